@@ -1,0 +1,3 @@
+// Scaffolding: to be written by its owner.
+
+int main() { return 0; }

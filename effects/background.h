@@ -1,0 +1,24 @@
+#pragma once
+// The background behind every screen, behind a small interface; the starfield is
+// its one kind.
+
+#include <cstdint>
+
+class Game;
+
+class BackgroundEffect {
+ public:
+  explicit BackgroundEffect(Game& game) : game(game) {}
+  virtual void Setup() {}
+  virtual void Close() {}
+  virtual void Draw() {}
+  virtual void Scroll(float dx, float dy) { (void)dx; (void)dy; }
+  // Owners delete the effect through this interface.
+  virtual ~BackgroundEffect() = default;
+
+ protected:
+  Game& game;
+};
+
+// Kind 0 makes a Starfield; any other kind makes none (null).
+BackgroundEffect* MakeBackgroundEffect(int32_t kind, Game& game);

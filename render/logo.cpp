@@ -1,0 +1,4 @@
+// Scaffolding: to be written by its owner.
+#include "game/game.h"
+
+void Game::DrawLogo() {}

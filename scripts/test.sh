@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test with CTest in a virtual X display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORPLEN_SANITIZE=ON -DVORPLEN_BENCH=OFF >/dev/null
+cmake --build build-test -j"$(nproc)"
+cd build-test
+exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,115 @@
+#pragma once
+// The sprite record and the sprite-class row. Everything that moves in the world is a
+// Sprite in the Game's pool; what it is and does comes from its class row.
+
+#include <cstdint>
+
+struct Sprite;
+struct SpriteClass;
+
+// Class ids, rows of the class table (sprites/class_table.cpp).
+enum ClassId : int32_t {
+  ShipWaiting = 0,
+  Teapot = 1,
+  Shield = 2,
+  Face = 3,
+  SmallFace = 4,
+  Asterisk = 5,
+  AsteriskBitA = 6,
+  AsteriskBitB = 7,
+  CaffeineMolecule = 8,
+  RedRing = 9,
+  GreenRing = 10,
+  BlueRing = 11,
+  Cup = 12,
+  Teacup = 13,
+  SmallCup = 14,
+  Saucer = 15,
+  Percolator = 16,
+  SugarCube = 17,
+  Croissant = 18,
+  Toaster = 19,
+  PoppingMuffin = 20,
+  MuffinUpper = 21,
+  MuffinLower = 22,
+  Mixer = 23,
+  Beater = 24,
+  PlayerShot = 25,
+  EnemyShot = 26,
+  PuffShot = 27,
+  Pickup = 28,
+  PuffPickup = 29,
+  Explosion = 30,
+  Shockwave = 31,
+  GongShake = 32,
+  AttractTeapot = 33,
+  ScoreDigit = 34,
+};
+constexpr int kClassCount = 35;
+
+// Collision groups of a class (and the hit mask of a shot).
+constexpr uint32_t kGroupTeapotBody = 1;   // the teapot's body collides with it
+constexpr uint32_t kGroupPlayerShots = 2;  // player shots strike it
+constexpr uint32_t kGroupEnemyShots = 4;   // enemy shots strike it
+
+using MoveFunction = void (*)(Sprite&);
+using HitFunction = void (*)(Sprite&, bool byShot);
+using LaunchFunction = void (*)(Sprite&);
+using KillFunction = void (*)(Sprite&);
+
+struct SpriteClass {
+  int32_t frameCount;   // 0: no image, never drawn, no texture set-up
+  int32_t size;         // drawn edge in world units
+  int32_t sheet;        // TextureId of the sprite sheet
+  int32_t firstFrame;   // cell of frame 0 in the sheet
+  uint32_t groups;      // collision groups
+  uint32_t radarColor;  // 0xRRGGBB, 0 = not on the radar
+  int32_t points;       // score for destroying it with a player shot
+  MoveFunction move;    // once per tick, or none
+  HitFunction hit;      // when struck, or none
+  LaunchFunction launch;  // when the class is assigned, or none
+  KillFunction kill;    // when removed by KillSprite, or none
+};
+
+// The constant class table, one row per ClassId.
+extern const SpriteClass spriteClasses[kClassCount];
+
+struct Sprite {
+  float x, y;              // centre, world units
+  float vx, vy;            // world units per tick
+  float halfSize;          // half the drawn edge; half-extent of the contact box
+  float hitScale;          // contact radius as a fraction of halfSize
+  float angle;             // drawing rotation, degrees
+  float red, green, blue, alpha;  // colour multiplier, 0..1
+  float scaleFactor, fadeFactor;  // per-step multipliers (debris, gong shake)
+  const SpriteClass* spriteClass;
+  int32_t classId;
+  int32_t state;           // behaviour state, meaning per class
+  int32_t thrustLevel;     // teapot only: 0..3
+  int32_t stateTicks;      // ticks in the current state
+  int32_t frame;           // 0..frameCount-1
+  int32_t ticksPerFrame;   // animation period
+  int32_t hitMask;         // shots only: the groups the shot strikes
+  int32_t hitPoints;       // player shots it takes before it is destroyed
+  int32_t hitsTaken;       // player shots taken so far
+  int32_t tickCounter;     // animation counter, or age in ticks
+  int32_t timer;           // countdown, mostly a lifetime in ticks
+  int32_t heading;         // 0..31 into the direction table
+  bool active;             // the slot holds a live sprite
+  bool visible;            // drawn and touchable
+  float texU, texV;        // left and top edge of the current cell
+  float texUSpan, texVSpan;  // one cell in texture coordinates
+  float invSheetWidth, invSheetHeight;
+  int32_t cellWidth, cellHeight;
+  int32_t cellsPerRow;
+};
+
+// The default state of a record, as every pool record starts.
+void ResetSpriteRecord(Sprite& sprite);
+
+// Operations on one record (sprites/pool.cpp).
+void InitSprite(Sprite& sprite, int32_t classId, float x, float y, float vx, float vy,
+                int32_t frame, bool noLaunch);
+void SetSpriteClass(Sprite& sprite, int32_t classId, bool noLaunch);
+void SetFrame(Sprite& sprite, int32_t frame);
+void SetFrameOffset(Sprite& sprite, int32_t frame, float du, float dv);
