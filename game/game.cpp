@@ -47,6 +47,8 @@ constexpr int kAttractTeapotIndex = 8;
 constexpr float kAttractTeapotX = 0.0f;
 constexpr float kAttractTeapotY = -50.0f;
 
+constexpr double kTickMilliseconds = 50.0;
+constexpr double kClockRoundingMs = 0.5;
 constexpr uint32_t kGameOverTicks = 100;
 constexpr float kIntroRoll = 180.0f;
 constexpr float kHomeViewWidth = 800.0f;
@@ -156,7 +158,12 @@ void Game::AddScore(int32_t points) {
   SetScoreDisplay(old, score);
 }
 
-bool Game::TickDue() const { return now - lastTickTime > kTickSeconds; }
+// The clock moves in whole milliseconds, so the interval is judged in milliseconds: a
+// frame exactly 50 ms after the last tick does not tick, whatever the float rounding.
+bool Game::TickDue() const {
+  double elapsedMs = (static_cast<double>(now) - static_cast<double>(lastTickTime)) * 1000.0;
+  return elapsedMs > kTickMilliseconds + kClockRoundingMs;
+}
 
 void Game::UpdateFrame() {
   if (introPending) RunIntro();

@@ -8,11 +8,11 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libpng-dev zlib1g-dev
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libvorbis-dev
   xvfb xauth xdotool x11-utils
 )
 if [[ "${1:-}" == "--assets" ]]; then
-  packages+=(libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev fonts-comic-neue)
+  packages+=(libcairo2-dev libfreetype-dev libogg-dev fonts-comic-neue)
 fi
 
 missing=()
