@@ -1,4 +1,62 @@
-// Scaffolding: to be written by its owner.
-#include "game/game.h"
+// The play HUD: the score digits, the level and spare-ship lines, the two message
+// lines and the debug overlay.
 
-void Game::DrawHud() {}
+#include <GL/gl.h>
+
+#include "game/game.h"
+#include "render/text.h"
+
+namespace {
+
+constexpr uint8_t kDigitTopColor[4] = {127, 255, 255, 127};
+constexpr uint8_t kDigitBottomColor[4] = {255, 127, 255, 127};
+
+constexpr float kHudTextBottom[3] = {0.0f, 1.0f, 1.0f};
+constexpr float kHudTextTop[3] = {0.784f, 1.0f, 1.0f};
+
+constexpr float kLevelX = 200.0f;
+constexpr float kPotsX = 315.0f;
+constexpr float kLinesBelowTop = 32.0f;
+constexpr float kCentredX = -1.0f;
+constexpr float kStatusY = -12.0f;
+constexpr float kCenterMessageY = 12.0f;
+
+// The debug lines sit below the level line at these depths.
+constexpr float kDebugX = 200.0f;
+constexpr float kFpsDepth = 63.0f;
+constexpr float kMaxSpritesDepth = 84.0f;
+constexpr float kMaxSparksDepth = 105.0f;
+constexpr float kPosDepth = 126.0f;
+constexpr float kViewDepth = 147.0f;
+constexpr float kRollDepth = 168.0f;
+
+}  // namespace
+
+void Game::DrawHud() {
+  UpdateScoreDisplay();
+  glDisable(GL_CULL_FACE);
+  for (const Sprite& digit : scoreDigits) {
+    DrawSpriteShaded(digit, kDigitTopColor, kDigitBottomColor);
+  }
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LIGHTING);
+  if (textPrinter == nullptr) return;
+  TextPrinter& text = *textPrinter;
+  text.SetTextColor(kHudTextBottom[0], kHudTextBottom[1], kHudTextBottom[2], fade);
+  text.SetTextTopColor(kHudTextTop[0], kHudTextTop[1], kHudTextTop[2], fade);
+  float top = hudHalfHeight - kLinesBelowTop;
+  text.PrintText(kLevelX, top, "level %d", level);
+  text.PrintText(kPotsX, top, "pots x %d", lives);
+  if (showDebug) {
+    text.PrintText(kDebugX, top - kFpsDepth, "fps: %5.2f", fps);
+    text.PrintText(kDebugX, top - kMaxSpritesDepth, "maxsprites: %d", spriteSlotsUsed);
+    text.PrintText(kDebugX, top - kMaxSparksDepth, "maxsparks:  %d", sparkCount);
+    if (player != nullptr) {
+      text.PrintText(kDebugX, top - kPosDepth, "pos: %5.2f, %5.2f", cameraX, cameraY);
+    }
+    text.PrintText(kDebugX, top - kViewDepth, "vw,vh: %6.3f,%6.3f", vw, vh);
+    text.PrintText(kDebugX, top - kRollDepth, "roll: %6.3f", roll);
+  }
+  if (statusMessage[0] != '\0') text.PrintText(kCentredX, kStatusY, "%s", statusMessage);
+  if (centerMessage[0] != '\0') text.PrintText(kCentredX, kCenterMessageY, "%s", centerMessage);
+}

@@ -1,5 +1,98 @@
-// Scaffolding: to be written by its owner.
-#include "game/game.h"
+// The radar at the lower right of the HUD: a dot for every sprite with a radar colour
+// within 1000 world units of the camera, under a faint bluish disc.
 
-void Game::DrawRadar() {}
-void Game::DrawRadarBlip(const Sprite& sprite) { (void)sprite; }
+#include <GL/gl.h>
+
+#include "assets/textures.h"
+#include "game/game.h"
+#include "render/nearest_copy.h"
+#include "render/radar.h"
+#include "render/sheet_binding.h"
+
+namespace {
+
+constexpr float kRadarCentreFraction = 0.6666667f;
+constexpr float kRadarWorldScale = 0.1f;  // HUD units per world unit
+constexpr float kBlipSizePixels = 2.0f;
+constexpr float kRadarReachInViewRadii = 2.0f;
+constexpr GLubyte kDiscRed = 128, kDiscGreen = 128, kDiscBlue = 255;
+constexpr float kDiscAlphaAtFullFade = 32.0f;
+constexpr float kByteMax = 255.0f;
+
+// A colour channel scaled by the fade, truncated to a byte.
+GLubyte FadedByte(float value, float fade) {
+  float scaled = value * fade;
+  if (!(scaled > 0.0f)) return 0;
+  if (scaled > kByteMax) return 255;
+  return static_cast<GLubyte>(scaled);
+}
+
+uint32_t ColorByte(uint32_t color, int shift) { return (color >> shift) & 0xFFu; }
+
+}  // namespace
+
+bool ShownOnRadar(const Game& game, const Sprite& sprite) {
+  if (!sprite.active || sprite.spriteClass == nullptr) return false;
+  if (sprite.spriteClass->radarColor == 0) return false;
+  return game.DistanceToCamera(sprite, nullptr) < kRadarReachInViewRadii * game.viewRadius;
+}
+
+void Game::DrawRadar() {
+  glPushMatrix();
+  glTranslatef(hudHalfWidth * kRadarCentreFraction, hudHalfHeight * -kRadarCentreFraction, 0.0f);
+  glScalef(kRadarWorldScale, kRadarWorldScale, 1.0f);
+  glTranslatef(-cameraX, -cameraY, 0.0f);
+
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glEnable(GL_POINT_SMOOTH);
+  glPointSize(kBlipSizePixels);
+  float reach = kRadarReachInViewRadii * viewRadius;
+  for (int32_t i = 0; i < spriteSlotsUsed && i < kPoolSize; ++i) {
+    if (ShownOnRadar(*this, sprites[i])) DrawRadarBlip(sprites[i]);
+  }
+  glTranslatef(cameraX, cameraY, 0.0f);
+
+  // The disc, laid faintly over the dots.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_RADAR));
+  float r = reach;
+  glBegin(GL_QUADS);
+  glColor4ub(kDiscRed, kDiscGreen, kDiscBlue, FadedByte(kDiscAlphaAtFullFade, fade));
+  glTexCoord2f(0.0f, 1.0f);
+  glVertex2f(-r, -r);
+  glTexCoord2f(1.0f, 1.0f);
+  glVertex2f(r, -r);
+  glTexCoord2f(1.0f, 0.0f);
+  glVertex2f(r, r);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2f(-r, r);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+  glPopMatrix();
+  glEnable(GL_DEPTH_TEST);
+}
+
+// One dot at the sprite's copy nearest the camera, in its class's radar colour dimmed
+// by the fade.
+void Game::DrawRadarBlip(const Sprite& sprite) {
+  if (!sprite.visible || sprite.spriteClass == nullptr || sprite.spriteClass->frameCount == 0) {
+    return;
+  }
+  uint32_t color = sprite.spriteClass->radarColor;
+  glPushMatrix();
+  glTranslatef(NearestCopy(sprite.x, cameraX, worldHalfWidth, worldWidth),
+               NearestCopy(sprite.y, cameraY, worldHalfHeight, worldHeight), 0.0f);
+  glBegin(GL_POINTS);
+  glColor3ub(FadedByte(static_cast<float>(ColorByte(color, 16)), fade),
+             FadedByte(static_cast<float>(ColorByte(color, 8)), fade),
+             FadedByte(static_cast<float>(ColorByte(color, 0)), fade));
+  glVertex2f(0.0f, 0.0f);
+  glEnd();
+  glPopMatrix();
+}

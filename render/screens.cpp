@@ -1,7 +1,256 @@
-// Scaffolding: to be written by its owner.
-#include "game/game.h"
+// The screens, one per frame by mode: the attract pages, the play frame (also the
+// game-over screen), the high-score table and the name entry.
 
-void Game::DrawAttract() {}
-void Game::DrawPlayFrame() {}
-void Game::DrawNameEntry() { AdvanceCameraTween(); }
-void Game::DrawHighScores() {}
+#include <cmath>
+
+#include <GL/gl.h>
+
+#include "effects/background.h"
+#include "game/game.h"
+#include "game/high_scores.h"
+#include "render/text.h"
+
+namespace {
+
+constexpr float kCentredX = -1.0f;
+
+struct TextColors {
+  float bottom[3];
+  float top[3];
+};
+constexpr TextColors kMagenta = {{0.8f, 0.0f, 0.8f}, {0.8f, 0.8f, 0.8f}};
+constexpr TextColors kTeal = {{0.0f, 0.66f, 0.66f}, {0.66f, 0.66f, 0.66f}};
+constexpr TextColors kOlive = {{0.66f, 0.66f, 0.0f}, {0.66f, 0.66f, 0.66f}};
+constexpr TextColors kTitleYellow = {{0.8f, 0.8f, 0.0f}, {0.8f, 0.8f, 0.8f}};
+constexpr TextColors kJustEnteredPink = {{1.0f, 0.25f, 1.0f}, {1.0f, 1.0f, 1.0f}};
+
+struct TextLine {
+  float y;
+  const char* text;
+};
+
+enum AttractPage : int32_t {
+  kHighScorePage = 0,
+  kKeyHelpPage = 1,
+  kEnemyTablePage = 2,
+  kCreditsPage = 3,
+  kTaglinePage = 4,
+};
+
+constexpr TextLine kKeyHelpLines[] = {
+    {120.0f, "Hit P to Play"},
+    {60.0f, "0-7 to change volume"},
+    {0.0f, "O for options"},
+    {-60.0f, "ESC to quit"},
+};
+constexpr TextLine kCreditLines[] = {
+    {80.0f, "Program, Graphics and Sound"},
+    {40.0f, "by the Vorplen Games team"},
+    {0.0f, "Lettering in the Comic Neue font"},
+};
+constexpr TextLine kTaglineLines[] = {
+    {80.0f, "Neither gromble nor flisk"},
+    {40.0f, "will keep this little teapot"},
+    {0.0f, "from its appointed rounds."},
+};
+
+// The enemy table: rows of name and points beside their sprites in pool slots 0..7.
+constexpr int kEnemyTableRows = 8;
+constexpr float kEnemyNameTopY = 250.0f;
+constexpr float kEnemyPointsTopY = 230.0f;
+constexpr float kEnemyRowSpacing = 70.0f;
+constexpr int kAttractTeapotSlot = 8;
+
+// The Hall of Gromble.
+constexpr float kTitleTextSize = 0.5f;
+constexpr float kRowTextSize = 0.3f;
+constexpr float kTitleY = 160.0f;
+constexpr float kFirstRowY = 80.0f;
+constexpr float kRowSpacing = 30.0f;
+constexpr float kLowestRowY = -220.0f;  // rows stop above this
+constexpr float kRankX = -100.0f;
+constexpr float kScoreX = -60.0f;
+constexpr float kNameX = 32.0f;
+
+// The name entry.
+constexpr float kCongratulationsY = 80.0f;
+constexpr float kEngraveY = 40.0f;
+constexpr float kNameEntryX = -32.0f;
+constexpr float kNameEntryY = 0.0f;
+constexpr float kNameEntryTextSize = 0.5f;
+
+// Debug and status lines of the attract and name-entry screens.
+constexpr float kFpsX = 300.0f;
+constexpr float kFpsY = 140.0f;
+constexpr float kFpsWhite = 255.0f;  // above 1, so white
+constexpr float kStatusY = -220.0f;
+
+void UseColors(TextPrinter& text, const TextColors& colors, float alpha) {
+  text.SetTextColor(colors.bottom[0], colors.bottom[1], colors.bottom[2], alpha);
+  text.SetTextTopColor(colors.top[0], colors.top[1], colors.top[2], alpha);
+}
+
+template <int N>
+void PrintCentredLines(TextPrinter& text, const TextLine (&lines)[N]) {
+  for (const TextLine& line : lines) text.PrintText(kCentredX, line.y, "%s", line.text);
+}
+
+// The start of every screen: a clear frame, identity model-view, culling on.
+void BeginScreen() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+  glDisable(GL_LIGHTING);
+  glEnable(GL_CULL_FACE);
+}
+
+// The cursor shows while the whole seconds of the clock are odd.
+bool CursorShown(float now) { return std::fabs(std::fmod(std::trunc(now), 2.0f)) == 1.0f; }
+
+}  // namespace
+
+void Game::DrawPlayFrame() {
+  BeginScreen();
+  glPushMatrix();
+  if (player != nullptr) glTranslatef(-cameraX, -cameraY, 0.0f);
+  if (backgroundEffect != nullptr) backgroundEffect->Draw();
+  glPopMatrix();
+
+  glPushMatrix();
+  glLoadIdentity();
+  BeginWorldView();
+  glRotatef(roll, 0.0f, 0.0f, 1.0f);
+  ApplyCamera();
+  DrawClouds();
+  DrawPopups();
+  DrawSparks();
+  for (int32_t i = 0; i < spriteSlotsUsed && i < kPoolSize; ++i) {
+    if (sprites[i].active) DrawSprite(sprites[i]);
+  }
+  EndView();
+  glLoadIdentity();
+  BeginHudView();
+  DrawHud();
+  DrawRadar();
+  EndView();
+  glPopMatrix();
+}
+
+void Game::DrawAttract() {
+  BeginScreen();
+  if (backgroundEffect != nullptr) backgroundEffect->Draw();
+
+  glPushMatrix();
+  glLoadIdentity();
+  BeginWorldView();
+  glRotatef(roll, 0.0f, 0.0f, 1.0f);
+  ApplyCamera();
+  DrawClouds();
+  if (attractPage == kEnemyTablePage) {
+    for (int32_t i = 0; i < kEnemyTableRows && i < spriteSlotsUsed; ++i) {
+      if (sprites[i].active) DrawSprite(sprites[i]);
+    }
+  } else if (attractPage == kTaglinePage) {
+    DrawSprite(sprites[kAttractTeapotSlot]);
+  }
+
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LIGHTING);
+  if (textPrinter != nullptr) {
+    TextPrinter& text = *textPrinter;
+    text.SetTextColor(1.0f, 1.0f, 1.0f, fade);
+    switch (attractPage) {
+      case kHighScorePage:
+        DrawHighScores();
+        break;
+      case kKeyHelpPage:
+        UseColors(text, kMagenta, fade);
+        PrintCentredLines(text, kKeyHelpLines);
+        break;
+      case kEnemyTablePage:
+        for (int k = 0; k < kEnemyTableRows; ++k) {
+          UseColors(text, kMagenta, fade);
+          text.PrintText(0.0f, kEnemyNameTopY - kEnemyRowSpacing * k, "%s", attractSprites[k].name);
+          text.PrintText(0.0f, kEnemyPointsTopY - kEnemyRowSpacing * k, "%s",
+                         attractSprites[k].points);
+        }
+        break;
+      case kCreditsPage:
+        UseColors(text, kTeal, fade);
+        PrintCentredLines(text, kCreditLines);
+        break;
+      case kTaglinePage:
+        UseColors(text, kOlive, fade);
+        PrintCentredLines(text, kTaglineLines);
+        break;
+      default:
+        break;
+    }
+    if (showDebug) {
+      text.SetTextColor(kFpsWhite, kFpsWhite, kFpsWhite, 1.0f);
+      text.PrintText(kFpsX, kFpsY, "fps: %5.2f", fps);
+    }
+    if (statusMessage[0] != '\0') text.PrintText(kCentredX, kStatusY, "%s", statusMessage);
+  }
+  EndView();
+  DrawLogo();
+  glPopMatrix();
+}
+
+// Attract page 0: the title and one row per non-zero score, the row just entered in
+// its own colours.
+void Game::DrawHighScores() {
+  if (textPrinter == nullptr) return;
+  TextPrinter& text = *textPrinter;
+  UseColors(text, kTitleYellow, fade);
+  text.SetTextSize(kTitleTextSize);
+  text.PrintText(kCentredX, kTitleY, "%s", "Hall of Gromble");
+  text.SetTextSize(kRowTextSize);
+  for (int i = 0; i < kHighScoreRows; ++i) {
+    float y = kFirstRowY - kRowSpacing * i;
+    if (!(y > kLowestRowY)) break;
+    const HighScoreEntry& entry = highScores[i];
+    if (entry.score == 0) break;
+    UseColors(text, i == highlightRow ? kJustEnteredPink : kMagenta, fade);
+    text.PrintText(kRankX, y, "#%d", i + 1);
+    text.PrintText(kScoreX, y, "%d", entry.score);
+    text.PrintText(kNameX, y, "%.*s", kNameCapacity - 1, entry.name);
+  }
+  text.SetTextSize(0.0f);
+}
+
+// Name entry: the world stands still; only the camera tween runs.
+void Game::DrawNameEntry() {
+  AdvanceCameraTween();
+  BeginScreen();
+  if (backgroundEffect != nullptr) backgroundEffect->Draw();
+
+  glPushMatrix();
+  glLoadIdentity();
+  BeginWorldView();
+  glRotatef(roll, 0.0f, 0.0f, 1.0f);
+  ApplyCamera();
+  DrawClouds();
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LIGHTING);
+  if (textPrinter != nullptr) {
+    TextPrinter& text = *textPrinter;
+    UseColors(text, kMagenta, fade);
+    text.PrintText(kCentredX, kCongratulationsY, "%s",
+                   "Congratulations!  You're in the hall of gromble!!");
+    text.PrintText(kCentredX, kEngraveY, "%s", "Please engrave your name for posterity...");
+    text.SetTextSize(kNameEntryTextSize);
+    text.PrintText(kNameEntryX, kNameEntryY, "%.*s%s", kNameCapacity - 1, nameBuffer,
+                   CursorShown(now) ? "_" : "");
+    text.SetTextSize(0.0f);
+    if (showDebug) {
+      text.SetTextColor(kFpsWhite, kFpsWhite, kFpsWhite, 1.0f);
+      text.PrintText(kFpsX, kFpsY, "fps: %5.2f", fps);
+    }
+    if (statusMessage[0] != '\0') text.PrintText(kCentredX, kStatusY, "%s", statusMessage);
+  }
+  EndView();
+  DrawLogo();
+  glPopMatrix();
+}

@@ -1,7 +1,143 @@
-// Scaffolding: to be written by its owner.
-#include "game/game.h"
+// Sprites as textured, alpha-blended squares cut from their sheets, and the faint
+// cloud backdrop behind the world.
 
-void Game::DrawSprite(const Sprite& sprite) { (void)sprite; }
-void Game::DrawSpriteAtOrigin(const Sprite& sprite) { (void)sprite; }
-void Game::DrawSpriteShaded(const Sprite& sprite, const uint8_t* topColor, const uint8_t* bottomColor) { (void)sprite; (void)topColor; (void)bottomColor; }
-void Game::DrawClouds() {}
+#include <GL/gl.h>
+
+#include "assets/textures.h"
+#include "game/game.h"
+#include "render/nearest_copy.h"
+#include "render/sheet_binding.h"
+
+namespace {
+
+// The clouds: about an eighth opaque, one image per world rectangle, 3 x 3 copies.
+constexpr GLubyte kCloudShade = 255;
+constexpr GLubyte kCloudAlpha = 32;
+constexpr float kCloudRepeat = 3.0f;
+
+bool Drawable(const Sprite& sprite) {
+  return sprite.visible && sprite.spriteClass != nullptr && sprite.spriteClass->frameCount != 0;
+}
+
+// Blended, textured with the sprite's sheet, no depth test.
+void BeginSpriteState(const Sprite& sprite) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, SheetGlName(sprite.spriteClass->sheet));
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+void EndSpriteState() {
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glPopMatrix();
+}
+
+// The two bottom corners, counter-clockwise from the lower left. The cell's top edge
+// is texV, so the bottom of the square takes the cell's bottom edge.
+void EmitBottomVertices(const Sprite& s) {
+  float r = s.halfSize;
+  glTexCoord2f(s.texU, s.texV + s.texVSpan);
+  glVertex2f(-r, -r);
+  glTexCoord2f(s.texU + s.texUSpan, s.texV + s.texVSpan);
+  glVertex2f(r, -r);
+}
+
+void EmitTopVertices(const Sprite& s) {
+  float r = s.halfSize;
+  glTexCoord2f(s.texU + s.texUSpan, s.texV);
+  glVertex2f(r, r);
+  glTexCoord2f(s.texU, s.texV);
+  glVertex2f(-r, r);
+}
+
+void EmitQuad(const Sprite& s, float r, float g, float b, float a) {
+  glBegin(GL_QUADS);
+  glColor4f(r, g, b, a);
+  EmitBottomVertices(s);
+  EmitTopVertices(s);
+  glEnd();
+}
+
+}  // namespace
+
+// One sprite in the world view, at the copy of its position nearest the camera, its
+// alpha scaled by the global fade.
+void Game::DrawSprite(const Sprite& sprite) {
+  if (!Drawable(sprite)) return;
+  glPushMatrix();
+  float x = NearestCopy(sprite.x, cameraX, worldHalfWidth, worldWidth);
+  float y = NearestCopy(sprite.y, cameraY, worldHalfHeight, worldHeight);
+  glTranslatef(x, y, 0.0f);
+  glRotatef(sprite.angle, 0.0f, 0.0f, 1.0f);
+  BeginSpriteState(sprite);
+  float alpha = fade == 1.0f ? sprite.alpha : sprite.alpha * fade;
+  EmitQuad(sprite, sprite.red, sprite.green, sprite.blue, alpha);
+  EndSpriteState();
+}
+
+// The sprite's square on the current origin, unrotated and in exactly its own colour:
+// what the pixel shatter reads back.
+void Game::DrawSpriteAtOrigin(const Sprite& sprite) {
+  if (!Drawable(sprite)) return;
+  glPushMatrix();
+  BeginSpriteState(sprite);
+  EmitQuad(sprite, sprite.red, sprite.green, sprite.blue, sprite.alpha);
+  EndSpriteState();
+}
+
+// At the stored position with no wrap (the HUD digits), shaded from the bottom colour
+// to the top colour; the fade does not apply.
+void Game::DrawSpriteShaded(const Sprite& sprite, const uint8_t* topColor,
+                            const uint8_t* bottomColor) {
+  if (!Drawable(sprite)) return;
+  glPushMatrix();
+  glTranslatef(sprite.x, sprite.y, 0.0f);
+  glRotatef(sprite.angle, 0.0f, 0.0f, 1.0f);
+  BeginSpriteState(sprite);
+  glBegin(GL_QUADS);
+  glColor4ubv(bottomColor);
+  EmitBottomVertices(sprite);
+  glColor4ubv(topColor);
+  EmitTopVertices(sprite);
+  glEnd();
+  EndSpriteState();
+}
+
+// The backdrop: 3 x 3 copies of the world rectangle around the origin, the cloud
+// image repeated once per rectangle so it is seamless across the wrap. The camera
+// never leaves the central rectangle, so it always covers the window.
+void Game::DrawClouds() {
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_CLOUDS));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
+  float halfX = kCloudRepeat * worldHalfWidth;
+  float halfY = kCloudRepeat * worldHalfHeight;
+  float lo = -1.0f, hi = 2.0f;  // texture coordinates of the outer copies' far edges
+  glBegin(GL_QUADS);
+  glColor4ub(kCloudShade, kCloudShade, kCloudShade, kCloudAlpha);
+  glTexCoord2f(lo, hi);
+  glVertex2f(-halfX, -halfY);
+  glTexCoord2f(hi, hi);
+  glVertex2f(halfX, -halfY);
+  glTexCoord2f(hi, lo);
+  glVertex2f(halfX, halfY);
+  glTexCoord2f(lo, lo);
+  glVertex2f(-halfX, halfY);
+  glEnd();
+
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+}

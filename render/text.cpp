@@ -1,11 +1,132 @@
-// Scaffolding: to be written by its owner.
-#include <cstdarg>
+// The bitmap font of the PNG_COMIC52 sheet: glyphs as alpha-blended quads shaded from
+// the bottom colour to the top colour, scaled by one shared text size.
+
 #include "render/text.h"
 
+#include <cstdarg>
+#include <cstdio>
+
+#include <GL/gl.h>
+
+#include "assets/textures.h"
+#include "render/sheet_binding.h"
+
 TextState textState = {kDefaultTextSize, {1, 1, 1, 1}, {1, 1, 1, 1}};
-void TextPrinter::SetTextSize(float scale) { (void)scale; }
-void TextPrinter::SetTextColor(float r, float g, float b, float a) { (void)r; (void)g; (void)b; (void)a; }
-void TextPrinter::SetTextTopColor(float r, float g, float b, float a) { (void)r; (void)g; (void)b; (void)a; }
-void TextPrinter::PrintText(float x, float y, const char* format, ...) { (void)x; (void)y; (void)format; }
-void TextPrinter::DrawText(float x, float y, const char* text) { (void)x; (void)y; (void)text; }
-int32_t TextPrinter::TextWidth(const char* text) { (void)text; return 0; }
+
+namespace {
+
+// A pen x of exactly this centres the line on x = 0.
+constexpr float kCentredX = -1.0f;
+constexpr int kLastGlyphCode = kFirstGlyphCode + kGlyphCount - 1;
+constexpr unsigned char kSpace = ' ';
+
+// The glyph of a byte, or null for a byte the font has no glyph for (those are
+// skipped: neither drawn nor advanced).
+const Glyph* GlyphOf(char c) {
+  auto code = static_cast<unsigned char>(c);
+  if (code < kFirstGlyphCode || code > kLastGlyphCode) return nullptr;
+  return &glyphTable[code - kFirstGlyphCode];
+}
+
+void SetColor(float* slot, float r, float g, float b, float a) {
+  slot[0] = r;
+  slot[1] = g;
+  slot[2] = b;
+  slot[3] = a;
+}
+
+// One glyph's box with its top-left at (left, top) in font pixels, the bottom corners
+// in the bottom colour and the top ones in the top colour.
+void EmitGlyph(const Glyph& g, float left, float top) {
+  constexpr float kInvWidth = 1.0f / kFontSheetWidth;
+  constexpr float kInvHeight = 1.0f / kFontSheetHeight;
+  float u0 = g.x * kInvWidth, u1 = (g.x + g.width) * kInvWidth;
+  float v0 = g.y * kInvHeight, v1 = (g.y + g.height) * kInvHeight;
+  float right = left + g.width, bottom = top - g.height;
+  glColor4fv(textState.bottom);
+  glTexCoord2f(u0, v1);
+  glVertex2f(left, bottom);
+  glTexCoord2f(u1, v1);
+  glVertex2f(right, bottom);
+  glColor4fv(textState.top);
+  glTexCoord2f(u1, v0);
+  glVertex2f(right, top);
+  glTexCoord2f(u0, v0);
+  glVertex2f(left, top);
+}
+
+}  // namespace
+
+// 0 restores the default size.
+void TextPrinter::SetTextSize(float scale) {
+  textState.size = scale == 0.0f ? kDefaultTextSize : scale;
+}
+
+// Both the bottom and the top colour.
+void TextPrinter::SetTextColor(float r, float g, float b, float a) {
+  SetColor(textState.bottom, r, g, b, a);
+  SetColor(textState.top, r, g, b, a);
+}
+
+void TextPrinter::SetTextTopColor(float r, float g, float b, float a) {
+  SetColor(textState.top, r, g, b, a);
+}
+
+// Formats into a bounded stack buffer (longer texts are cut) and draws the result.
+void TextPrinter::PrintText(float x, float y, const char* format, ...) {
+  if (format == nullptr) return;
+  char buffer[kPrintBufferSize];
+  va_list args;
+  va_start(args, format);
+  int written = vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (written < 0) return;
+  DrawText(x, y, buffer);
+}
+
+// Draws one line with its pen starting at (x, y) on the baseline, in the current view.
+// A pen x of exactly -1 centres the line on x = 0.
+void TextPrinter::DrawText(float x, float y, const char* text) {
+  if (text == nullptr) return;
+  glPushMatrix();
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_COMIC52));
+  if (x == kCentredX) {
+    glTranslatef(0.0f, y, 0.0f);
+    glScalef(textState.size, textState.size, 1.0f);
+    glTranslatef(static_cast<float>(-(TextWidth(text) / 2)), 0.0f, 0.0f);
+  } else {
+    glTranslatef(x, y, 0.0f);
+    glScalef(textState.size, textState.size, 1.0f);
+  }
+  // The pen moves in whole font pixels, so the sum stays exact as a float.
+  float pen = 0.0f;
+  glBegin(GL_QUADS);
+  for (const char* c = text; *c != '\0'; ++c) {
+    const Glyph* g = GlyphOf(*c);
+    if (g == nullptr) continue;
+    if (static_cast<unsigned char>(*c) != kSpace) {
+      EmitGlyph(*g, pen + g->xOffset, static_cast<float>(g->yOffset));
+    }
+    pen += g->advance;
+  }
+  glEnd();
+  glPopMatrix();
+  glDisable(GL_BLEND);
+  glDisable(GL_TEXTURE_2D);
+}
+
+// The sum of the advances, in unscaled font pixels; bytes without a glyph add nothing.
+int32_t TextPrinter::TextWidth(const char* text) {
+  if (text == nullptr) return 0;
+  int32_t width = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    const Glyph* g = GlyphOf(*c);
+    if (g != nullptr) width += g->advance;
+  }
+  return width;
+}

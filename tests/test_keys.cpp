@@ -1,5 +1,6 @@
 // Key routing: each mode's handler first, then the keys that act in every mode.
 
+#include "effects/background.h"
 #include "game/keys.h"
 #include "tests/support/logic_fixture.h"
 

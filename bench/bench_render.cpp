@@ -1,0 +1,71 @@
+// The game's own share of drawing a frame: the starfield's per-frame step (224
+// projections), the odometer, and a play frame with a full pool and a full set of
+// floating texts. Without a GL context the GL calls are no-ops, so this measures the
+// game's work around them, not the driver's.
+
+#include <benchmark/benchmark.h>
+
+#include "effects/starfield.h"
+#include "game/game.h"
+#include "game/random.h"
+#include "render/popups.h"
+#include "render/text.h"
+
+namespace {
+
+Game& BenchGame() {
+  static Game* game = [] {
+    auto* g = new Game();
+    g->InitOnce();
+    g->InitGraphics();
+    return g;
+  }();
+  return *game;
+}
+
+void BM_StarfieldStep(benchmark::State& state) {
+  Game& game = BenchGame();
+  Starfield field(game);
+  field.Setup();
+  for (auto _ : state) {
+    field.Step();
+    benchmark::DoNotOptimize(field.dimStars[0].z);
+  }
+}
+BENCHMARK(BM_StarfieldStep);
+
+void BM_RollingOdometer(benchmark::State& state) {
+  Game& game = BenchGame();
+  game.CreateScoreDigits();
+  float now = 0.0f;
+  for (auto _ : state) {
+    now += 0.016f;
+    game.now = now;
+    game.SetScoreDisplay(0, 987654);
+    game.UpdateScoreDisplay();
+    benchmark::DoNotOptimize(game.scoreDigits[5].texV);
+  }
+}
+BENCHMARK(BM_RollingOdometer);
+
+void BM_PlayFrameFullPool(benchmark::State& state) {
+  Game& game = BenchGame();
+  game.ClearSprites();
+  game.popupCount = 0;
+  SeedRandom(7);
+  for (int i = 0; i < kPoolSize; ++i) {
+    game.SpawnSpriteWithoutLaunch(Saucer, RandomFraction() * 3840 - 1920,
+                                  RandomFraction() * 1920 - 960, 0, 0, 0);
+  }
+  for (int i = 0; i < kPopupCapacity; ++i) game.AddPopup(i * 10.0f, 0.0f, "+ 750", 0);
+  game.CreateScoreDigits();
+  game.showDebug = true;
+  for (auto _ : state) {
+    game.DrawPlayFrame();
+  }
+  game.ClearSprites();
+  game.popupCount = 0;
+}
+BENCHMARK(BM_PlayFrameFullPool);
+
+}  // namespace

@@ -1,0 +1,249 @@
+// Sprite, cloud and text drawing on real pixels: a sprite lands where the world-to-
+// window mapping puts its nearest copy, shows its own cell of the sheet turned by its
+// angle with its alpha scaled by the fade; a higher pool slot covers a lower one; the
+// clouds cover the window at every zoom; a centred line straddles the middle.
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "render/text.h"
+#include "tests/render_gl_fixture.h"
+
+namespace {
+
+class DrawingGlTest : public RenderGlTest {
+ protected:
+  void SetUp() override {
+    RenderGlTest::SetUp();
+    if (IsSkipped()) return;
+    DropStarfield();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  void BeginWorld() {
+    game->UpdateViewExtents();
+    game->BeginWorldView();
+    glRotatef(game->roll, 0, 0, 1);
+    game->ApplyCamera();
+  }
+  // The RGBA texels of a loaded image, top row first.
+  std::vector<uint8_t> Texels(TextureId id) {
+    const TextureEntry& entry = game->textures[id];
+    std::vector<uint8_t> texels(static_cast<size_t>(entry.width) * entry.height * 4, 0);
+    glBindTexture(GL_TEXTURE_2D, entry.glName);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+  }
+};
+
+// The teapot's first cell, one texel per pixel (1 world unit = 1 pixel at vw 640).
+TEST_F(DrawingGlTest, ASpriteShowsItsCellAtItsNearestCopyTurnedAndFaded) {
+  struct Case {
+    float cameraX, cameraY, x, y, angle, fade;
+    int centreX, centreY;  // where its nearest copy lands, in pixels
+  };
+  const Case cases[] = {
+      {100, 50, 160, 70, 0, 1.0f, 380, 260},
+      {1900, 0, -1880, 0, 90, 1.0f, 380, 240},     // drawn at 1960, across the wrap
+      {0, -900, 30, 940, 180, 0.5f, 350, 160},     // drawn at -980
+      {-1800, 900, 1900, -900, 270, 0.999f, 180, 360},  // drawn at (-1940, 1020)
+  };
+  game->vw = 640.0f;
+  const TextureEntry& sheet = game->textures[PNG_TEAPOTS];
+  std::vector<uint8_t> texels = Texels(PNG_TEAPOTS);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sprite at " << c.x << ", " << c.y << " angle " << c.angle);
+    game->ClearSprites();
+    Sprite* teapot = game->SpawnSpriteWithoutLaunch(AttractTeapot, c.x, c.y, 0, 0, 0);
+    ASSERT_NE(teapot, nullptr);
+    teapot->halfSize = 32.0f;
+    teapot->angle = c.angle;
+    game->cameraX = c.cameraX;
+    game->cameraY = c.cameraY;
+    game->fade = c.fade;
+    glClear(GL_COLOR_BUFFER_BIT);
+    BeginWorld();
+    game->DrawSprite(*teapot);
+    game->EndView();
+    Frame frame = Read();
+
+    // Compare every pixel of the square's neighbourhood with the texel that the
+    // turned square puts there, blended onto black; and with the unturned square.
+    int cellX = static_cast<int>(std::lround(teapot->texU * sheet.width));
+    int cellY = static_cast<int>(std::lround(teapot->texV * sheet.height));
+    double radians = -c.angle * M_PI / 180.0;
+    double error = 0.0, unturnedError = 0.0;
+    int samples = 0;
+    auto expected = [&](double sx, double sy, int channel) {
+      auto col = static_cast<int>(std::floor(sx + 32.0));
+      auto row = static_cast<int>(std::floor(32.0 - sy));
+      if (col < 0 || col >= 64 || row < 0 || row >= 64) return 0.0;
+      size_t texel = static_cast<size_t>(cellY + row) * sheet.width + cellX + col;
+      const uint8_t* t = &texels[texel * 4];
+      return t[channel] * (t[3] / 255.0) * c.fade;
+    };
+    for (int py = c.centreY - 40; py < c.centreY + 40; ++py) {
+      for (int px = c.centreX - 40; px < c.centreX + 40; ++px) {
+        double lx = px + 0.5 - c.centreX, ly = py + 0.5 - c.centreY;
+        double sx = lx * std::cos(radians) - ly * std::sin(radians);
+        double sy = lx * std::sin(radians) + ly * std::cos(radians);
+        Rgba got = frame.At(px, py);
+        const int channels[3] = {got.r, got.g, got.b};
+        for (int ch = 0; ch < 3; ++ch) {
+          error += std::fabs(channels[ch] - expected(sx, sy, ch));
+          unturnedError += std::fabs(channels[ch] - expected(lx, ly, ch));
+        }
+        ++samples;
+      }
+    }
+    error /= samples * 3;
+    unturnedError /= samples * 3;
+    EXPECT_LT(error, 2.0);
+    if (c.angle != 0) {
+      EXPECT_GT(unturnedError, 4.0 * error + 2.0);
+    }
+  }
+}
+
+TEST_F(DrawingGlTest, AHigherPoolSlotCoversALowerOne) {
+  auto drawPair = [&](float firstShade, float secondShade) {
+    game->ClearSprites();
+    for (float shade : {firstShade, secondShade}) {
+      Sprite* s = game->SpawnSpriteWithoutLaunch(AttractTeapot, 0, 0, 0, 0, 0);
+      s->red = s->green = s->blue = shade;
+    }
+    game->DrawPlayFrame();
+    // Brighter than the faint clouds: the white teapot showing.
+    return Read().Count(290, 210, 350, 270, [](Rgba p) { return p.Brightest() > 60; });
+  };
+  int blackOnTop = drawPair(1.0f, 0.0f);
+  int whiteOnTop = drawPair(0.0f, 1.0f);
+  EXPECT_GT(whiteOnTop, 150);
+  EXPECT_LT(blackOnTop * 10, whiteOnTop) << blackOnTop;
+}
+
+// With a plain white image in place of the clouds every pixel of the window gets the
+// backdrop's eighth of white, at the default zoom and the widest one, the camera
+// anywhere in the world. Afterwards the image clamps again.
+TEST_F(DrawingGlTest, TheCloudsCoverTheWindowAtEveryZoom) {
+  GLuint white = 0;
+  glGenTextures(1, &white);
+  glBindTexture(GL_TEXTURE_2D, white);
+  const uint8_t texels[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                              255, 255, 255, 255, 255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  uint32_t clouds = game->textures[PNG_CLOUDS].glName;
+  game->textures[PNG_CLOUDS].glName = white;
+  struct Case {
+    float vw, cameraX, cameraY;
+  };
+  const Case cases[] = {{800, 0, 0}, {800, 1920, -960}, {3839, 1920, 960}, {3839, -1920, -960}};
+  for (const Case& c : cases) {
+    game->vw = c.vw;
+    game->cameraX = c.cameraX;
+    game->cameraY = c.cameraY;
+    glClear(GL_COLOR_BUFFER_BIT);
+    BeginWorld();
+    game->DrawClouds();
+    game->EndView();
+    Frame frame = Read();
+    int uncovered = frame.Count(0, 0, kGlWindowWidth, kGlWindowHeight,
+                                [](Rgba p) { return std::abs(p.r - 32) > 2; });
+    EXPECT_EQ(uncovered, 0) << "vw " << c.vw << " camera " << c.cameraX << ", " << c.cameraY;
+  }
+  game->textures[PNG_CLOUDS].glName = clouds;
+  glDeleteTextures(1, &white);
+
+  // The real image: faint, never brighter than its eighth of white.
+  game->vw = 800;
+  game->cameraX = game->cameraY = 0;
+  glClear(GL_COLOR_BUFFER_BIT);
+  BeginWorld();
+  game->DrawClouds();
+  game->EndView();
+  Frame frame = Read();
+  auto brighterThan = [&](int level) {
+    return frame.Count(0, 0, kGlWindowWidth, kGlWindowHeight,
+                       [level](Rgba p) { return p.Brightest() > level; });
+  };
+  EXPECT_GT(brighterThan(4), 1000);
+  EXPECT_EQ(brighterThan(34), 0);
+  GLint wrap = 0;
+  glBindTexture(GL_TEXTURE_2D, clouds);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+  EXPECT_EQ(wrap, GL_CLAMP);
+}
+
+class TextGlTest : public DrawingGlTest {
+ protected:
+  // The lit columns and rows of a line drawn big in the HUD, red at the bottom and
+  // green at the top.
+  struct Box {
+    int left = kGlWindowWidth, right = -1, bottom = kGlWindowHeight, top = -1;
+  };
+  Frame DrawLine(float x, const char* text) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    game->BeginHudView();
+    game->textPrinter->SetTextSize(kSize);
+    game->textPrinter->SetTextColor(1, 0, 0, 1);
+    game->textPrinter->SetTextTopColor(0, 1, 0, 1);
+    game->textPrinter->DrawText(x, 0.0f, text);
+    game->textPrinter->SetTextSize(0);
+    game->EndView();
+    return Read();
+  }
+  static Box LitBox(const Frame& frame) {
+    Box box;
+    for (int y = 0; y < kGlWindowHeight; ++y) {
+      for (int x = 0; x < kGlWindowWidth; ++x) {
+        if (frame.At(x, y).Brightest() < 100) continue;
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.bottom = std::min(box.bottom, y);
+        box.top = std::max(box.top, y);
+      }
+    }
+    return box;
+  }
+  static const Glyph& G(char c) { return glyphTable[c - kFirstGlyphCode]; }
+  static constexpr float kSize = 2.0f;
+};
+
+TEST_F(TextGlTest, ACentredLineStraddlesTheMiddle) {
+  const Glyph& a = G('A');
+  const Glyph& b = G('B');
+  int half = (a.advance + b.advance) / 2;
+  Frame centred = DrawLine(-1.0f, "AB");
+  Box box = LitBox(centred);
+  EXPECT_NEAR(box.left, PixelX((a.xOffset - half) * kSize), 3);
+  EXPECT_NEAR(box.right, PixelX((a.advance + b.xOffset + b.width - half) * kSize), 3);
+  EXPECT_LT(box.left, kGlWindowWidth / 2);
+  EXPECT_GT(box.right, kGlWindowWidth / 2);
+  // Bottom colour below, top colour above.
+  int redLow = centred.Count(box.left, box.bottom, box.right + 1, box.bottom + 6,
+                             [](Rgba p) { return p.r > p.g && p.r > 60; });
+  int greenHigh = centred.Count(box.left, box.top - 5, box.right + 1, box.top + 1,
+                                [](Rgba p) { return p.g > p.r && p.g > 60; });
+  EXPECT_GT(redLow, 5);
+  EXPECT_GT(greenHigh, 5);
+
+  // Not exactly -1: the pen starts there.
+  Box shifted = LitBox(DrawLine(-1.0001f, "AB"));
+  EXPECT_NEAR(shifted.left, PixelX(-1.0001f + a.xOffset * kSize), 3);
+}
+
+TEST_F(TextGlTest, BytesWithoutGlyphsAreNeitherDrawnNorAdvanced) {
+  Frame plain = DrawLine(-1.0f, "AB");
+  Frame odd = DrawLine(-1.0f, "A\x01\x80\xff" "B");
+  EXPECT_EQ(plain.pixels(), odd.pixels());
+  Frame spaces = DrawLine(-1.0f, "    ");
+  EXPECT_EQ(LitBox(spaces).right, -1);
+}
+
+}  // namespace

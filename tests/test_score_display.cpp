@@ -1,0 +1,150 @@
+// The odometer: digits roll together with the units from the old score to the new,
+// a running roll stretches to a new target, and the bell rings once at rest.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "assets/sound_bank.h"
+#include "render/score_display.h"
+#include "tests/support/logic_fixture.h"
+
+namespace {
+
+constexpr float kCellPixels = 60.0f;
+constexpr float kStripPixels = 1024.0f;
+constexpr float kStripWidthPixels = 64.0f;
+
+class ScoreDisplayTest : public LogicTest {
+ protected:
+  void SetUp() override {
+    LogicTest::SetUp();
+    game->now = 10.0f;
+    game->CreateScoreDigits();
+  }
+  // The digits' frames, left to right.
+  void ExpectFrames(const int32_t (&frames)[kScoreDigitCount]) {
+    for (int k = 0; k < kScoreDigitCount; ++k) {
+      EXPECT_EQ(game->scoreDigits[k].frame, frames[k]) << "digit " << k;
+    }
+  }
+  // How far the digit's texture window sits below its cell's top, in strip pixels
+  // scaled like the roll's offset (1/64 of the normalised strip per unit).
+  float RollOffset(int k) {
+    const Sprite& digit = game->scoreDigits[k];
+    float cellTop = digit.frame * kCellPixels / kStripPixels;
+    return (digit.texV - cellTop) * kStripWidthPixels;
+  }
+  int BellsRung() {
+    int32_t log[64];
+    int n = TakeSoundLog(log, 64);
+    int bells = 0;
+    for (int i = 0; i < n; ++i) bells += log[i] == SND_BELL;
+    return bells;
+  }
+};
+
+TEST_F(ScoreDisplayTest, NewDigitsReadZeroAtTheTopRight) {
+  EXPECT_EQ(game->lastSeenScore, -1);
+  for (int k = 0; k < kScoreDigitCount; ++k) {
+    const Sprite& digit = game->scoreDigits[k];
+    EXPECT_TRUE(digit.active);
+    EXPECT_EQ(digit.classId, ScoreDigit);
+    EXPECT_FLOAT_EQ(digit.x, 200.0f + 33.0f * k);
+    EXPECT_FLOAT_EQ(digit.y, game->hudHalfHeight - 16.0f);
+    EXPECT_FLOAT_EQ(digit.halfSize, 16.0f);
+    EXPECT_FLOAT_EQ(digit.red, 0.25f);
+    EXPECT_FLOAT_EQ(digit.alpha, 0.5f);
+    EXPECT_EQ(digit.frame, 0);
+  }
+}
+
+TEST_F(ScoreDisplayTest, DigitsRollTogetherWithTheUnits) {
+  game->SetScoreDisplay(1200, 1300);
+  // Half way: 1250 is whole, every digit still.
+  game->now = 11.0f;
+  game->UpdateScoreDisplay();
+  ExpectFrames({0, 0, 1, 2, 5, 0});
+  for (int k = 0; k < kScoreDigitCount; ++k) EXPECT_NEAR(RollOffset(k), 0.0f, 1e-3f) << k;
+
+  // 1299.4: units, tens and hundreds roll by 0.4 toward 1300, the thousands stay.
+  game->now = 10.0f + 1.988f;
+  game->UpdateScoreDisplay();
+  ExpectFrames({0, 0, 1, 2, 9, 9});
+  EXPECT_NEAR(RollOffset(5), 0.4f, 2e-3f);
+  EXPECT_NEAR(RollOffset(4), 0.4f, 2e-3f);
+  EXPECT_NEAR(RollOffset(3), 0.4f, 2e-3f);
+  EXPECT_NEAR(RollOffset(2), 0.0f, 1e-3f);
+  EXPECT_EQ(BellsRung(), 0);
+  EXPECT_TRUE(scoreRoll.active);
+
+  game->now = 12.5f;
+  game->UpdateScoreDisplay();
+  ExpectFrames({0, 0, 1, 3, 0, 0});
+  EXPECT_EQ(BellsRung(), 1);
+  EXPECT_FALSE(scoreRoll.active);
+  game->UpdateScoreDisplay();  // at rest: nothing more
+  EXPECT_EQ(BellsRung(), 0);
+}
+
+TEST_F(ScoreDisplayTest, ANewScoreStretchesTheRunningRoll) {
+  game->SetScoreDisplay(1000, 2000);
+  game->now = 10.5f;  // 1.5 s left
+  game->SetScoreDisplay(2000, 3000);
+  EXPECT_EQ(scoreRoll.fromScore, 1000);
+  EXPECT_EQ(scoreRoll.toScore, 3000);
+  EXPECT_FLOAT_EQ(scoreRoll.startTime, 10.0f);
+  EXPECT_FLOAT_EQ(scoreRoll.duration, 2.5f);
+  int bells = 0;
+  for (float t = 10.5f; t < 12.49f; t += 0.1f) {
+    game->now = t;
+    game->UpdateScoreDisplay();
+    bells += BellsRung();
+  }
+  EXPECT_EQ(bells, 0);
+  EXPECT_TRUE(scoreRoll.active);
+  for (float t = 12.5f; t < 13.5f; t += 0.1f) {
+    game->now = t;
+    game->UpdateScoreDisplay();
+    bells += BellsRung();
+  }
+  EXPECT_EQ(bells, 1);
+  ExpectFrames({0, 0, 3, 0, 0, 0});
+}
+
+TEST_F(ScoreDisplayTest, AnUnchangedScoreRingsAtTheNextFrame) {
+  game->SetScoreDisplay(500, 500);
+  game->UpdateScoreDisplay();
+  EXPECT_EQ(BellsRung(), 1);
+  ExpectFrames({0, 0, 0, 5, 0, 0});
+}
+
+// Negative and out-of-range scores read like an odometer (the last six digits, a
+// negative one as turned back past zero); the arithmetic stays defined throughout.
+TEST_F(ScoreDisplayTest, ExtremeScoresShowTheirLastSixDigits) {
+  struct Case {
+    int32_t from, to;
+    int32_t frames[kScoreDigitCount];
+  };
+  const Case cases[] = {
+      {0, 1234567, {2, 3, 4, 5, 6, 7}},
+      {0, -5, {9, 9, 9, 9, 9, 5}},
+      {0, std::numeric_limits<int32_t>::max(), {4, 8, 3, 6, 4, 7}},
+      {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+       {5, 1, 6, 3, 5, 2}},
+  };
+  for (const Case& c : cases) {
+    scoreRoll = {};
+    game->now = 20.0f;
+    game->SetScoreDisplay(c.from, c.to);
+    game->now = 20.7f;
+    game->UpdateScoreDisplay();  // mid-roll
+    game->now = 23.0f;
+    game->UpdateScoreDisplay();
+    SCOPED_TRACE(c.to);
+    ExpectFrames(c.frames);
+    EXPECT_FALSE(scoreRoll.active);
+  }
+}
+
+}  // namespace

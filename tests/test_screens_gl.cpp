@@ -1,0 +1,257 @@
+// The screens on real pixels: each attract page's texts in their colours, the enemy
+// table's sprites beside their rows, the logo rocking in the top-left corner, the
+// stars behind every screen and never over its text, the play HUD's digits, lines and
+// radar, and the name entry's blinking cursor.
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "effects/starfield.h"
+#include "game/high_scores.h"
+#include "render/text.h"
+#include "tests/render_gl_fixture.h"
+
+namespace {
+
+using PixelTest = std::function<bool(Rgba)>;
+
+bool Magenta(Rgba p) { return p.r > 100 && p.b > 100 && p.g < p.r * 0.6; }
+bool Pink(Rgba p) { return p.r > 230 && p.b > 230 && p.g < p.r * 0.6; }
+bool Teal(Rgba p) { return p.g > 90 && p.b > 90 && p.r < p.g * 0.6; }
+bool Olive(Rgba p) { return p.r > 90 && p.g > 90 && p.b < p.r * 0.6; }  // also the yellow title
+bool Cyan(Rgba p) { return p.g > 120 && p.b > 120 && p.r < p.g * 0.85; }
+bool Lit(Rgba p) { return p.Brightest() > 60; }
+
+class ScreensGlTest : public RenderGlTest {
+ protected:
+  void SetUp() override {
+    RenderGlTest::SetUp();
+    if (IsSkipped()) return;
+    game->now = 0.5f;
+    game->ResetToAttract(0);
+  }
+  Frame Attract(int page) {
+    game->attractPage = page;
+    game->DrawAttract();
+    return Read();
+  }
+  // Pixels of a line of default-size text on baseline y, between HUD x0 and x1.
+  int CountInLine(const Frame& frame, float y, const PixelTest& test, float x0 = -400,
+                  float x1 = 400) const {
+    return frame.Count(PixelX(x0), PixelY(y - 6), PixelX(x1), PixelY(y + 16), test);
+  }
+  // Pixels of the square of half size r around the HUD point (x, y).
+  int CountAround(const Frame& frame, float x, float y, float r, const PixelTest& test) const {
+    return frame.Count(PixelX(x - r), PixelY(y - r), PixelX(x + r), PixelY(y + r), test);
+  }
+  // Puts every star, white, at the depth of 100 straight behind the window pixel.
+  void StarsBehindPixel(int px, int py) {
+    auto* field = static_cast<Starfield*>(game->backgroundEffect);
+    ASSERT_NE(field, nullptr);
+    double tanHalf = std::tan(22.5 * M_PI / 180.0);
+    double aspect = static_cast<double>(kGlWindowWidth) / kGlWindowHeight;
+    auto x = static_cast<float>(((px + 0.5) / kGlWindowWidth * 2 - 1) * 100 * tanHalf * aspect);
+    auto y = static_cast<float>(((py + 0.5) / kGlWindowHeight * 2 - 1) * 100 * tanHalf);
+    for (Star& s : field->brightStars) s = Star{1, 1, 1, x, y, -100};
+    for (Star& s : field->warmStars) s = Star{1, 1, 1, x, y, -100};
+    for (Star& s : field->dimStars) s = Star{1, 1, 1, x, y, -100};
+    game->fps = 1e6f;  // the stars stay put while drawn
+  }
+};
+
+TEST_F(ScreensGlTest, EachAttractPageShowsItsTextsInItsColours) {
+  DropStarfield();
+  struct Case {
+    int page;
+    float y;
+    bool (*colour)(Rgba);
+    float x0;
+  };
+  const Case cases[] = {
+      {0, 160, Olive, -400},  // "Hall of Gromble"
+      {0, 80, Magenta, -400},   {0, -130, Magenta, -400},
+      {1, 120, Magenta, -400},  {1, 60, Magenta, -400},   {1, 0, Magenta, -400},
+      {1, -60, Magenta, -400},
+      {2, 250, Magenta, 0},     {2, 230, Magenta, 0},     {2, -240, Magenta, 0},
+      {2, -260, Magenta, 0},
+      {3, 80, Teal, -400},      {3, 40, Teal, -400},      {3, 0, Teal, -400},
+      {4, 80, Olive, -400},     {4, 40, Olive, -400},     {4, 0, Olive, -400},
+  };
+  bool (*const colours[])(Rgba) = {Magenta, Teal, Olive};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << c.page << " line at " << c.y);
+    Frame frame = Attract(c.page);
+    EXPECT_GT(CountInLine(frame, c.y, c.colour, c.x0), 15);
+    for (auto other : colours) {
+      if (other != c.colour) {
+        EXPECT_EQ(CountInLine(frame, c.y, other, c.x0), 0);
+      }
+    }
+  }
+}
+
+TEST_F(ScreensGlTest, TheHighScoreTableShowsItsRowsAndTheOneJustEntered) {
+  DropStarfield();
+  highScores[3].score = 0;  // the table ends at the first empty row
+  highlightRow = 1;
+  Frame frame = Attract(0);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    float y = 80.0f - 30.0f * i;
+    EXPECT_GT(CountInLine(frame, y, Lit), 30);
+    EXPECT_EQ(CountInLine(frame, y, Pink) > 10, i == 1);
+  }
+  EXPECT_EQ(CountInLine(frame, 80.0f - 30.0f * 3, Lit), 0);
+  EXPECT_EQ(CountInLine(frame, 80.0f - 30.0f * 4, Lit), 0);
+}
+
+TEST_F(ScreensGlTest, TheEnemyTableShowsItsSpritesBesideTheirRowsAndPage4TheTeapot) {
+  DropStarfield();
+  Frame table = Attract(2);
+  Frame help = Attract(1);
+  for (int k = 0; k < 8; ++k) {
+    float y = 250.0f - 70.0f * k;
+    EXPECT_GT(CountAround(table, -60, y, 16, Lit), 20) << "row " << k;
+  }
+  EXPECT_EQ(CountAround(help, -60, 250, 16, Lit), 0);
+  EXPECT_EQ(CountAround(help, -60, -240, 16, Lit), 0);
+  EXPECT_EQ(CountAround(Attract(3), 0, -50, 20, Lit), 0);
+  EXPECT_GT(CountAround(Attract(4), 0, -50, 20, Lit), 50);
+}
+
+TEST_F(ScreensGlTest, TheLogoRocksInTheTopLeftCorner) {
+  DropStarfield();
+  auto logoBox = [&](float now, int& top, int& bottom) {
+    game->now = now;
+    Frame frame = Attract(1);
+    EXPECT_GT(frame.Count(0, 360, 240, kGlWindowHeight, Lit), 300);
+    EXPECT_EQ(frame.Count(400, 360, kGlWindowWidth, kGlWindowHeight, Lit), 0);
+    top = -1;
+    bottom = kGlWindowHeight;
+    for (int y = 240; y < kGlWindowHeight; ++y) {
+      if (frame.Count(100, y, 240, y + 1, Lit) == 0) continue;
+      top = std::max(top, y);
+      bottom = std::min(bottom, y);
+    }
+  };
+  int top1 = 0, bottom1 = 0, top2 = 0, bottom2 = 0;
+  logoBox(0.3f, top1, bottom1);
+  logoBox(0.7f, top2, bottom2);
+  EXPECT_GE(std::abs(top1 - top2) + std::abs(bottom1 - bottom2), 4)
+      << top1 << " " << bottom1 << " / " << top2 << " " << bottom2;
+}
+
+// The stars show through wherever a screen leaves the window dark, on every screen,
+// but never over an opaque stroke of a text.
+TEST_F(ScreensGlTest, StarsAreBehindEveryScreenAndNotInFrontOfText) {
+  const int darkX = 80, darkY = 60;
+  strcpy(nameBuffer, "ZED");
+  const std::function<void()> screens[] = {
+      [&] { game->attractPage = 1; game->DrawAttract(); },
+      [&] { game->DrawPlayFrame(); },
+      [&] { game->DrawNameEntry(); },
+  };
+  Attract(1);  // as after any earlier frame, whose drawing ends with texturing off
+  for (const auto& draw : screens) {
+    StarsBehindPixel(darkX, darkY);
+    draw();
+    EXPECT_GT(Read().At(darkX, darkY).Brightest(), 150);
+    EXPECT_EQ(StackDepth(GL_MODELVIEW_STACK_DEPTH), 1);
+    EXPECT_EQ(StackDepth(GL_PROJECTION_STACK_DEPTH), 1);
+  }
+
+  // An opaque pixel of "Hit P to Play" keeps its colour with every star behind it.
+  StarsBehindPixel(0, 0);
+  Frame plain = Attract(1);
+  int textX = -1, textY = -1;
+  for (int y = PixelY(118); y < PixelY(136) && textX < 0; ++y) {
+    for (int x = 0; x < kGlWindowWidth; ++x) {
+      if (plain.At(x, y).r >= 200) {
+        textX = x;
+        textY = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(textX, 0);
+  StarsBehindPixel(textX, textY);
+  Rgba withStars = Attract(1).At(textX, textY);
+  Rgba without = plain.At(textX, textY);
+  EXPECT_NEAR(withStars.r, without.r, 6);
+  EXPECT_NEAR(withStars.g, without.g, 6);
+  EXPECT_NEAR(withStars.b, without.b, 6);
+}
+
+TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
+  DropStarfield();
+  game->ClearSprites();
+  game->mode = GameMode::Play;
+  game->CreateScoreDigits();
+  game->SetScoreDisplay(0, 123456);
+  game->now = 5.0f;
+  game->UpdateScoreDisplay();
+  game->level = 3;
+  game->lives = 2;
+  game->cameraX = 400;
+  game->cameraY = -100;
+  game->SpawnSpriteWithoutLaunch(Saucer, 700, -100, 0, 0, 0);   // 300 right: on the radar
+  game->SpawnSpriteWithoutLaunch(Saucer, 1500, -100, 0, 0, 0);  // 1100 right: not on it
+  game->DrawPlayFrame();
+  Frame frame = Read();
+  float h = game->hudHalfHeight;
+  EXPECT_GT(frame.Count(PixelX(184), PixelY(h - 32), PixelX(381), kGlWindowHeight,
+                        [](Rgba p) { return p.Brightest() > 40; }), 300);
+  EXPECT_GT(CountInLine(frame, h - 32, Cyan, 200, 300), 15);  // "level 3"
+  EXPECT_GT(CountInLine(frame, h - 32, Cyan, 315, 400), 15);  // "pots x 2"
+  // The radar: a red dot 30 HUD units right of its centre, none for the far saucer.
+  auto red = [](Rgba p) { return p.r > 150 && p.g < 90; };
+  EXPECT_GT(CountAround(frame, 266.67f + 30.0f, -200, 3, red), 0);
+  EXPECT_EQ(CountAround(frame, 266.67f + 110.0f, -200, 5, red), 0);
+  // Faded out: the dot goes black, the bluish disc goes, the digits stay.
+  game->fade = 0.0f;
+  game->DrawPlayFrame();
+  Frame faded = Read();
+  EXPECT_EQ(CountAround(faded, 266.67f + 30.0f, -200, 3, red), 0);
+  auto blueOverRed = [&](const Frame& f) {
+    long sum = 0, n = 0;
+    for (int py = PixelY(-260); py < PixelY(-140); ++py) {
+      for (int px = PixelX(206); px < PixelX(326); ++px, ++n) {
+        sum += f.At(px, py).b - f.At(px, py).r;
+      }
+    }
+    return static_cast<double>(sum) / n;
+  };
+  EXPECT_GT(blueOverRed(frame), blueOverRed(faded) + 3.0);
+  EXPECT_GT(faded.Count(PixelX(184), PixelY(h - 32), PixelX(381), kGlWindowHeight,
+                        [](Rgba p) { return p.Brightest() > 40; }), 300);
+}
+
+TEST_F(ScreensGlTest, NameEntryShowsTheNameWithACursorBlinkingOnceASecond) {
+  DropStarfield();
+  strcpy(nameBuffer, "ZED");
+  game->mode = GameMode::NameEntry;
+  const Glyph& underscore = glyphTable['_' - kFirstGlyphCode];
+  float size = 0.5f;
+  float left = -32.0f + (TextPrinter::TextWidth("ZED") + underscore.xOffset) * size;
+  float right = left + underscore.width * size;
+  float top = underscore.yOffset * size, bottom = (underscore.yOffset - underscore.height) * size;
+  auto cursorPixels = [&](const Frame& f) {
+    return f.Count(PixelX(left) - 1, PixelY(bottom) - 1, PixelX(right) + 2, PixelY(top) + 2, Lit);
+  };
+  const float nows[] = {1.5f, 2.5f, 3.2f, 4.9f};
+  for (float now : nows) {
+    game->now = now;
+    game->DrawNameEntry();
+    Frame frame = Read();
+    bool cursor = static_cast<int>(now) % 2 == 1;
+    EXPECT_EQ(cursorPixels(frame) > 3, cursor) << now;
+    float nameRight = -32 + TextPrinter::TextWidth("ZED") * size;
+    EXPECT_GT(frame.Count(PixelX(-32), PixelY(0), PixelX(nameRight), PixelY(20), Lit), 40);
+    EXPECT_GT(CountInLine(frame, 80, Magenta), 30) << "the congratulations";
+  }
+}
+
+}  // namespace
