@@ -1,0 +1,54 @@
+// What start-up spends on the assets: decoding the ten embedded images (without a GL
+// context the uploads are no-ops, so this is libpng alone) and decoding the twenty-six
+// embedded sounds into the mixer (with SDL's dummy audio driver unless one is set).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "assets/sound_bank.h"
+#include "assets/textures.h"
+#include "game/game.h"
+#include "platform/audio.h"
+
+namespace {
+
+Game& BenchGame() {
+  static Game* game = new Game();
+  return *game;
+}
+
+void BM_DecodeTenImages(benchmark::State& state) {
+  Game& game = BenchGame();
+  for (auto _ : state) {
+    game.LoadTextures();
+    benchmark::DoNotOptimize(game.textures);
+    state.PauseTiming();
+    game.ReleaseTextures();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DecodeTenImages)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeTwentySixSounds(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for (auto _ : state) {
+    LoadSounds();
+    state.PauseTiming();
+    CloseSounds();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DecodeTwentySixSounds)->Unit(benchmark::kMillisecond);
+
+// The share of the above that is only opening and closing the sound device and mixer.
+void BM_OpenAndCloseMixer(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for (auto _ : state) {
+    OpenAudio(44100, 32);
+    CloseAudio();
+  }
+}
+BENCHMARK(BM_OpenAndCloseMixer)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <climits>
+
+struct AudioSample {
+  Mix_Chunk* chunk;
+  int slot;
+  int priority;
+  int maxPlaybacks;
+};
+
+namespace {
+
+constexpr int kOutputChannels = 2;  // stereo
+constexpr int kMixChunkFrames = 1024;
+constexpr int kDefaultPriority = 0;
+
+// What we started on each mixing channel. A channel counts as sounding while it holds a
+// sample and the mixer still plays it; the mixer is asked on this thread, so nothing
+// is shared with its audio thread.
+struct ChannelState {
+  AudioSample* sample;
+  uint64_t startSerial;  // order of starts, to find the oldest among equals
+};
+
+bool audioOpen = false;
+int channelCount = 0;
+uint64_t nextStartSerial = 0;
+AudioSample samples[kAudioSampleSlots] = {};
+ChannelState channels[kAudioMaxChannels] = {};
+
+// Forgets channels whose sound has ended.
+void RefreshChannels() {
+  for (int c = 0; c < channelCount; ++c) {
+    if (channels[c].sample != nullptr && Mix_Playing(c) == 0) channels[c].sample = nullptr;
+  }
+}
+
+int CountPlaybacks(const AudioSample* sample) {
+  int count = 0;
+  for (int c = 0; c < channelCount; ++c) {
+    if (channels[c].sample == sample) ++count;
+  }
+  return count;
+}
+
+int FindFreeChannel() {
+  for (int c = 0; c < channelCount; ++c) {
+    if (channels[c].sample == nullptr) return c;
+  }
+  return -1;
+}
+
+// The channel whose sound has the lowest priority, the oldest start among equals.
+int FindLowestPriorityChannel() {
+  int lowest = -1;
+  for (int c = 0; c < channelCount; ++c) {
+    const ChannelState& state = channels[c];
+    if (state.sample == nullptr) continue;
+    if (lowest < 0) {
+      lowest = c;
+      continue;
+    }
+    const ChannelState& best = channels[lowest];
+    if (state.sample->priority < best.sample->priority ||
+        (state.sample->priority == best.sample->priority &&
+         state.startSerial < best.startSerial)) {
+      lowest = c;
+    }
+  }
+  return lowest;
+}
+
+// Stops every channel that plays sample.
+void HaltSample(const AudioSample* sample) {
+  for (int c = 0; c < channelCount; ++c) {
+    if (channels[c].sample == sample) {
+      Mix_HaltChannel(c);
+      channels[c].sample = nullptr;
+    }
+  }
+}
+
+void FreeSampleSlot(AudioSample& sample) {
+  if (sample.chunk != nullptr) {
+    HaltSample(&sample);
+    Mix_FreeChunk(sample.chunk);
+  }
+  sample = {};
+}
+
+}  // namespace
+
+bool OpenAudio(int mixRateHz, int requestedChannels) {
+  if (audioOpen) return true;
+  if (requestedChannels < 1) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(mixRateHz, MIX_DEFAULT_FORMAT, kOutputChannels, kMixChunkFrames) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  int wanted = requestedChannels < kAudioMaxChannels ? requestedChannels : kAudioMaxChannels;
+  int allocated = Mix_AllocateChannels(wanted);
+  channelCount = allocated < wanted ? allocated : wanted;
+  for (ChannelState& state : channels) state = {};
+  audioOpen = true;
+  return true;
+}
+
+void CloseAudio() {
+  if (!audioOpen) return;
+  Mix_HaltChannel(-1);
+  for (ChannelState& state : channels) state = {};
+  for (AudioSample& sample : samples) FreeSampleSlot(sample);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  channelCount = 0;
+  audioOpen = false;
+}
+
+bool AudioIsOpen() { return audioOpen; }
+
+AudioSample* LoadSample(int slot, const uint8_t* data, size_t size) {
+  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return nullptr;
+  if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
+  AudioSample& sample = samples[slot];
+  FreeSampleSlot(sample);
+  SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (stream == nullptr) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
+  if (chunk == nullptr) return nullptr;
+  sample = {chunk, slot, kDefaultPriority, kAudioMaxChannels};
+  return &sample;
+}
+
+void SetSampleDefaults(AudioSample* sample, int priority) {
+  if (sample != nullptr) sample->priority = priority;
+}
+
+void SetSampleMaxPlaybacks(AudioSample* sample, int maxPlaybacks) {
+  if (sample != nullptr) sample->maxPlaybacks = maxPlaybacks;
+}
+
+// A play asks for one more copy of the sample:
+// - a sample already sounding as often as its limit allows is dropped;
+// - otherwise it takes a free channel;
+// - with every channel busy it takes the channel of the lowest-priority sound playing
+//   (the oldest of those when several share that priority), provided its own priority
+//   is at least as high; that sound stops. A lower-priority sound is dropped.
+int PlaySample(AudioSample* sample) {
+  if (!audioOpen || sample == nullptr || sample->chunk == nullptr) return -1;
+  RefreshChannels();
+  if (CountPlaybacks(sample) >= sample->maxPlaybacks) return -1;
+  int channel = FindFreeChannel();
+  if (channel < 0) {
+    channel = FindLowestPriorityChannel();
+    if (channel < 0 || channels[channel].sample->priority > sample->priority) return -1;
+    Mix_HaltChannel(channel);
+    channels[channel].sample = nullptr;
+  }
+  if (Mix_PlayChannel(channel, sample->chunk, 0) < 0) return -1;
+  channels[channel] = {sample, nextStartSerial++};
+  return channel;
+}
+
+bool SlotDefaults(int slot, int* priority, int* maxPlaybacks) {
+  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return false;
+  const AudioSample& sample = samples[slot];
+  if (sample.chunk == nullptr) return false;
+  if (priority != nullptr) *priority = sample.priority;
+  if (maxPlaybacks != nullptr) *maxPlaybacks = sample.maxPlaybacks;
+  return true;
+}
+
+int SlotPlaybacks(int slot) {
+  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return 0;
+  RefreshChannels();
+  return CountPlaybacks(&samples[slot]);
+}
+
+int ChannelsSounding() {
+  if (!audioOpen) return 0;
+  RefreshChannels();
+  int count = 0;
+  for (int c = 0; c < channelCount; ++c) {
+    if (channels[c].sample != nullptr) ++count;
+  }
+  return count;
+}
+
+int ChannelSlot(int channel) {
+  if (!audioOpen || channel < 0 || channel >= channelCount) return -1;
+  RefreshChannels();
+  const AudioSample* sample = channels[channel].sample;
+  return sample != nullptr ? sample->slot : -1;
+}
