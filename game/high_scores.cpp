@@ -1,12 +1,121 @@
-// Scaffolding: to be written by its owner.
-#include "game/game.h"
+// The Hall of Gromble: the ten best scores of this run with their names, the check
+// at the end of a game, the insertion of a qualifying score and the typing of its
+// name. Kept in memory only.
+
 #include "game/high_scores.h"
+
+#include <cstring>
+
+#include "assets/sound_bank.h"
+#include "game/game.h"
+#include "game/keys.h"
 
 HighScoreEntry highScores[kHighScoreRows] = {};
 int32_t highlightRow = -1;
 char nameBuffer[kNameCapacity] = {};
 int32_t nameLength = 0;
-void ResetHighScores() {}
-bool Game::QualifiesForHighScore() const { return false; }
-void Game::BeginNameEntry() {}
-bool Game::NameEntryKey(int key, bool down) { (void)key; (void)down; return true; }
+
+namespace {
+
+constexpr int32_t kNoRow = -1;
+constexpr int32_t kAttractTablePage = 0;
+
+// The table every run starts with.
+constexpr const char* kDefaultName = "wexo";
+constexpr int32_t kDefaultTopScore = 777770;
+constexpr int32_t kDefaultFirstScore = 5000;
+constexpr int32_t kDefaultScoreStep = 200;
+constexpr int kDefaultNamedRows = 8;
+
+constexpr int kKeyDigit0 = '0';
+constexpr int kKeyDigit9 = '9';
+constexpr int kKeyLetterA = 'A';
+constexpr int kKeyLetterZ = 'Z';
+
+bool ValidRow(int32_t row) { return row >= 0 && row < kHighScoreRows; }
+
+// Copies a name into a row's slot, cut at the longest name a row holds.
+void StoreName(char (&slot)[kNameCapacity], const char* name) {
+  size_t length = strnlen(name, kNameMaxLength);
+  std::memcpy(slot, name, length);
+  slot[length] = '\0';
+}
+
+bool IsNameCharacter(int key) {
+  return (key >= kKeyLetterA && key <= kKeyLetterZ) || (key >= kKeyDigit0 && key <= kKeyDigit9) ||
+         key == kKeySpace;
+}
+
+// The row a new score goes to: below every strictly greater score, so above its
+// equals. kHighScoreRows when every row beats it.
+int32_t InsertionRow(int32_t score) {
+  for (int32_t row = kHighScoreRows - 1; row >= 0; --row) {
+    if (highScores[row].score > score) return row + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ResetHighScores() {
+  for (int row = 0; row < kHighScoreRows; ++row) {
+    HighScoreEntry& entry = highScores[row];
+    entry = HighScoreEntry{};
+    if (row < kDefaultNamedRows) {
+      entry.score = kDefaultFirstScore - kDefaultScoreStep * row;
+      StoreName(entry.name, kDefaultName);
+    }
+  }
+  highScores[0].score = kDefaultTopScore;
+  highlightRow = kNoRow;
+  nameBuffer[0] = '\0';
+  nameLength = 0;
+}
+
+bool Game::QualifiesForHighScore() const { return score > highScores[kHighScoreRows - 1].score; }
+
+// Makes room for the game's score in the table and starts typing its name, from the
+// name typed last time. The row's name is written when Enter confirms it.
+void Game::BeginNameEntry() {
+  mode = GameMode::NameEntry;
+  PlaySfx(SND_HighScore1);
+  nameBuffer[kNameCapacity - 1] = '\0';
+  nameLength = static_cast<int32_t>(strnlen(nameBuffer, kNameMaxLength));
+  nameBuffer[nameLength] = '\0';
+  int32_t row = InsertionRow(score);
+  if (!ValidRow(row)) {
+    // A score that beats no row gets none: the name typed goes nowhere.
+    highlightRow = kNoRow;
+    return;
+  }
+  for (int32_t below = kHighScoreRows - 1; below > row; --below) {
+    highScores[below] = highScores[below - 1];
+  }
+  highlightRow = row;
+  highScores[row].score = score;
+}
+
+// Letters, digits and spaces add to the name (up to 32) but are not taken, so the
+// keys that act everywhere still see them; Backspace removes the last character;
+// Enter stores the name and returns to the table.
+bool Game::NameEntryKey(int key, bool down) {
+  if (!down) return true;
+  if (key == kKeyBackspace) {
+    if (nameLength > 0) {
+      nameLength -= 1;
+      nameBuffer[nameLength] = '\0';
+    }
+    return true;
+  }
+  if (key == kKeyEnter) {
+    if (ValidRow(highlightRow)) StoreName(highScores[highlightRow].name, nameBuffer);
+    ResetToAttract(kAttractTablePage);
+    return true;
+  }
+  if (IsNameCharacter(key) && nameLength < kNameMaxLength) {
+    nameBuffer[nameLength] = static_cast<char>(key);
+    nameLength += 1;
+    nameBuffer[nameLength] = '\0';
+  }
+  return false;
+}
