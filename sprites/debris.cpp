@@ -1,11 +1,101 @@
-// Scaffolding: to be written by its owner.
-#include "game/game.h"
-#include "sprites/behaviours.h"
+// Explosion debris that drifts on where something blew up, and the gong shake that
+// jostles the whole world after the biggest explosions.
 
-void MoveDebris(Sprite& sprite) { (void)sprite; }
-void LaunchExplosion(Sprite& sprite) { (void)sprite; }
-void LaunchShockwave(Sprite& sprite) { (void)sprite; }
-void MoveGongShake(Sprite& sprite) { (void)sprite; }
-void LaunchGongShake(Sprite& sprite) { (void)sprite; }
-Sprite* Game::SpawnDebris(Sprite& parent, int32_t classId, float scaleFactor, float fadeFactor) { (void)parent; (void)classId; (void)scaleFactor; (void)fadeFactor; return nullptr; }
-Sprite* Game::SpawnGongShake() { return nullptr; }
+#include <cstdint>
+
+#include "assets/sound_bank.h"
+#include "game/game.h"
+#include "game/random.h"
+#include "sprites/behaviours.h"
+#include "sprites/motion.h"
+
+namespace {
+
+constexpr int32_t kExplosionTicksPerFrame = 2;
+constexpr int32_t kShockwaveTicksPerFrame = 1;
+constexpr int32_t kShockwaveLifeSteps = 40;
+constexpr int32_t kFullTurnDegrees = 360;
+
+constexpr int32_t kGongShakeTicks = 200;
+constexpr float kGongShakeAmplitude = 1.0f;
+constexpr float kGongShakeDecay = 0.99f;
+
+// The shake's offsets in world units; each axis sums to zero over the eight.
+struct ShakeOffset {
+  float x, y;
+};
+constexpr int32_t kShakeOffsetCount = 8;
+constexpr ShakeOffset kShakeOffsets[kShakeOffsetCount] = {
+    {-2.0f, -4.0f}, {3.0f, 0.0f}, {0.0f, -1.0f}, {-4.0f, 2.0f},
+    {0.0f, -2.0f},  {-1.0f, 3.0f}, {2.0f, 2.0f},  {2.0f, 0.0f},
+};
+
+}  // namespace
+
+// Debris at a sprite, carried on with its velocity, at a random angle; it grows and
+// fades by the given factors at each animation step.
+Sprite* Game::SpawnDebris(Sprite& parent, int32_t classId, float scaleFactor, float fadeFactor) {
+  Sprite* debris = SpawnSprite(classId, parent.x, parent.y, 0.0f, 0.0f, 0);
+  if (debris == nullptr) return nullptr;
+  debris->frame = 0;
+  debris->vx = parent.vx;
+  debris->vy = parent.vy;
+  debris->ticksPerFrame = classId == Explosion ? kExplosionTicksPerFrame : kShockwaveTicksPerFrame;
+  debris->tickCounter = 0;
+  debris->angle = static_cast<float>(RandomScaled(kFullTurnDegrees));
+  debris->scaleFactor = scaleFactor;
+  debris->fadeFactor = fadeFactor;
+  return debris;
+}
+
+// An explosion plays its frames twice over.
+void LaunchExplosion(Sprite& sprite) {
+  sprite.ticksPerFrame = kExplosionTicksPerFrame;
+  sprite.timer = 2 * sprite.spriteClass->frameCount;
+}
+
+void LaunchShockwave(Sprite& sprite) { sprite.timer = kShockwaveLifeSteps; }
+
+void MoveDebris(Sprite& sprite) {
+  MoveAndWrap(sprite);
+  sprite.tickCounter += 1;
+  if (sprite.tickCounter < sprite.ticksPerFrame) return;
+  sprite.tickCounter = 0;
+  sprite.timer -= 1;
+  if (sprite.timer <= 0) {
+    theGame->KillSprite(sprite);
+    return;
+  }
+  sprite.halfSize *= sprite.scaleFactor;
+  sprite.alpha *= sprite.fadeFactor;
+  int32_t frameCount = sprite.spriteClass->frameCount;
+  if (frameCount > 0) SetFrame(sprite, (sprite.frame + 1) % frameCount);
+}
+
+Sprite* Game::SpawnGongShake() { return SpawnSprite(GongShake, 0.0f, 0.0f, 0.0f, 0.0f, 0); }
+
+void LaunchGongShake(Sprite& sprite) {
+  PlaySfx(SND_ChineseGong);
+  sprite.timer = kGongShakeTicks;
+  sprite.scaleFactor = kGongShakeAmplitude;
+  sprite.fadeFactor = kGongShakeDecay;
+}
+
+// Every used slot, dead ones and the shake itself included, takes the next offset of
+// the table, scaled by the shrinking amplitude; neighbouring slots get different ones.
+void MoveGongShake(Sprite& sprite) {
+  Game& game = *theGame;
+  sprite.timer -= 1;
+  if (sprite.timer <= 0) {
+    game.KillSprite(sprite);
+    return;
+  }
+  int32_t k = sprite.timer % kShakeOffsetCount;
+  float amplitude = sprite.scaleFactor;
+  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
+    game.sprites[i].x += kShakeOffsets[k].x * amplitude;
+    game.sprites[i].y += kShakeOffsets[k].y * amplitude;
+    k = (k + 1) % kShakeOffsetCount;
+  }
+  sprite.scaleFactor *= sprite.fadeFactor;
+}

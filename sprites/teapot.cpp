@@ -1,9 +1,245 @@
-// Scaffolding: to be written by its owner.
-#include "game/game.h"
-#include "sprites/behaviours.h"
+// The player's side: the pause before a ship arrives, the teapot flown by the held
+// keys, and the shield bubble around it.
 
-void WaitForShip(Sprite& sprite) { (void)sprite; }
-void MoveTeapot(Sprite& sprite) { (void)sprite; }
-void LaunchTeapot(Sprite& sprite) { (void)sprite; }
-void HitTeapot(Sprite& sprite, bool byShot) { (void)sprite; (void)byShot; }
-void MoveShield(Sprite& sprite) { (void)sprite; }
+#include <cstdint>
+
+#include "assets/sound_bank.h"
+#include "game/game.h"
+#include "game/keys.h"
+#include "game/random.h"
+#include "sprites/behaviours.h"
+#include "sprites/player_side.h"
+
+namespace {
+
+constexpr int32_t kWaitTicks = 60;  // the ship arrives once the count has passed this
+constexpr int32_t kFullShieldEnergy = 100;
+constexpr int32_t kStartShieldTicks = 40;  // shielded while the age is at most this
+constexpr uint32_t kRechargePeriodTicks = 256;
+constexpr int32_t kRechargeStep = 4;
+constexpr int32_t kHeadingStep = 2;
+constexpr int32_t kLastEvenHeading = 30;
+constexpr int32_t kMaxThrustLevel = 3;
+constexpr int32_t kFramesPerThrustRow = 16;
+constexpr float kMaxAxisSpeed = 32.0f;
+constexpr int32_t kRapidFireCooldown = 1;
+constexpr int32_t kNormalFireCooldown = 8;
+constexpr float kShotSpeed = 8.0f;
+constexpr float kTeapotHitScale = 0.66f;
+
+// The shield's look: a quarter opaque when full, flickering red when weak.
+constexpr float kShieldAlphaPerEnergy = 0.0025f;
+constexpr int32_t kWeakShieldEnergy = 40;
+constexpr float kFlickerAlpha = 0.75f;
+
+// The debris and shatter of a lost ship.
+constexpr float kShockwaveGrowth = 1.03f;
+constexpr float kShockwaveFade = 0.93f;
+constexpr int32_t kShipShatterTicks = 65;
+constexpr float kShatterPointSize = 2.0f;
+
+// Where shots leave the spout, by direction (heading / 2), from the ship's centre.
+struct MuzzleOffset {
+  float dx, dy;
+};
+constexpr MuzzleOffset kMuzzleOffsets[kDirectionCount / 2] = {
+    {0.375f, 6.75f},   {3.375f, 6.375f},  {6.375f, 6.0f},   {9.0f, 5.25f},
+    {10.875f, 4.5f},   {12.0f, 3.0f},     {10.5f, 1.875f},  {5.625f, 0.75f},
+    {0.375f, -0.75f},  {-5.25f, 0.75f},   {-9.375f, 2.25f}, {-11.25f, 3.375f},
+    {-11.625f, 4.5f},  {-8.25f, 5.25f},   {-6.0f, 6.0f},    {-2.625f, 6.375f},
+};
+
+// A heading brought into the table, whatever the record holds.
+int32_t HeadingIndex(int32_t heading) {
+  int32_t h = heading % kDirectionCount;
+  return h < 0 ? h + kDirectionCount : h;
+}
+
+bool Has(int32_t bits, uint32_t bit) { return (static_cast<uint32_t>(bits) & bit) != 0; }
+
+float ClampAxisSpeed(float v) {
+  if (v > kMaxAxisSpeed) return kMaxAxisSpeed;
+  if (v < -kMaxAxisSpeed) return -kMaxAxisSpeed;
+  return v;
+}
+
+// Thrust, fire, turning and stop from the held keys into this tick's state.
+void ReadControls(Game& game, Sprite& ship, int32_t prev) {
+  uint32_t keys = game.controlBits;
+  if ((keys & kControlThrust) != 0) {
+    ship.state = kControlThrust;
+    if (!Has(prev, kControlThrust)) PlaySfx(SND_Thrust);
+  }
+  if ((keys & kControlFire) != 0) {
+    if (game.fireCooldown == 0) {
+      ship.state |= kControlFire;
+      game.fireCooldown =
+          Has(game.powerBits, kPowerRapidFire) ? kRapidFireCooldown : kNormalFireCooldown;
+    } else {
+      game.fireCooldown -= 1;
+    }
+  } else if (game.fireCooldown != 0) {
+    game.fireCooldown -= 1;
+  }
+  ship.state |= static_cast<int32_t>(keys & (kControlLeft | kControlRight | kControlStop));
+}
+
+// The shield key spends energy; released, the energy comes back a little every 256 ticks.
+void ReadShieldKey(Game& game, Sprite& ship, int32_t prev) {
+  if ((game.controlBits & kControlShield) != 0) {
+    if (game.shieldEnergy > 0) {
+      if (!Has(prev, kControlShield)) PlaySfx(SND_Shield);
+      game.shieldEnergy -= 1;
+      ship.state |= kControlShield;
+    }
+    return;
+  }
+  if (game.ticks % kRechargePeriodTicks == 0) {
+    if (game.shieldEnergy < kFullShieldEnergy) game.shieldEnergy += kRechargeStep;
+    if (game.shieldEnergy > kFullShieldEnergy) game.shieldEnergy = kFullShieldEnergy;
+  }
+}
+
+// A new ship is shielded for its first ticks, without energy or sound.
+void ApplyStartShield(Game& game, Sprite& ship) {
+  if (!Has(game.powerBits, kPowerStartShield)) return;
+  if (game.player != nullptr && game.player->tickCounter > kStartShieldTicks) {
+    game.powerBits &= ~static_cast<int32_t>(kPowerStartShield);
+  } else {
+    ship.state |= kControlShield;
+  }
+}
+
+void Turn(Sprite& ship) {
+  if (Has(ship.state, kControlLeft)) {
+    ship.heading -= kHeadingStep;
+    if (ship.heading < 0) ship.heading = kLastEvenHeading;
+  } else if (Has(ship.state, kControlRight)) {
+    ship.heading += kHeadingStep;
+    if (ship.heading >= kDirectionCount) ship.heading = 0;
+  }
+}
+
+void Thrust(const Game& game, Sprite& ship) {
+  if (Has(ship.state, kControlStop)) {
+    ship.vx = 0.0f;
+    ship.vy = 0.0f;
+  }
+  if (!Has(ship.state, kControlThrust)) return;
+  const Direction& dir = game.directionTable[HeadingIndex(ship.heading)];
+  ship.vx = ClampAxisSpeed(ship.vx + dir.sin);
+  ship.vy = ClampAxisSpeed(ship.vy + dir.cos);
+}
+
+// The bubble shows while the shield is up this tick and pops when it goes down.
+void ShowShield(Game& game, const Sprite& ship) {
+  if (game.shield == nullptr) {
+    game.SetStatusMessage("%s", "No Shield");
+    return;
+  }
+  if (Has(ship.state, kControlShield)) {
+    game.shield->visible = true;
+  } else if (game.shield->visible) {
+    game.shield->visible = false;
+    PlaySfx(SND_POP);
+  }
+}
+
+// One volley from the spout: a shot along the heading, and with the spread power-up
+// one more a heading step to either side.
+void FireVolley(Game& game, const Sprite& ship) {
+  const MuzzleOffset& muzzle = kMuzzleOffsets[HeadingIndex(ship.heading) / kHeadingStep];
+  float px = ship.x + muzzle.dx;
+  float py = ship.y + muzzle.dy;
+  int32_t spread = Has(game.powerBits, kPowerSpreadShot) ? 1 : 0;
+  for (int32_t step = 0; step <= 2 * spread; ++step) {
+    int32_t offset = step == 0 ? 0 : (step == 1 ? -1 : 1);
+    int32_t h = HeadingIndex(ship.heading + offset);
+    const Direction& dir = game.directionTable[h];
+    game.FireShot(PlayerShot, px, py, ship.vx + kShotSpeed * dir.sin,
+                  ship.vy + kShotSpeed * dir.cos, kShotLifeTicks, kGroupPlayerShots);
+  }
+  PlaySfx(SND_Firing);
+}
+
+}  // namespace
+
+// Counts down the pause, then becomes the teapot at the centre with full energy and
+// the start shield.
+void WaitForShip(Sprite& sprite) {
+  Game& game = *theGame;
+  int32_t waited = sprite.tickCounter;
+  sprite.tickCounter = waited + 1;
+  if (waited <= kWaitTicks) return;
+  game.cameraX = game.cameraY = 0.0f;
+  sprite.tickCounter = 0;
+  game.SetCenterMessage("%s", "");
+  SetSpriteClass(sprite, Teapot, false);
+  PlaySfx(SND_ShipDebut);
+  game.powerBits |= kPowerStartShield;
+  game.shieldEnergy = kFullShieldEnergy;
+}
+
+void MoveTeapot(Sprite& sprite) {
+  Game& game = *theGame;
+  int32_t prev = sprite.state;
+  sprite.state = 0;
+  ReadControls(game, sprite, prev);
+  ReadShieldKey(game, sprite, prev);
+  ApplyStartShield(game, sprite);
+  if (game.ScanTeapotContacts(sprite)) return;
+  Turn(sprite);
+  if (Has(sprite.state, kControlThrust)) {
+    if (sprite.thrustLevel < kMaxThrustLevel) sprite.thrustLevel += 1;
+  } else if (sprite.thrustLevel > 0) {
+    sprite.thrustLevel -= 1;
+  }
+  int32_t frame = sprite.heading / kHeadingStep + kFramesPerThrustRow * sprite.thrustLevel;
+  sprite.frame = frame;
+  Thrust(game, sprite);
+  ShowShield(game, sprite);
+  sprite.x += sprite.vx;
+  sprite.y += sprite.vy;
+  game.CenterCameraOn(sprite.x, sprite.y);
+  if (Has(sprite.state, kControlFire)) FireVolley(game, sprite);
+  SetFrame(sprite, frame);
+  sprite.tickCounter += 1;
+  sprite.state &= ~static_cast<int32_t>(kControlFire);
+}
+
+void LaunchTeapot(Sprite& sprite) { sprite.hitScale = kTeapotHitScale; }
+
+// Harmless while the shield is up; otherwise the ship is lost with its shield and the
+// next one is called for.
+void HitTeapot(Sprite& sprite, bool byShot) {
+  (void)byShot;
+  Game& game = *theGame;
+  if (Has(sprite.state, kControlShield)) {
+    PlaySfx(SND_DudBullet);
+    return;
+  }
+  game.SpawnDebris(sprite, Shockwave, kShockwaveGrowth, kShockwaveFade);
+  game.SpawnDebris(sprite, Explosion, 1.0f, 1.0f);
+  game.Explode(sprite, kShipShatterTicks, kShatterPointSize);
+  if (game.shield != nullptr) {
+    game.KillSprite(*game.shield);
+    game.shield = nullptr;
+  }
+  game.NextShip();
+}
+
+void MoveShield(Sprite& sprite) {
+  Game& game = *theGame;
+  sprite.red = sprite.green = sprite.blue = 1.0f;
+  sprite.alpha = static_cast<float>(game.shieldEnergy) * kShieldAlphaPerEnergy;
+  if (game.shieldEnergy < kWeakShieldEnergy && RandomScaled(game.shieldEnergy) == 0) {
+    sprite.green = sprite.blue = 0.0f;
+    sprite.alpha = kFlickerAlpha;
+  }
+  if (game.player != nullptr) {
+    sprite.x = game.player->x;
+    sprite.y = game.player->y;
+  } else {
+    sprite.visible = false;
+  }
+}

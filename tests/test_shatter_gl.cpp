@@ -1,0 +1,222 @@
+// The pixel shatter and the spark drawing on real OpenGL: the read-back grid follows
+// the sprite's size in the HUD projection, sparks fly off in the direction and speed
+// cycles, black or hidden sprites make nothing, and the GL state comes back as it was.
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "effects/shatter.h"
+#include "effects/sparks.h"
+#include "tests/render_gl_fixture.h"
+
+namespace {
+
+class ShatterGlTest : public RenderGlTest {
+ protected:
+  void SetUp() override {
+    RenderGlTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    DropStarfield();
+    // A plain white sheet, so every pixel of the sprite's square is lit.
+    std::vector<uint8_t> white(64 * 64 * 4, 255);
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    realSheet = game->textures[PNG_SPRITES64].glName;
+    game->mode = GameMode::Play;
+  }
+  void TearDown() override {
+    if (game && game->textures != nullptr) game->textures[PNG_SPRITES64].glName = realSheet;
+    if (whiteTexture != 0) glDeleteTextures(1, &whiteTexture);
+    RenderGlTest::TearDown();
+  }
+  // A sprite of the 64-unit sheet drawn all white, at the given half-size.
+  Sprite* WhiteSprite(float halfSize) {
+    game->textures[PNG_SPRITES64].glName = whiteTexture;
+    Sprite* s = game->SpawnSprite(Shield, 300.0f, -200.0f, 0.0f, 0.0f, 0);
+    s->halfSize = halfSize;
+    return s;
+  }
+  // The grid edge n, from the spacing 2h / n of the sparks' x positions.
+  static int GridFromSpacing(int first, int count, float halfSize) {
+    std::vector<float> xs;
+    for (int i = first; i < first + count; ++i) xs.push_back(sparks[i].x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    if (xs.size() < 2) return 0;
+    float spacing = xs[1] - xs[0];
+    return static_cast<int>(std::lround(2.0f * halfSize / spacing));
+  }
+
+  GLuint whiteTexture = 0;
+  GLuint realSheet = 0;
+};
+
+TEST_F(ShatterGlTest, TheGridFollowsTheSpritesSizeOnTheHudScale) {
+  struct Case {
+    float halfSize;
+    int windowWidth, windowHeight;  // as the reshape reports them
+    float viewWidth;                // the camera zoom
+    int grid;
+  };
+  const Case cases[] = {
+      {16, 640, 480, 800, 20}, {24, 640, 480, 800, 30}, {32, 640, 480, 800, 40},
+      {50, 640, 480, 800, 64}, {60, 640, 480, 800, 64}, {16, 640, 480, 1600, 20},
+      {16, 800, 480, 800, 25},  // wider than 4:3: the taller scale decides
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.halfSize);
+    game->ClearSprites();
+    game->Reshape(c.windowWidth, c.windowHeight);
+    game->vw = c.viewWidth;
+    game->UpdateViewExtents();
+    Sprite* sprite = WhiteSprite(c.halfSize);
+    game->ShatterSprite(*sprite, 25, 2.0f);
+    ASSERT_EQ(game->burstCount, 1);
+    const SparkBurst& burst = sparkBursts[0];
+    EXPECT_EQ(GridFromSpacing(burst.first, burst.count, c.halfSize), c.grid);
+    EXPECT_LE(burst.count, c.grid * c.grid);
+    EXPECT_GT(burst.count, c.grid * c.grid / 2);
+    EXPECT_EQ(burst.life, 25);
+    EXPECT_FLOAT_EQ(burst.fade, 0.95f);
+    EXPECT_FLOAT_EQ(burst.pointSize, 2.0f);
+    for (int i = burst.first; i < burst.first + burst.count; ++i) {
+      ASSERT_GE(sparks[i].x, sprite->x - c.halfSize);
+      ASSERT_LT(sparks[i].x, sprite->x + c.halfSize);
+      ASSERT_GE(sparks[i].y, sprite->y - c.halfSize);
+      ASSERT_LT(sparks[i].y, sprite->y + c.halfSize);
+    }
+  }
+  game->Reshape(kGlWindowWidth, kGlWindowHeight);
+}
+
+TEST_F(ShatterGlTest, SparksCycleThroughDirectionsAndSpeeds) {
+  Sprite* sprite = WhiteSprite(16);
+  sprite->vx = 1.0f;
+  sprite->vy = -0.5f;
+  game->ShatterSprite(*sprite, 25, 2.0f);
+  ASSERT_EQ(game->burstCount, 1);
+  ASSERT_GE(game->sparkCount, 160);
+  struct Expect {
+    int k;
+    int direction;
+    float speed;
+  };
+  const Expect expects[] = {{0, 0, 2.0f}, {1, 1, 2.0f}, {2, 2, 4.0f}, {4, 4, 1.0f},
+                            {8, 8, 2.0f}, {37, 5, 4.0f}};
+  for (const Expect& e : expects) {
+    const Direction& dir = game->directionTable[e.direction];
+    EXPECT_FLOAT_EQ(sparkMotion[e.k].vx, dir.sin * e.speed + 1.0f) << e.k;
+    EXPECT_FLOAT_EQ(sparkMotion[e.k].vy, dir.cos * e.speed - 0.5f) << e.k;
+  }
+  // Over the first 160 every direction meets every speed once: they cancel.
+  float sumX = 0.0f, sumY = 0.0f;
+  for (int k = 0; k < 160; ++k) {
+    sumX += sparkMotion[k].vx - 1.0f;
+    sumY += sparkMotion[k].vy + 0.5f;
+  }
+  EXPECT_NEAR(sumX, 0.0f, 1e-2f);
+  EXPECT_NEAR(sumY, 0.0f, 1e-2f);
+  EXPECT_EQ(sparks[0].red, 255);
+  EXPECT_EQ(sparks[0].alpha, 255);
+}
+
+TEST_F(ShatterGlTest, BlackHiddenOrImagelessSpritesMakeNoBurst) {
+  struct Case {
+    const char* what;
+    bool black, hidden;
+    int32_t classId;
+  };
+  const Case cases[] = {
+      {"all black", true, false, Shield},
+      {"hidden", false, true, Shield},
+      {"no image", false, false, GongShake},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->ClearSprites();
+    game->textures[PNG_SPRITES64].glName = whiteTexture;
+    Sprite* sprite = game->SpawnSprite(c.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    if (c.classId == Shield) sprite->halfSize = 32.0f;
+    if (c.black) sprite->red = sprite->green = sprite->blue = 0.0f;
+    sprite->visible = !c.hidden;
+    game->ShatterSprite(*sprite, 25, 2.0f);
+    EXPECT_EQ(game->burstCount, 0);
+    EXPECT_EQ(game->sparkCount, 0);
+  }
+}
+
+TEST_F(ShatterGlTest, ViewportAndMatricesComeBack) {
+  Sprite* sprite = WhiteSprite(24);
+  sprite->angle = 30.0f;
+  GLdouble projectionBefore[16] = {}, projectionAfter[16] = {};
+  glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
+  int modelviewDepth = StackDepth(GL_MODELVIEW_STACK_DEPTH);
+  int projectionDepth = StackDepth(GL_PROJECTION_STACK_DEPTH);
+  game->ShatterSprite(*sprite, 40, 2.0f);
+  EXPECT_EQ(game->burstCount, 1);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[0], 0);
+  EXPECT_EQ(viewport[1], 0);
+  EXPECT_EQ(viewport[2], kGlWindowWidth);
+  EXPECT_EQ(viewport[3], kGlWindowHeight);
+  EXPECT_EQ(StackDepth(GL_MODELVIEW_STACK_DEPTH), modelviewDepth);
+  EXPECT_EQ(StackDepth(GL_PROJECTION_STACK_DEPTH), projectionDepth);
+  glGetDoublev(GL_PROJECTION_MATRIX, projectionAfter);
+  for (int i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ(projectionAfter[i], projectionBefore[i]) << i;
+  GLint mode = 0;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  EXPECT_EQ(mode, GL_MODELVIEW);
+}
+
+TEST_F(ShatterGlTest, ARealSpriteShattersInItsOwnColours) {
+  // A percolator destroyed by shots: its picture from the real sheet, sparks that live
+  // 40 ticks.
+  Sprite* percolator = game->SpawnSprite(Percolator, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+  ASSERT_NE(percolator, nullptr);
+  game->Explode(*percolator, 40, 2.0f);
+  EXPECT_FALSE(percolator->active);
+  ASSERT_EQ(game->burstCount, 1);
+  EXPECT_EQ(sparkBursts[0].life, 40);
+  EXPECT_GT(sparkBursts[0].count, 50);
+  for (int i = 0; i < game->sparkCount; ++i) {
+    ASSERT_GT(sparks[i].red + sparks[i].green + sparks[i].blue, 0) << "black is skipped";
+  }
+}
+
+TEST_F(ShatterGlTest, SparksAreDrawnAsPointsAndTheStateIsRestored) {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  game->BeginSparkBurst(6.0f, 0.95f, 10);
+  game->AddSpark(0.0f, 0.0f, 0.0f, 0.0f, white);
+  game->AddSpark(100.0f, 50.0f, 0.0f, 0.0f, white);
+  game->EndSparkBurst();
+  for (bool liveBurst : {true, false}) {
+    SCOPED_TRACE(liveBurst);
+    if (!liveBurst) game->burstCount = 0;  // spark slots in use but no live burst
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    game->BeginWorldView();
+    game->ApplyCamera();
+    game->DrawSparks();
+    game->EndView();
+    Frame frame = Read();
+    // The world view maps 800 units across the 640-pixel window.
+    EXPECT_EQ(frame.At(320, 240).r > 200, liveBurst);
+    EXPECT_EQ(frame.At(320 + 80, 240 + 40).r > 200, liveBurst);
+    EXPECT_EQ(frame.At(360, 200).r, 0);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Spark bursts: the fade and its ramp over the last ticks, the life of a burst,
+// bursts expiring out of order, the limits of 64 bursts and 10000 sparks, and the
+// wrap toward the camera.
+
+#include <cmath>
+
+#include "effects/sparks.h"
+#include "tests/support/logic_fixture.h"
+
+namespace {
+
+constexpr uint8_t kOpaqueWhite[4] = {255, 255, 255, 255};
+
+class SparksTest : public LogicTest {
+ protected:
+  // A burst of n still sparks at (x, y).
+  void MakeBurst(int n, int32_t life, float fade = 0.95f, float x = 0.0f, float y = 0.0f,
+                 float vx = 0.0f, float vy = 0.0f) {
+    game->BeginSparkBurst(2.0f, fade, life);
+    for (int i = 0; i < n; ++i) game->AddSpark(x, y, vx, vy, kOpaqueWhite);
+    game->EndSparkBurst();
+  }
+};
+
+TEST_F(SparksTest, ABurstFadesByItsFactorThenRampsToNothing) {
+  MakeBurst(1, 40, 1.0f);  // a longer-lived burst below
+  MakeBurst(1, 25, 0.95f);
+  ASSERT_EQ(game->burstCount, 2);
+  ASSERT_EQ(game->sparkCount, 2);
+  float expected = 1.0f;
+  for (int tick = 1; tick <= 20; ++tick) {
+    game->UpdateSparks();
+    expected *= 0.95f;
+  }
+  EXPECT_NEAR(sparkMotion[1].alpha, std::pow(0.95f, 20.0f), 1e-5f);
+  EXPECT_EQ(sparks[1].alpha, static_cast<uint8_t>(sparkMotion[1].alpha * 255.0f));
+  const float ramp[] = {0.76f, 0.57f, 0.38f, 0.19f};
+  for (float factor : ramp) {
+    game->UpdateSparks();
+    expected *= factor;
+    EXPECT_NEAR(sparkMotion[1].alpha, expected, 1e-5f);
+  }
+  game->UpdateSparks();  // tick 25: the last, invisible
+  EXPECT_EQ(sparkMotion[1].alpha, 0.0f);
+  EXPECT_EQ(sparks[1].alpha, 0);
+  EXPECT_EQ(game->burstCount, 2);
+  game->UpdateSparks();  // tick 26: removed
+  EXPECT_EQ(game->burstCount, 1);
+  EXPECT_EQ(game->sparkCount, 1) << "cut back to the end of the burst still live";
+  EXPECT_EQ(sparks[0].alpha, 255) << "the fade of 1.0 keeps the other burst whole";
+}
+
+TEST_F(SparksTest, LifeZeroIsRemovedUnmovedAndLifeOneMovesOnce) {
+  struct Case {
+    int32_t life;
+    float xAfterFirstTick;
+    int32_t burstsAfterFirstTick;
+  };
+  const Case cases[] = {{0, 10.0f, 0}, {1, 13.0f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.life);
+    game->sparkCount = game->burstCount = 0;
+    MakeBurst(1, c.life, 0.95f, 10.0f, 0.0f, 3.0f, 0.0f);
+    game->UpdateSparks();
+    EXPECT_FLOAT_EQ(sparks[0].x, c.xAfterFirstTick);
+    EXPECT_EQ(game->burstCount, c.burstsAfterFirstTick);
+    if (c.life == 1) {
+      EXPECT_EQ(sparks[0].alpha, 0) << "fully transparent on its only tick";
+    }
+    game->UpdateSparks();
+    EXPECT_EQ(game->burstCount, 0);
+    EXPECT_EQ(game->sparkCount, 0);
+  }
+}
+
+TEST_F(SparksTest, BurstsExpiringOutOfOrder) {
+  MakeBurst(3, 2);  // A: sparks 0..2
+  MakeBurst(4, 5);  // B: sparks 3..6
+  for (int i = 0; i < 3; ++i) game->UpdateSparks();
+  EXPECT_EQ(game->burstCount, 1);
+  EXPECT_EQ(sparkBursts[0].first, 3) << "B moved down to record 0";
+  EXPECT_EQ(sparkBursts[0].count, 4);
+  EXPECT_EQ(game->sparkCount, 7) << "B's end";
+  for (int i = 0; i < 3; ++i) game->UpdateSparks();
+  EXPECT_EQ(game->burstCount, 0);
+  EXPECT_EQ(game->sparkCount, 0);
+}
+
+TEST_F(SparksTest, AtSixtyFourBurstsAFurtherOneShowsNothing) {
+  MakeBurst(1, 0);  // expires on the first tick
+  for (int i = 1; i < kBurstCapacity; ++i) MakeBurst(1, 10);
+  ASSERT_EQ(game->burstCount, 64);
+  MakeBurst(5, 10);
+  EXPECT_EQ(game->burstCount, 64);
+  EXPECT_EQ(game->sparkCount, 69) << "its sparks take slots until the next compaction";
+  game->UpdateSparks();
+  EXPECT_EQ(game->burstCount, 63);
+  EXPECT_EQ(game->sparkCount, 64);
+}
+
+TEST_F(SparksTest, TenThousandSparksAtMost) {
+  MakeBurst(kSparkCapacity + 5, 10);
+  EXPECT_EQ(game->sparkCount, kSparkCapacity);
+  EXPECT_EQ(sparkBursts[0].count, kSparkCapacity);
+  MakeBurst(3, 10);  // every add refused: the burst is dropped
+  EXPECT_EQ(game->burstCount, 1);
+  EXPECT_EQ(game->sparkCount, kSparkCapacity);
+}
+
+TEST_F(SparksTest, EndingWithoutABeginDoesNothing) {
+  game->EndSparkBurst();
+  MakeBurst(0, 10);
+  EXPECT_EQ(game->burstCount, 0);
+}
+
+TEST_F(SparksTest, SparksKeepToTheCopyNearestTheCamera) {
+  struct Case {
+    float cameraX, cameraY;
+    float x, y;
+    float xAfter, yAfter;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f, 1921.0f, 0.0f, 1921.0f - 3840.0f, 0.0f},
+      {0.0f, 0.0f, 1920.5f, 0.0f, 1920.5f, 0.0f},  // truncated to 1920: stays
+      {0.0f, 0.0f, -1921.0f, -961.0f, -1921.0f + 3840.0f, -961.0f + 1920.0f},
+      {1800.0f, 900.0f, -1800.0f, -900.0f, -1800.0f + 3840.0f, -900.0f + 1920.0f},
+      {1800.0f, 0.0f, 1900.0f, 959.0f, 1900.0f, 959.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    game->sparkCount = game->burstCount = 0;
+    game->cameraX = c.cameraX;
+    game->cameraY = c.cameraY;
+    MakeBurst(1, 10, 0.95f, c.x, c.y);
+    game->UpdateSparks();
+    EXPECT_FLOAT_EQ(sparks[0].x, c.xAfter);
+    EXPECT_FLOAT_EQ(sparks[0].y, c.yAfter);
+  }
+}
+
+TEST_F(SparksTest, ASparkStartsWithTheAlphaOfItsColour) {
+  const uint8_t half[4] = {10, 20, 30, 128};
+  game->BeginSparkBurst(1.5f, 0.95f, 5);
+  game->AddSpark(1.0f, 2.0f, 3.0f, 4.0f, half);
+  game->EndSparkBurst();
+  EXPECT_EQ(sparks[0].red, 10);
+  EXPECT_EQ(sparks[0].green, 20);
+  EXPECT_EQ(sparks[0].blue, 30);
+  EXPECT_EQ(sparks[0].alpha, 128);
+  EXPECT_FLOAT_EQ(sparkMotion[0].alpha, 128 * 0.003921569f);
+  EXPECT_EQ(sparkMotion[0].vx, 3.0f);
+  EXPECT_EQ(sparkBursts[0].pointSize, 1.5f);
+  EXPECT_EQ(sparkBursts[0].life, 5);
+}
+
+}  // namespace
