@@ -1,3 +1,3 @@
-// Scaffolding: to be written by its owner.
+#include "app/shell.h"
 
-int main() { return 0; }
+int main() { return RunProgram(); }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/events.h"
+
 class Game;
 
 struct AppInfo {
@@ -39,3 +41,56 @@ void RunFrame();
 void InitClock();
 // Refreshes the game's now (whole milliseconds) and the frame-rate measurement.
 void UpdateClock();
+
+// The clock state: the origin is fixed once, by the first InitClock().
+extern bool clockStarted;
+extern int64_t clockFrequency;
+extern int64_t clockOrigin;
+
+// ---- The window and its GL context
+// "Registers the window class": starts the platform's video system. On failure shows
+// "RegisterClassEx Failed!" and returns false.
+bool RegisterWindowClass(AppInfo* appInfo);
+void UnregisterWindowClass(AppInfo* appInfo);
+// A window in the mode of window->fullscreen with a current GL context, shown, active,
+// reshaped and glReady; false (everything made so far released) when any step fails.
+bool CreateGlWindow(GlWindow* window);
+// Releases the context and the window, and shows the cursor again after full screen.
+bool DestroyGlWindow(GlWindow* window);
+
+// The window procedure: acts on one event of the window (the quit event is the pump's).
+void WindowProcedure(GlWindow* window, const PlatformEvent& event);
+// Told of every key the window procedure hands to Game::OnKey, after the game has
+// had it; none by default. For tests that watch the routing.
+using KeyListener = void (*)(int key, bool down);
+void SetKeyListener(KeyListener listener);
+
+// ---- The steps of the program entry, shared by vorplen and vorplen-script
+enum class StartAnswer {
+  Ask,         // ask the start-up question
+  Windowed,    // answered No
+  Fullscreen,  // answered Yes
+};
+// Creates the Game, reads the desktop, settles the question, runs InitOnce and
+// registers the window class. False when the program must end with *exitCode.
+bool StartUp(StartAnswer answer, int* exitCode);
+// One pass of the outer loop up to the pump: the window in the mode of
+// fullscreenRequest and the game's graphics. False when no window could be made
+// ("Error Creating OpenGL Window" shown, running = 0).
+bool OpenWindow();
+enum class PumpStep {
+  Dispatched,  // an event went to the window procedure
+  Idle,        // no event was waiting
+  Ended,       // the quit event was taken: the pump is over
+};
+// Takes one waiting event without blocking.
+PumpStep PumpOneEvent();
+// One turn of the pump: a waiting event; or, with none waiting, a frame while the
+// window is active, else (if mayWait) a wait until an event arrives.
+PumpStep PumpTurn(bool mayWait);
+// Releases the game's graphics and destroys the window.
+void CloseWindow();
+// Closes the sound library and the platform; returns the exit code.
+int ShutDown();
+// The whole program: start-up, windows with their pumps, shutdown.
+int RunProgram();

@@ -30,6 +30,13 @@ constexpr int32_t kShipShatterTicks = 65;
 constexpr float kShatterPointSize = 2.0f;
 constexpr int32_t kAttractPageCount = 5;
 
+// The player link may still name the slot of a ship that was lost when the pool had no
+// room for the next one; by then that slot can hold some other sprite.
+bool PlayerShipIsLive(const Game& game) {
+  return game.player != nullptr && game.player->active &&
+         (game.player->classId == Teapot || game.player->classId == ShipWaiting);
+}
+
 const ControlKey* FindControlKey(int key) {
   for (const ControlKey& control : kControlKeys) {
     if (control.key == key) return &control;
@@ -83,7 +90,7 @@ bool Game::PlayKey(int key, bool down) {
     case 'P':
       return true;
     case 'Q':
-      if (player != nullptr) Explode(*player, kShipShatterTicks, kShatterPointSize);
+      if (PlayerShipIsLive(*this)) Explode(*player, kShipShatterTicks, kShatterPointSize);
       EndGame();
       return true;
     case 'R': {

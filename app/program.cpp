@@ -1,0 +1,116 @@
+#include "app/shell.h"
+
+#include "assets/sound_bank.h"
+#include "game/game.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/video.h"
+
+namespace {
+
+constexpr int kColourBits = 32;
+constexpr int kExitNormal = 0;
+constexpr int kExitNoWindowClass = -1;
+
+AppInfo appInfo;
+GlWindow glWindow;
+
+const char* const kClassName = "OpenGL";
+const char* const kTitle = "Vorplen";
+
+// Yes unless the question is answered No (or cannot be asked at all).
+bool ChooseFullscreen(StartAnswer answer) {
+  switch (answer) {
+    case StartAnswer::Windowed: return false;
+    case StartAnswer::Fullscreen: return true;
+    case StartAnswer::Ask: break;
+  }
+  YesNoAnswer reply =
+      AskYesNo("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?");
+  return reply == YesNoAnswer::Yes;
+}
+
+}  // namespace
+
+bool StartUp(StartAnswer answer, int* exitCode) {
+  glWindow = GlWindow{};
+  appInfo.instance = nullptr;
+  appInfo.className = kClassName;
+  theAppInfo = &appInfo;
+  theGlWindow = &glWindow;
+
+  glWindow.game = new Game();
+  glWindow.appInfo = &appInfo;
+  glWindow.title = kTitle;
+  DesktopSize desktop = ReadDesktopSize();
+  glWindow.width = desktop.width;
+  glWindow.height = desktop.height;
+  glWindow.bits = kColourBits;
+  glWindow.fullscreen = 1;
+  if (!ChooseFullscreen(answer)) glWindow.fullscreen = 0;
+
+  glWindow.game->InitOnce();
+  if (!RegisterWindowClass(&appInfo)) {
+    ShowErrorBox("Error Registering Window Class!", "Error");
+    *exitCode = kExitNoWindowClass;
+    return false;
+  }
+  running = 1;
+  fullscreenRequest = glWindow.fullscreen;
+  *exitCode = kExitNormal;
+  return true;
+}
+
+bool OpenWindow() {
+  glWindow.fullscreen = fullscreenRequest;
+  if (!CreateGlWindow(&glWindow)) {
+    ShowErrorBox("Error Creating OpenGL Window", "Error");
+    running = 0;
+    return false;
+  }
+  if (!glWindow.game->InitGraphics()) RequestQuit();
+  return true;
+}
+
+PumpStep PumpOneEvent() {
+  PlatformEvent event;
+  if (!PollWindowEvent(glWindow.windowHandle, &event)) return PumpStep::Idle;
+  if (event.kind == PlatformEventKind::Quit) return PumpStep::Ended;
+  WindowProcedure(&glWindow, event);
+  return PumpStep::Dispatched;
+}
+
+PumpStep PumpTurn(bool mayWait) {
+  PumpStep step = PumpOneEvent();
+  if (step != PumpStep::Idle) return step;
+  if (glWindow.active == 1) {
+    RunFrame();
+  } else if (mayWait) {
+    WaitForEvent();
+  }
+  return PumpStep::Idle;
+}
+
+void CloseWindow() {
+  glWindow.game->ReleaseGraphics();
+  DestroyGlWindow(&glWindow);
+}
+
+int ShutDown() {
+  CloseSounds();
+  UnregisterWindowClass(&appInfo);
+  ShutDownPlatform();
+  return kExitNormal;
+}
+
+int RunProgram() {
+  int exitCode = kExitNormal;
+  if (!StartUp(StartAnswer::Ask, &exitCode)) return exitCode;
+  while (running == 1) {
+    if (!OpenWindow()) break;
+    while (PumpTurn(true) != PumpStep::Ended) {
+    }
+    CloseWindow();
+  }
+  return ShutDown();
+}

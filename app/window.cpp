@@ -1,0 +1,87 @@
+#include "app/shell.h"
+
+#include "game/game.h"
+#include "platform/dialogs.h"
+#include "platform/video.h"
+#include "platform/window.h"
+
+namespace {
+
+// The windowed client area is this much smaller than the desktop.
+constexpr int kWindowedWidthMargin = 8;
+constexpr int kWindowedHeightMargin = 64;
+constexpr int kDepthBits = 16;
+constexpr int kSmallestWindowEdge = 1;
+
+int AtLeastOne(int edge) { return edge < kSmallestWindowEdge ? kSmallestWindowEdge : edge; }
+
+// Undoes CreateGlWindow's steps after a failure, in reverse order.
+void AbandonWindow(GlWindow* window) {
+  if (window->glContext != nullptr) DeleteGlContext(window->glContext);
+  window->glContext = nullptr;
+  window->deviceContext = nullptr;
+  DestroyPlatformWindow(window->windowHandle);
+  window->windowHandle = nullptr;
+}
+
+}  // namespace
+
+bool RegisterWindowClass(AppInfo* appInfo) {
+  (void)appInfo;
+  if (StartVideo()) return true;
+  ShowErrorBox("RegisterClassEx Failed!", "Error");
+  return false;
+}
+
+void UnregisterWindowClass(AppInfo* appInfo) {
+  (void)appInfo;
+  StopVideo();
+}
+
+bool CreateGlWindow(GlWindow* window) {
+  int clientWidth = window->width;
+  int clientHeight = window->height;
+  bool fullscreen = window->fullscreen == 1;
+  if (fullscreen) {
+    ShowMouseCursor(false);
+  } else {
+    clientWidth -= kWindowedWidthMargin;
+    clientHeight -= kWindowedHeightMargin;
+  }
+  RequestGlPixelFormat(window->bits, kDepthBits);
+  PlatformWindowSpec spec = {window->title, AtLeastOne(clientWidth), AtLeastOne(clientHeight),
+                             fullscreen};
+  window->windowHandle = CreatePlatformWindow(spec);
+  if (window->windowHandle == nullptr) return false;
+  // The window is its own drawing surface.
+  window->deviceContext = window->windowHandle;
+  window->glContext = CreateGlContext(window->windowHandle);
+  if (window->glContext == nullptr) {
+    AbandonWindow(window);
+    return false;
+  }
+  if (!MakeGlContextCurrent(window->windowHandle, window->glContext)) {
+    AbandonWindow(window);
+    return false;
+  }
+  RequestVsync();
+  ShowPlatformWindow(window->windowHandle);
+  window->active = 1;
+  window->game->Reshape(clientWidth, clientHeight);
+  window->game->SetGlReady(true);
+  return true;
+}
+
+bool DestroyGlWindow(GlWindow* window) {
+  if (window->windowHandle != nullptr) {
+    if (window->deviceContext != nullptr) {
+      if (window->glContext != nullptr) DeleteGlContext(window->glContext);
+      window->glContext = nullptr;
+      window->deviceContext = nullptr;
+    }
+    DestroyPlatformWindow(window->windowHandle);
+    window->windowHandle = nullptr;
+  }
+  if (window->fullscreen == 1) ShowMouseCursor(true);
+  return true;
+}

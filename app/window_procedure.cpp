@@ -1,0 +1,67 @@
+#include "app/shell.h"
+
+#include "game/game.h"
+#include "game/keys.h"
+#include "platform/events.h"
+
+namespace {
+
+KeyListener keyListener = nullptr;
+
+void DeliverKey(GlWindow* window, int key, bool down) {
+  window->game->OnKey(key, down);
+  if (keyListener != nullptr) keyListener(key, down);
+}
+
+bool IsGameKeyCode(int key) { return key >= 0 && key < kKeyCodeLimit; }
+
+void OnKeyDown(GlWindow* window, int key) {
+  if (!IsGameKeyCode(key)) return;
+  switch (key) {
+    case kKeyEsc:
+      RequestQuit();
+      break;
+    case kKeyF1:
+      RequestFullscreenToggle();
+      break;
+    default:
+      DeliverKey(window, key, true);
+      break;
+  }
+}
+
+// Esc and F1 releases reach the game like any other.
+void OnKeyUp(GlWindow* window, int key) {
+  if (IsGameKeyCode(key)) DeliverKey(window, key, false);
+}
+
+// A restore, a maximise and a resize all leave the window shown at its new size.
+void OnShownAtSize(GlWindow* window, int width, int height) {
+  window->active = 1;
+  window->game->Reshape(width, height);
+}
+
+// The next window is made in the other mode; the quit ends only this window's pump.
+void OnFullscreenToggle(GlWindow* window) {
+  fullscreenRequest = fullscreenRequest != 1 ? 1 : 0;
+  PostQuitEvent(window->windowHandle);
+}
+
+}  // namespace
+
+void SetKeyListener(KeyListener listener) { keyListener = listener; }
+
+void WindowProcedure(GlWindow* window, const PlatformEvent& event) {
+  if (window == nullptr || window->game == nullptr) return;
+  switch (event.kind) {
+    case PlatformEventKind::KeyDown: OnKeyDown(window, event.key); break;
+    case PlatformEventKind::KeyUp: OnKeyUp(window, event.key); break;
+    case PlatformEventKind::Minimised: window->active = 0; break;
+    case PlatformEventKind::Restored:
+    case PlatformEventKind::Resized: OnShownAtSize(window, event.width, event.height); break;
+    case PlatformEventKind::CloseRequested: RequestQuit(); break;
+    case PlatformEventKind::FullscreenToggle: OnFullscreenToggle(window); break;
+    case PlatformEventKind::Quit:
+    case PlatformEventKind::Other: break;
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The high-resolution counter behind the game's clock. A driver may supply its own
+// counter in place of the real one.
+
+#include <cstdint>
+
+// A monotonic count and its counts per second.
+int64_t ReadClockCounter();
+int64_t ReadClockFrequency();
+
+// From now on the counter reads `counter` at `frequency` counts per second, until the
+// next call or UseRealClock().
+void SetManualClock(int64_t counter, int64_t frequency);
+void UseRealClock();

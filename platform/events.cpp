@@ -1,0 +1,187 @@
+#include "platform/events.h"
+
+#include <SDL.h>
+
+#include "platform/keys.h"
+
+namespace {
+
+// The program's own messages, registered with the queue on first use.
+enum PrivateEvent : Sint32 {
+  kPrivateQuit = 0,
+  kPrivateToggle = 1,
+  kPrivateVirtualKey = 2,
+  kPrivateEventCount = 3,
+};
+
+Uint32 privateEventType = 0;
+// The modifiers of injected keys, as the keyboard would hold them.
+Uint16 injectedModifiers = KMOD_NONE;
+
+Uint32 PrivateEventType() {
+  if (privateEventType == 0) {
+    Uint32 first = SDL_RegisterEvents(kPrivateEventCount);
+    if (first != static_cast<Uint32>(-1)) privateEventType = first;
+  }
+  return privateEventType;
+}
+
+Uint32 WindowId(void* window) {
+  return window != nullptr ? SDL_GetWindowID(static_cast<SDL_Window*>(window)) : 0;
+}
+
+void PostPrivateEvent(void* window, PrivateEvent code, int key, bool down) {
+  Uint32 type = PrivateEventType();
+  if (type == 0) return;
+  SDL_Event event = {};
+  event.type = type;
+  event.user.windowID = WindowId(window);
+  event.user.code = code;
+  event.user.data1 = reinterpret_cast<void*>(static_cast<intptr_t>(key));
+  event.user.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(down ? 1 : 0));
+  SDL_PushEvent(&event);
+}
+
+bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent* out) {
+  switch (in.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      out->kind = PlatformEventKind::CloseRequested;
+      return true;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      out->kind = PlatformEventKind::Minimised;
+      return true;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      out->kind = PlatformEventKind::Restored;
+      SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window), &out->width, &out->height);
+      return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      out->kind = PlatformEventKind::Resized;
+      out->width = in.data1;
+      out->height = in.data2;
+      return true;
+    default:
+      out->kind = PlatformEventKind::Other;
+      return true;
+  }
+}
+
+// Alt and everything pressed with Alt held are system keys: they never reach the game.
+bool TranslateKeyEvent(const SDL_KeyboardEvent& in, PlatformEvent* out) {
+  if ((in.keysym.mod & KMOD_ALT) != 0) return false;
+  int key = VirtualKeyForPlatformKey(in.keysym.sym);
+  if (key == kNoVirtualKey) return false;
+  out->kind = in.type == SDL_KEYDOWN ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp;
+  out->key = key;
+  return true;
+}
+
+bool TranslatePrivateEvent(const SDL_UserEvent& in, PlatformEvent* out) {
+  switch (in.code) {
+    case kPrivateQuit:
+      out->kind = PlatformEventKind::Quit;
+      return true;
+    case kPrivateToggle:
+      out->kind = PlatformEventKind::FullscreenToggle;
+      return true;
+    case kPrivateVirtualKey:
+      out->key = static_cast<int>(reinterpret_cast<intptr_t>(in.data1));
+      out->kind = in.data2 != nullptr ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// False for an event this window must not see.
+bool Translate(void* window, const SDL_Event& in, PlatformEvent* out) {
+  *out = PlatformEvent{PlatformEventKind::Other, 0, 0, 0};
+  Uint32 id = WindowId(window);
+  if (in.type == SDL_QUIT) {
+    out->kind = PlatformEventKind::CloseRequested;
+    return true;
+  }
+  if (in.type == SDL_WINDOWEVENT) {
+    return in.window.windowID == id && TranslateWindowEvent(window, in.window, out);
+  }
+  if (in.type == SDL_KEYDOWN || in.type == SDL_KEYUP) {
+    if (in.key.windowID != id && in.key.windowID != 0) return false;
+    return TranslateKeyEvent(in.key, out);
+  }
+  if (privateEventType != 0 && in.type == privateEventType) {
+    return in.user.windowID == id && TranslatePrivateEvent(in.user, out);
+  }
+  return true;
+}
+
+// SDL's poll stops once at the mark of its last look at the system's queue, even when
+// events posted after that mark are waiting; those are taken all the same.
+bool TakeWaitingEvent(SDL_Event* raw) {
+  if (SDL_PollEvent(raw) != 0) return true;
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) return false;
+  return SDL_PollEvent(raw) != 0;
+}
+
+}  // namespace
+
+bool PollWindowEvent(void* window, PlatformEvent* event) {
+  SDL_Event raw;
+  for (;;) {
+    if (!TakeWaitingEvent(&raw)) return false;
+    if (Translate(window, raw, event)) return true;
+  }
+}
+
+void WaitForEvent() { SDL_WaitEvent(nullptr); }
+
+void PostQuitEvent(void* window) { PostPrivateEvent(window, kPrivateQuit, 0, false); }
+
+void PostFullscreenToggleEvent(void* window) {
+  PostPrivateEvent(window, kPrivateToggle, 0, false);
+}
+
+bool InjectKeyEvent(void* window, const char* platformKeyName, bool down) {
+  if (platformKeyName == nullptr) return false;
+  SDL_Keycode key = SDL_GetKeyFromName(platformKeyName);
+  if (key == SDLK_UNKNOWN) return false;
+  Uint16 modifier = KMOD_NONE;
+  if (key == SDLK_LALT) modifier = KMOD_LALT;
+  if (key == SDLK_RALT) modifier = KMOD_RALT;
+  // The keyboard reports a modifier key's own press with the modifier already held.
+  if (down) injectedModifiers |= modifier;
+  SDL_Event event = {};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.windowID = WindowId(window);
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  event.key.keysym.mod = injectedModifiers;
+  if (!down) injectedModifiers &= static_cast<Uint16>(~modifier);
+  return SDL_PushEvent(&event) == 1;
+}
+
+void InjectVirtualKeyEvent(void* window, int key, bool down) {
+  PostPrivateEvent(window, kPrivateVirtualKey, key, down);
+}
+
+void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int height) {
+  SDL_Event event = {};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = WindowId(window);
+  switch (kind) {
+    case PlatformEventKind::Minimised: event.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
+    case PlatformEventKind::Restored: event.window.event = SDL_WINDOWEVENT_RESTORED; break;
+    case PlatformEventKind::Resized:
+      event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+      event.window.data1 = width;
+      event.window.data2 = height;
+      break;
+    case PlatformEventKind::CloseRequested: event.window.event = SDL_WINDOWEVENT_CLOSE; break;
+    default: return;
+  }
+  SDL_PushEvent(&event);
+}
+
+bool StartEventQueue() { return SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
+
+void StopEventQueue() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }

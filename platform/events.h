@@ -1,0 +1,45 @@
+#pragma once
+// The event queue of the program's window: what the platform delivers, in posting
+// order, with keys already translated to virtual-key codes.
+
+#include <cstdint>
+
+enum class PlatformEventKind {
+  Other,             // nothing the program acts on
+  Quit,              // the quit message posted by PostQuitEvent
+  FullscreenToggle,  // the private toggle message posted by PostFullscreenToggleEvent
+  KeyDown,           // every press, auto-repeats included
+  KeyUp,
+  Minimised,
+  Restored,          // restored or maximised: width and height are the new client size
+  Resized,           // width and height are the new client size
+  CloseRequested,
+};
+
+struct PlatformEvent {
+  PlatformEventKind kind;
+  int key;     // KeyDown, KeyUp: the virtual-key code
+  int width;   // Restored, Resized
+  int height;
+};
+
+// Takes one waiting event of this window without blocking: false when none is waiting.
+// Events of other windows and keys the game does not know are dropped on the way.
+bool PollWindowEvent(void* window, PlatformEvent* event);
+// Blocks until an event is waiting; takes none.
+void WaitForEvent();
+
+void PostQuitEvent(void* window);
+void PostFullscreenToggleEvent(void* window);
+
+// Events as the platform would deliver them, for drivers and tests. Keys are named as
+// the platform names them ("A", "Left", "Keypad +", "Left Alt", "Return"); false for
+// a name it does not know.
+bool InjectKeyEvent(void* window, const char* platformKeyName, bool down);
+// A key event carrying a virtual-key code as it is, past the platform's key map.
+void InjectVirtualKeyEvent(void* window, int key, bool down);
+void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int height);
+
+// The queue alone, without the video system: for tests that run with no display.
+bool StartEventQueue();
+void StopEventQueue();

@@ -1,0 +1,43 @@
+#pragma once
+// The program's window with its OpenGL context. Handles are opaque to callers.
+
+struct PlatformWindowSpec {
+  const char* title;
+  int clientWidth;
+  int clientHeight;
+  bool fullscreen;  // borderless and topmost, covering the desktop; else framed and resizable
+};
+
+// A hidden window at screen position (0, 0) with a client area of the given size;
+// null on failure. Shown later by ShowPlatformWindow.
+void* CreatePlatformWindow(const PlatformWindowSpec& spec);
+void ShowPlatformWindow(void* window);
+void DestroyPlatformWindow(void* window);
+
+// The pixel-format wishes for the next context: double-buffered RGBA with these
+// colour and depth bits, compatibility profile.
+void RequestGlPixelFormat(int colourBits, int depthBits);
+// A GL context for the window, current on success; null on failure.
+void* CreateGlContext(void* window);
+// Makes no context current and deletes this one.
+void DeleteGlContext(void* context);
+bool MakeGlContextCurrent(void* window, void* context);
+// Presents the back buffer.
+void SwapWindowBuffers(void* window);
+// Asks the buffer swap to wait for the display's refresh where the driver offers it.
+void RequestVsync();
+
+void ShowMouseCursor(bool shown);
+
+// What a test can see of a window.
+struct WindowGeometry {
+  int x, y;                    // client area's top-left corner on the screen
+  int clientWidth, clientHeight;
+  int drawableWidth, drawableHeight;
+  bool borderless;
+  bool topmost;
+  bool resizable;
+  bool shown;
+  bool cursorShown;
+};
+WindowGeometry QueryWindowGeometry(void* window);

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The real vorplen in its own virtual display, driven by keys as a person would press
+# them: the start-up question, the windowed and full-screen windows, F1 between them,
+# and Esc from the attract screen, play and game over.
+#   e2e_window.sh VORPLEN VORPLEN_SCRIPT
+set -uo pipefail
+
+vorplen=$1
+if [[ "${2:-}" != "--inner" ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$vorplen" --inner
+fi
+
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+failures=0
+pid=
+
+# The game must never outlive this display.
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+}
+trap cleanup EXIT
+
+# With no window manager the frame hints are only written once their atom exists: a
+# dummy root property makes it (the display keeps it: -noreset), so a window's frame
+# can be read back.
+xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# The id of the first top-level window with this exact title, or nothing.
+window_named() {
+  xwininfo -root -tree 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }'
+}
+
+# Waits up to 60 s for a shown window with this title (and, if given, this WxH size).
+wait_for_window() {
+  local title=$1 size=${2:-} id info geometry
+  for _ in $(seq 300); do
+    id=$(window_named "$title")
+    if [[ -n "$id" ]]; then
+      info=$(xwininfo -id "$id" 2>/dev/null)
+      geometry=$(awk '/-geometry/ { print $2 }' <<<"$info")
+      if grep -q "IsViewable" <<<"$info" && [[ -z "$size" || "$geometry" == "$size"* ]]; then
+        echo "$id"
+        return 0
+      fi
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+press() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  xdotool key --delay 60 "$@"
+}
+
+# Starts vorplen and answers the start-up question with a key (Escape or Return).
+start_game() {
+  "$vorplen" &
+  pid=$!
+  local box
+  box=$(wait_for_window "Start FullScreen?") || { fail "no start-up question"; return 1; }
+  press "$box" "$1"
+}
+
+# "x y width height" of a window's client area on the screen.
+placement() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# Waits at most 60 s for the game to end and sets status to its exit status.
+wait_for_exit() {
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid"
+    wait "$pid" 2>/dev/null
+    status="still running"
+  else
+    wait "$pid"
+    status=$?
+  fi
+  pid=
+}
+
+expect_windowed() {
+  local id=$1 where
+  where=$(placement "$id")
+  [[ "$where" == "0 0 1272 960" ]] || fail "windowed placement is '$where', not '0 0 1272 960'"
+  xprop -id "$id" _MOTIF_WM_HINTS | grep -q "= 0x2, 0x0, 0x1" ||
+    fail "the windowed window has no frame"
+  xprop -id "$id" WM_NORMAL_HINTS | grep -q "maximum size" &&
+    fail "the windowed window cannot be resized"
+}
+
+expect_fullscreen() {
+  local id=$1 where
+  where=$(placement "$id")
+  [[ "$where" == "0 0 1280 1024" ]] || fail "full-screen placement is '$where', not '0 0 1280 1024'"
+  xprop -id "$id" _MOTIF_WM_HINTS | grep -q "= 0x2, 0x0, 0x0" ||
+    fail "the full-screen window has a frame"
+  xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+    fail "the full-screen window is not topmost"
+}
+
+# Esc on the question: a window, which F1 turns into full screen and back.
+if start_game Escape; then
+  if id=$(wait_for_window Vorplen 1272x960); then
+    expect_windowed "$id"
+    press "$id" F1
+    if id=$(wait_for_window Vorplen 1280x1024); then
+      expect_fullscreen "$id"
+      press "$id" F1
+      if id=$(wait_for_window Vorplen 1272x960); then
+        expect_windowed "$id"
+      else
+        fail "the second F1 gave no window"
+      fi
+    else
+      fail "F1 gave no full-screen window"
+    fi
+    press "$id" Escape
+  else
+    fail "Esc on the question gave no 1272x960 window"
+  fi
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "Esc on the attract screen ended with '$status'"
+fi
+
+# Enter on the question: full screen at the desktop's size.
+if start_game Return; then
+  if id=$(wait_for_window Vorplen 1280x1024); then
+    expect_fullscreen "$id"
+    press "$id" Escape
+  else
+    fail "Enter on the question gave no 1280x1024 window"
+  fi
+  wait_for_exit
+  [[ "$status" == 0 ]] || fail "Esc at full screen ended with '$status'"
+fi
+
+# Esc in play, and in game over (Q ends the game at once).
+for keys in "p" "p q"; do
+  if start_game Escape; then
+    if id=$(wait_for_window Vorplen 1272x960); then
+      # shellcheck disable=SC2086
+      press "$id" $keys
+      sleep 1
+      press "$id" Escape
+    else
+      fail "no window for keys '$keys'"
+    fi
+    wait_for_exit
+    [[ "$status" == 0 ]] || fail "Esc after keys '$keys' ended with '$status'"
+  fi
+done
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all window checks passed"

@@ -1,0 +1,245 @@
+// The shell without a display: the window procedure's routing, the platform's key map,
+// the clock and the frame-rate measurement.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "app/shell.h"
+#include "game/keys.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "tests/support/logic_fixture.h"
+
+namespace {
+
+struct Delivered {
+  int key;
+  bool down;
+  bool operator==(const Delivered&) const = default;
+};
+std::vector<Delivered> delivered;
+
+void RecordKey(int key, bool down) { delivered.push_back({key, down}); }
+
+// Every event waiting in the queue, oldest first.
+std::vector<PlatformEventKind> TakeQueuedKinds() {
+  std::vector<PlatformEventKind> kinds;
+  PlatformEvent event;
+  while (PollWindowEvent(nullptr, &event)) kinds.push_back(event.kind);
+  return kinds;
+}
+
+class ShellTest : public LogicTest {
+ protected:
+  void SetUp() override {
+    LogicTest::SetUp();
+    ASSERT_TRUE(StartEventQueue());
+    TakeQueuedKinds();
+    window = GlWindow{};
+    window.game = game.get();
+    theGlWindow = &window;
+    running = 1;
+    fullscreenRequest = 0;
+    delivered.clear();
+    SetKeyListener(RecordKey);
+  }
+  void TearDown() override {
+    SetKeyListener(nullptr);
+    theGlWindow = nullptr;
+    StopEventQueue();
+    UseRealClock();
+    LogicTest::TearDown();
+  }
+  void Send(PlatformEventKind kind, int key = 0, int width = 0, int height = 0) {
+    WindowProcedure(&window, PlatformEvent{kind, key, width, height});
+  }
+
+  GlWindow window;
+};
+
+struct KeyRoutingCase {
+  PlatformEventKind kind;
+  int key;
+  bool reachesGame;
+  bool quits;
+  bool toggles;
+};
+
+TEST_F(ShellTest, WindowProcedureRoutesKeys) {
+  using K = PlatformEventKind;
+  const KeyRoutingCase cases[] = {
+      {K::KeyDown, 'N', true, false, false},
+      {K::KeyUp, 'N', true, false, false},
+      {K::KeyDown, kKeySpace, true, false, false},
+      {K::KeyDown, kKeyEsc, false, true, false},
+      {K::KeyUp, kKeyEsc, true, false, false},
+      {K::KeyDown, kKeyF1, false, false, true},
+      {K::KeyUp, kKeyF1, true, false, false},
+      {K::KeyDown, 255, true, false, false},
+      {K::KeyDown, 256, false, false, false},
+      {K::KeyDown, 256 + 'N', false, false, false},
+      {K::KeyDown, 256 + kKeyEsc, false, false, false},
+      {K::KeyUp, 256 + kKeyF1, false, false, false},
+      {K::KeyDown, -1, false, false, false},
+  };
+  for (const KeyRoutingCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << (c.kind == K::KeyDown ? " down" : " up"));
+    delivered.clear();
+    running = 1;
+    int32_t page = game->attractPage;
+    Send(c.kind, c.key);
+    std::vector<Delivered> expected;
+    if (c.reachesGame) expected.push_back({c.key, c.kind == K::KeyDown});
+    EXPECT_EQ(delivered, expected);
+    EXPECT_EQ(running, c.quits ? 0 : 1);
+    std::vector<PlatformEventKind> queued = TakeQueuedKinds();
+    std::vector<PlatformEventKind> wanted;
+    if (c.quits) wanted.push_back(K::Quit);
+    if (c.toggles) wanted.push_back(K::FullscreenToggle);
+    EXPECT_EQ(queued, wanted);
+    // A code above 255 is not cut down to a game key.
+    if (!c.reachesGame) {
+      EXPECT_EQ(game->attractPage, page);
+    }
+  }
+}
+
+TEST_F(ShellTest, ToggleFlipsTheNextModeAndEndsOnlyThePump) {
+  const int32_t cases[][2] = {{0, 1}, {1, 0}, {2, 1}};
+  for (const auto& c : cases) {
+    fullscreenRequest = c[0];
+    Send(PlatformEventKind::FullscreenToggle);
+    EXPECT_EQ(fullscreenRequest, c[1]) << "from " << c[0];
+    EXPECT_EQ(running, 1);
+    EXPECT_EQ(TakeQueuedKinds(), std::vector<PlatformEventKind>{PlatformEventKind::Quit});
+  }
+}
+
+TEST_F(ShellTest, CloseRequestQuits) {
+  Send(PlatformEventKind::CloseRequested);
+  EXPECT_EQ(running, 0);
+  EXPECT_EQ(TakeQueuedKinds(), std::vector<PlatformEventKind>{PlatformEventKind::Quit});
+}
+
+TEST_F(ShellTest, MinimiseStopsFramesAndRestoreReshapes) {
+  window.active = 1;
+  Send(PlatformEventKind::Minimised);
+  EXPECT_EQ(window.active, 0);
+  Send(PlatformEventKind::Restored, 0, 800, 600);
+  EXPECT_EQ(window.active, 1);
+  EXPECT_EQ(game->viewportWidth, 800.0f);
+  EXPECT_EQ(game->viewportHeight, 600.0f);
+  Send(PlatformEventKind::Minimised);
+  Send(PlatformEventKind::Resized, 0, 640, 0);
+  EXPECT_EQ(window.active, 1);
+  EXPECT_EQ(game->viewportWidth, 640.0f);
+  EXPECT_EQ(game->viewportHeight, 0.0f);
+  EXPECT_TRUE(std::isfinite(game->vh));
+  EXPECT_TRUE(std::isfinite(game->hudHalfHeight));
+}
+
+struct KeyMapCase {
+  const char* platformName;
+  int virtualKey;
+};
+
+TEST(PlatformKeys, MapsPlatformKeysToVirtualKeys) {
+  const KeyMapCase cases[] = {
+      {"A", 'A'},          {"M", 'M'},          {"Z", 'Z'},
+      {"0", '0'},          {"9", '9'},          {"Space", kKeySpace},
+      {"Backspace", kKeyBackspace}, {"Return", kKeyEnter}, {"Keypad Enter", kKeyEnter},
+      {"Escape", kKeyEsc}, {"F1", kKeyF1},      {"Left", kKeyLeft},
+      {"Up", kKeyUp},      {"Right", kKeyRight}, {"Down", kKeyDown},
+      {"Left Shift", kKeyShift}, {"Right Shift", kKeyShift},
+      {"Left Ctrl", kKeyCtrl}, {"Right Ctrl", kKeyCtrl},
+      {"[", kKeyLeftBracket}, {"]", kKeyRightBracket},
+      {"Keypad +", kKeyNumpadPlus}, {"Keypad -", kKeyNumpadMinus},
+      // Alt never reaches the game; keys the game does not know are dropped.
+      {"Left Alt", kNoVirtualKey}, {"Right Alt", kNoVirtualKey},
+      {"F2", kNoVirtualKey},   {"F10", kNoVirtualKey}, {"Tab", kNoVirtualKey},
+      {"Keypad 5", kNoVirtualKey}, {"Left GUI", kNoVirtualKey},
+      {"no such key", kNoVirtualKey},
+  };
+  for (const KeyMapCase& c : cases) {
+    EXPECT_EQ(VirtualKeyForKeyName(c.platformName), c.virtualKey) << c.platformName;
+  }
+}
+
+struct InjectedKey {
+  const char* name;
+  bool down;
+};
+
+// Repeats are presses; Alt and whatever is pressed with it are system keys.
+TEST_F(ShellTest, PlatformKeyEventsReachTheGameWithoutAlt) {
+  const InjectedKey keys[] = {
+      {"P", true},        {"P", true},         {"P", false},
+      {"Left Alt", true}, {"Q", true},         {"Q", false},
+      {"Left Alt", false}, {"Keypad Enter", true}, {"F2", true},
+  };
+  for (const InjectedKey& key : keys) ASSERT_TRUE(InjectKeyEvent(nullptr, key.name, key.down));
+  std::vector<Delivered> seen;
+  PlatformEvent event;
+  while (PollWindowEvent(nullptr, &event)) {
+    if (event.kind == PlatformEventKind::KeyDown || event.kind == PlatformEventKind::KeyUp) {
+      seen.push_back({event.key, event.kind == PlatformEventKind::KeyDown});
+    }
+  }
+  const std::vector<Delivered> expected = {
+      {'P', true}, {'P', true}, {'P', false}, {kKeyEnter, true}};
+  EXPECT_EQ(seen, expected);
+}
+
+struct ClockCase {
+  int64_t origin;
+  int64_t counter;
+  int64_t frequency;
+  int64_t milliseconds;
+};
+
+TEST_F(ShellTest, ClockCountsWholeMillisecondsFromItsOrigin) {
+  const ClockCase cases[] = {
+      {5000, 5016, 1000, 16},
+      {0, 1, 3, 333},                 // truncated, not rounded
+      {100, 100 + 2999999, 3000000, 999},
+      {7, 7 + 12345678901, 1000000000, 12345},
+      {0, INT64_MAX / 2, 1000000000, INT64_MAX / 2 / 1000000},  // no overflow
+  };
+  for (const ClockCase& c : cases) {
+    SetManualClock(c.origin, c.frequency);
+    clockStarted = false;
+    InitClock();
+    SetManualClock(c.counter + 1, c.frequency);
+    InitClock();  // the first call wins
+    EXPECT_EQ(clockOrigin, c.origin);
+    SetManualClock(c.counter, c.frequency);
+    UpdateClock();
+    EXPECT_EQ(game->now, static_cast<float>(static_cast<double>(c.milliseconds) * 0.001))
+        << c.counter << " at " << c.frequency;
+  }
+}
+
+// Frames every 16 ms: the sample is taken on the first frame at or after 1 s and counts
+// the 62 frames before it.
+TEST_F(ShellTest, FrameRateIsSampledEverySecond) {
+  SetManualClock(0, 1000);
+  clockStarted = false;
+  InitClock();
+  for (int frame = 1; frame <= 62; ++frame) {
+    SetManualClock(16 * frame, 1000);
+    UpdateClock();
+  }
+  EXPECT_EQ(game->fps, 0.0f);
+  EXPECT_EQ(game->framesSinceSample, 62);
+  SetManualClock(16 * 63, 1000);
+  UpdateClock();
+  EXPECT_NEAR(game->fps, 62.0f / 1.008f, 1e-3f);
+  EXPECT_EQ(game->framesSinceSample, 0);
+  EXPECT_FLOAT_EQ(game->fpsSampleTime, 1.008f);
+}
+
+}  // namespace

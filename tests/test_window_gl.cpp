@@ -1,0 +1,196 @@
+// The game's real window under the virtual display: its sizes and styles, the rebuild
+// on F1, minimise and restore, and a resize to height 0. Run under xvfb-run.
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "app/shell.h"
+#include "assets/textures.h"
+#include "game/game.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/video.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int kMostPumpTurns = 1000;
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SetManualClock(0, 1000);
+    int exitCode = 0;
+    started = StartUp(StartAnswer::Windowed, &exitCode);
+  }
+  static void TearDownTestSuite() {
+    if (started) ShutDown();
+    UseRealClock();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(started) << "no display: run under xvfb-run";
+    desktop = ReadDesktopSize();
+    game = theGlWindow->game;
+    running = 1;
+  }
+  void TearDown() override {
+    if (theGlWindow->windowHandle != nullptr) CloseWindow();
+  }
+
+  void Open(int32_t fullscreen) {
+    fullscreenRequest = fullscreen;
+    ASSERT_TRUE(OpenWindow());
+    DrainWithoutFrames();
+  }
+  // Takes every waiting event without running frames; false if the pump ended.
+  bool DrainWithoutFrames() {
+    for (int turn = 0; turn < kMostPumpTurns; ++turn) {
+      PumpStep step = PumpOneEvent();
+      if (step == PumpStep::Ended) return false;
+      if (step == PumpStep::Idle) return true;
+    }
+    return true;
+  }
+  // Pump turns as vorplen takes them (without blocking), the clock moving on each time.
+  PumpStep Turns(int count, int64_t& clockMs, int64_t stepMs) {
+    for (int i = 0; i < count; ++i) {
+      clockMs += stepMs;
+      SetManualClock(clockMs, 1000);
+      PumpStep step = PumpTurn(false);
+      if (step == PumpStep::Ended) return step;
+    }
+    return PumpStep::Idle;
+  }
+  void PressF1AndRebuild() {
+    ASSERT_TRUE(InjectKeyEvent(theGlWindow->windowHandle, "F1", true));
+    ASSERT_TRUE(InjectKeyEvent(theGlWindow->windowHandle, "F1", false));
+    ASSERT_FALSE(DrainWithoutFrames()) << "F1 did not end the pump";
+    EXPECT_EQ(running, 1);
+    CloseWindow();
+    ASSERT_TRUE(OpenWindow());
+    DrainWithoutFrames();
+  }
+
+  static bool started;
+  DesktopSize desktop = {};
+  Game* game = nullptr;
+};
+bool WindowTest::started = false;
+
+struct WindowModeCase {
+  int32_t fullscreen;
+  int widthMargin, heightMargin;
+  bool borderless, topmost, resizable, cursorShown;
+};
+
+TEST_F(WindowTest, WindowedAndFullScreenWindows) {
+  const WindowModeCase cases[] = {
+      {0, 8, 64, false, false, true, true},
+      {1, 0, 0, true, true, false, false},
+  };
+  for (const WindowModeCase& c : cases) {
+    SCOPED_TRACE(c.fullscreen ? "full screen" : "windowed");
+    Open(c.fullscreen);
+    WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
+    EXPECT_EQ(geometry.x, 0);
+    EXPECT_EQ(geometry.y, 0);
+    EXPECT_EQ(geometry.clientWidth, desktop.width - c.widthMargin);
+    EXPECT_EQ(geometry.clientHeight, desktop.height - c.heightMargin);
+    EXPECT_EQ(geometry.borderless, c.borderless);
+    EXPECT_EQ(geometry.topmost, c.topmost);
+    EXPECT_EQ(geometry.resizable, c.resizable);
+    EXPECT_EQ(geometry.cursorShown, c.cursorShown);
+    EXPECT_TRUE(geometry.shown);
+    EXPECT_EQ(game->viewportWidth, static_cast<float>(desktop.width - c.widthMargin));
+    EXPECT_EQ(game->viewportHeight, static_cast<float>(desktop.height - c.heightMargin));
+    EXPECT_EQ(theGlWindow->active, 1);
+    EXPECT_TRUE(game->glReady);
+    CloseWindow();
+    EXPECT_EQ(theGlWindow->windowHandle, nullptr);
+    EXPECT_EQ(theGlWindow->glContext, nullptr);
+    EXPECT_TRUE(QueryWindowGeometry(nullptr).cursorShown) << "the cursor stays hidden";
+  }
+}
+
+TEST_F(WindowTest, F1RebuildsTheWindowAndKeepsTheGame) {
+  Open(0);
+  int64_t clockMs = 0;
+  Turns(3, clockMs, 60);
+  game->StartGame();
+  game->AddScore(1234);
+  Turns(10, clockMs, 60);
+  const GameMode mode = game->mode;
+  const int32_t score = game->score;
+  const int32_t slots = game->spriteSlotsUsed;
+  const float firstX = game->sprites[0].x;
+
+  for (int32_t fullscreen : {1, 0}) {
+    SCOPED_TRACE(fullscreen ? "to full screen" : "back to a window");
+    PressF1AndRebuild();
+    EXPECT_EQ(theGlWindow->fullscreen, fullscreen);
+    EXPECT_EQ(game->mode, mode);
+    EXPECT_EQ(game->score, score);
+    EXPECT_EQ(game->spriteSlotsUsed, slots);
+    EXPECT_EQ(game->sprites[0].x, firstX);
+    // The graphics are made again for the new context.
+    ASSERT_NE(game->textures, nullptr);
+    int textures = 0;
+    for (int i = 0; i < kTextureCount; ++i) {
+      if (game->textures[i].glName == 0) continue;
+      ++textures;
+      EXPECT_EQ(glIsTexture(game->textures[i].glName), GL_TRUE) << "texture " << i;
+    }
+    EXPECT_GT(textures, 0);
+    EXPECT_NE(game->backgroundEffect, nullptr);
+    EXPECT_NE(game->textPrinter, nullptr);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
+    EXPECT_EQ(viewport[2], geometry.clientWidth);
+    EXPECT_EQ(viewport[3], geometry.clientHeight);
+    EXPECT_EQ(game->viewportWidth, static_cast<float>(geometry.clientWidth));
+  }
+}
+
+TEST_F(WindowTest, MinimisedWindowRunsNoFramesAndRestoreTicksOnce) {
+  Open(0);
+  int64_t clockMs = 0;
+  Turns(2, clockMs, 60);
+  game->StartGame();
+  Turns(2, clockMs, 60);
+  const uint32_t ticks = game->ticks;
+  const float now = game->now;
+
+  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Minimised, 0, 0);
+  Turns(10, clockMs, 1000);
+  EXPECT_EQ(theGlWindow->active, 0);
+  EXPECT_EQ(game->ticks, ticks);
+  EXPECT_EQ(game->now, now) << "a frame ran while minimised";
+
+  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Restored, 0, 0);
+  Turns(1, clockMs, 1000);  // the restore itself
+  EXPECT_EQ(theGlWindow->active, 1);
+  Turns(5, clockMs, 0);
+  EXPECT_EQ(game->ticks, ticks + 1) << "a long pause gives exactly one tick";
+}
+
+TEST_F(WindowTest, ResizeToHeightZeroKeepsAViewportOfHeightOne) {
+  Open(0);
+  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Resized, 640, 0);
+  DrainWithoutFrames();
+  EXPECT_EQ(game->viewportWidth, 640.0f);
+  EXPECT_EQ(game->viewportHeight, 0.0f);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[2], 640);
+  EXPECT_EQ(viewport[3], 1);
+  GLfloat projection[16] = {};
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  for (GLfloat value : projection) EXPECT_TRUE(std::isfinite(value));
+  EXPECT_NE(projection[0], 0.0f);
+}
+
+}  // namespace

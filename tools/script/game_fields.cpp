@@ -1,0 +1,377 @@
+#include "tools/script/game_fields.h"
+
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "effects/sparks.h"
+#include "render/popups.h"
+#include "sprites/sprite.h"
+
+namespace {
+
+constexpr int64_t kInt32Lowest = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Highest = std::numeric_limits<int32_t>::max();
+constexpr int64_t kUint32Highest = std::numeric_limits<uint32_t>::max();
+constexpr int32_t kNoSlot = -1;
+constexpr int32_t kAttractPages = 5;
+constexpr int32_t kHighestThrustLevel = 3;
+
+struct ClassNameRow {
+  ClassId id;
+  const char* name;
+};
+
+constexpr ClassNameRow kClassNames[] = {
+    {ShipWaiting, "ShipWaiting"},   {Teapot, "Teapot"},
+    {Shield, "Shield"},             {Face, "Face"},
+    {SmallFace, "SmallFace"},       {Asterisk, "Asterisk"},
+    {AsteriskBitA, "AsteriskBitA"}, {AsteriskBitB, "AsteriskBitB"},
+    {CaffeineMolecule, "CaffeineMolecule"}, {RedRing, "RedRing"},
+    {GreenRing, "GreenRing"},       {BlueRing, "BlueRing"},
+    {Cup, "Cup"},                   {Teacup, "Teacup"},
+    {SmallCup, "SmallCup"},         {Saucer, "Saucer"},
+    {Percolator, "Percolator"},     {SugarCube, "SugarCube"},
+    {Croissant, "Croissant"},       {Toaster, "Toaster"},
+    {PoppingMuffin, "PoppingMuffin"}, {MuffinUpper, "MuffinUpper"},
+    {MuffinLower, "MuffinLower"},   {Mixer, "Mixer"},
+    {Beater, "Beater"},             {PlayerShot, "PlayerShot"},
+    {EnemyShot, "EnemyShot"},       {PuffShot, "PuffShot"},
+    {Pickup, "Pickup"},             {PuffPickup, "PuffPickup"},
+    {Explosion, "Explosion"},       {Shockwave, "Shockwave"},
+    {GongShake, "GongShake"},       {AttractTeapot, "AttractTeapot"},
+    {ScoreDigit, "ScoreDigit"},
+};
+static_assert(sizeof kClassNames / sizeof kClassNames[0] == kClassCount);
+
+constexpr bool ClassNamesInIdOrder() {
+  for (int i = 0; i < kClassCount; ++i) {
+    if (kClassNames[i].id != i) return false;
+  }
+  return true;
+}
+static_assert(ClassNamesInIdOrder());
+
+struct ModeNameRow {
+  GameMode mode;
+  const char* name;
+};
+constexpr ModeNameRow kModeNames[] = {{GameMode::Attract, "Attract"},
+                                      {GameMode::Play, "Play"},
+                                      {GameMode::GameOver, "GameOver"},
+                                      {GameMode::NameEntry, "NameEntry"}};
+
+// ---- Writing values
+
+void Write(JsonWriter& json, float value) { json.Number(value); }
+void Write(JsonWriter& json, int32_t value) { json.Integer(value); }
+void Write(JsonWriter& json, uint32_t value) { json.Integer(value); }
+void Write(JsonWriter& json, bool value) { json.Flag(value); }
+void Write(JsonWriter& json, GameMode value) { json.Integer(static_cast<int32_t>(value)); }
+
+template <size_t N>
+void Write(JsonWriter& json, const char (&text)[N]) {
+  char copy[N + 1];
+  memcpy(copy, text, N);
+  copy[N] = '\0';
+  json.Text(copy);
+}
+
+// ---- Reading values
+
+bool Read(const char* text, float& out, ScriptError& error) {
+  double value = 0.0;
+  if (!ParseNumber(text, &value, error)) return false;
+  if (value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max()) {
+    return Fail(error, "%s is too large", text);
+  }
+  out = static_cast<float>(value);
+  return true;
+}
+
+bool Read(const char* text, int32_t& out, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, kInt32Lowest, kInt32Highest, &value, error)) return false;
+  out = static_cast<int32_t>(value);
+  return true;
+}
+
+bool Read(const char* text, uint32_t& out, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, 0, kUint32Highest, &value, error)) return false;
+  out = static_cast<uint32_t>(value);
+  return true;
+}
+
+bool Read(const char* text, bool& out, ScriptError& error) { return ParseFlag(text, &out, error); }
+
+bool Read(const char* text, GameMode& out, ScriptError& error) {
+  for (const ModeNameRow& row : kModeNames) {
+    if (strcmp(text, row.name) == 0) {
+      out = row.mode;
+      return true;
+    }
+  }
+  int64_t value = 0;
+  if (!ParseInteger(text, kInt32Lowest, kInt32Highest, &value, error)) return false;
+  for (const ModeNameRow& row : kModeNames) {
+    if (static_cast<int64_t>(row.mode) == value) {
+      out = row.mode;
+      return true;
+    }
+  }
+  return Fail(error, "%s is not a mode (0, 1, 2 or 4)", text);
+}
+
+template <size_t N>
+bool Read(const char* text, char (&out)[N], ScriptError& error) {
+  size_t length = strlen(text);
+  if (length >= N) return Fail(error, "the text is longer than %zu characters", N - 1);
+  memcpy(out, text, length + 1);
+  return true;
+}
+
+// A value of one word, except for texts, which take the rest of the line.
+template <typename T>
+bool ReadValue(const char* text, T& out, ScriptError& error) {
+  if (text[0] == '\0') return Fail(error, "a value is missing");
+  if (strpbrk(text, " \t") != nullptr) return Fail(error, "'%s' is more than one value", text);
+  return Read(text, out, error);
+}
+
+template <size_t N>
+bool ReadValue(const char* text, char (&out)[N], ScriptError& error) {
+  return Read(text, out, error);
+}
+
+// ---- Table rows
+
+template <auto Member>
+void WriteGameMember(JsonWriter& json, const Game& game) {
+  Write(json, game.*Member);
+}
+
+template <auto Member>
+bool SetGameMember(Game& game, const char* text, ScriptError& error) {
+  return ReadValue(text, game.*Member, error);
+}
+
+// A count or index the game uses to reach into an array: kept inside its bounds.
+template <auto Member, int64_t Lowest, int64_t Highest>
+bool SetGameBounded(Game& game, const char* text, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, Lowest, Highest, &value, error)) return false;
+  game.*Member = static_cast<int32_t>(value);
+  return true;
+}
+
+template <auto Member>
+void WriteGameSlot(JsonWriter& json, const Game& game) {
+  json.Integer(SlotOf(game, game.*Member));
+}
+
+template <auto Member>
+bool SetGameSlot(Game& game, const char* text, ScriptError& error) {
+  int64_t slot = 0;
+  if (!ParseInteger(text, kNoSlot, kPoolSize - 1, &slot, error)) return false;
+  game.*Member = slot == kNoSlot ? nullptr : &game.sprites[slot];
+  return true;
+}
+
+template <auto Member>
+constexpr GameField GameMember(const char* name) {
+  return {name, &WriteGameMember<Member>, &SetGameMember<Member>};
+}
+
+template <auto Member, int64_t Lowest, int64_t Highest>
+constexpr GameField BoundedGameMember(const char* name) {
+  return {name, &WriteGameMember<Member>, &SetGameBounded<Member, Lowest, Highest>};
+}
+
+template <auto Member>
+constexpr GameField GameSlot(const char* name) {
+  return {name, &WriteGameSlot<Member>, &SetGameSlot<Member>};
+}
+
+template <auto Member>
+void WriteSpriteMember(JsonWriter& json, const Sprite& sprite) {
+  Write(json, sprite.*Member);
+}
+
+template <auto Member>
+bool SetSpriteMember(Sprite& sprite, const char* text, ScriptError& error) {
+  return ReadValue(text, sprite.*Member, error);
+}
+
+template <auto Member, int64_t Lowest, int64_t Highest>
+bool SetSpriteBounded(Sprite& sprite, const char* text, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, Lowest, Highest, &value, error)) return false;
+  sprite.*Member = static_cast<int32_t>(value);
+  return true;
+}
+
+// The class pointer follows the id, so the record stays whole.
+bool SetSpriteClassId(Sprite& sprite, const char* text, ScriptError& error) {
+  int32_t classId = 0;
+  if (!ParseClass(text, &classId, error)) return false;
+  sprite.classId = classId;
+  sprite.spriteClass = &spriteClasses[classId];
+  return true;
+}
+
+// The picture follows the frame.
+bool SetSpriteFrame(Sprite& sprite, const char* text, ScriptError& error) {
+  int32_t frameCount = sprite.spriteClass != nullptr ? sprite.spriteClass->frameCount : 0;
+  int64_t frame = 0;
+  if (!ParseInteger(text, 0, frameCount > 0 ? frameCount - 1 : 0, &frame, error)) return false;
+  SetFrame(sprite, static_cast<int32_t>(frame));
+  return true;
+}
+
+template <auto Member>
+constexpr SpriteField SpriteMember(const char* name) {
+  return {name, &WriteSpriteMember<Member>, &SetSpriteMember<Member>};
+}
+
+template <auto Member, int64_t Lowest, int64_t Highest>
+constexpr SpriteField BoundedSpriteMember(const char* name) {
+  return {name, &WriteSpriteMember<Member>, &SetSpriteBounded<Member, Lowest, Highest>};
+}
+
+}  // namespace
+
+const GameField kGameFields[] = {
+    GameMember<&Game::mode>("mode"),
+    BoundedGameMember<&Game::attractPage, 0, kAttractPages - 1>("attractPage"),
+    GameMember<&Game::introPending>("introPending"),
+    GameMember<&Game::ticks>("ticks"),
+    GameMember<&Game::now>("now"),
+    GameMember<&Game::lastTickTime>("lastTickTime"),
+    GameMember<&Game::fps>("fps"),
+    GameMember<&Game::fpsSampleTime>("fpsSampleTime"),
+    GameMember<&Game::framesSinceSample>("framesSinceSample"),
+    GameMember<&Game::score>("score"),
+    GameMember<&Game::scoreMultiplier>("scoreMultiplier"),
+    GameMember<&Game::lives>("lives"),
+    GameMember<&Game::level>("level"),
+    GameMember<&Game::lastSeenScore>("lastSeenScore"),
+    GameMember<&Game::powerBits>("powerBits"),
+    GameMember<&Game::shieldEnergy>("shieldEnergy"),
+    GameMember<&Game::fireCooldown>("fireCooldown"),
+    GameMember<&Game::controlBits>("controlBits"),
+    GameMember<&Game::roll>("roll"),
+    GameMember<&Game::vw>("vw"),
+    GameMember<&Game::vh>("vh"),
+    GameMember<&Game::vwHalf>("vwHalf"),
+    GameMember<&Game::vhHalf>("vhHalf"),
+    GameMember<&Game::fade>("fade"),
+    GameMember<&Game::cameraX>("cameraX"),
+    GameMember<&Game::cameraY>("cameraY"),
+    GameMember<&Game::worldWidth>("worldWidth"),
+    GameMember<&Game::worldHeight>("worldHeight"),
+    GameMember<&Game::worldHalfWidth>("worldHalfWidth"),
+    GameMember<&Game::worldHalfHeight>("worldHalfHeight"),
+    GameMember<&Game::viewRadius>("viewRadius"),
+    GameMember<&Game::viewportWidth>("viewportWidth"),
+    GameMember<&Game::viewportHeight>("viewportHeight"),
+    GameMember<&Game::hudHalfWidth>("hudHalfWidth"),
+    GameMember<&Game::hudHalfHeight>("hudHalfHeight"),
+    GameMember<&Game::showDebug>("showDebug"),
+    GameMember<&Game::statusMessage>("statusMessage"),
+    GameMember<&Game::centerMessage>("centerMessage"),
+    BoundedGameMember<&Game::spriteSlotsUsed, 0, kPoolSize>("spriteSlotsUsed"),
+    BoundedGameMember<&Game::liveSprites, 0, kPoolSize>("liveSprites"),
+    BoundedGameMember<&Game::sparkCount, 0, kSparkCapacity>("sparkCount"),
+    BoundedGameMember<&Game::burstCount, 0, kBurstCapacity>("burstCount"),
+    BoundedGameMember<&Game::popupCount, 0, kPopupCapacity>("popupCount"),
+    GameMember<&Game::drifterCount>("drifterCount"),
+    GameMember<&Game::class19Count>("class19Count"),
+    GameMember<&Game::class23Count>("class23Count"),
+    GameMember<&Game::pickupCount>("pickupCount"),
+    GameMember<&Game::drifterCap>("drifterCap"),
+    GameMember<&Game::swarmChance>("swarmChance"),
+    GameMember<&Game::pickupChance>("pickupChance"),
+    GameMember<&Game::specialChance>("specialChance"),
+    GameSlot<&Game::player>("player"),
+    GameSlot<&Game::shield>("shield"),
+    GameMember<&Game::backgroundKind>("backgroundKind"),
+    GameMember<&Game::glReady>("glReady"),
+};
+const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
+
+const SpriteField kSpriteFields[] = {
+    {"classId", &WriteSpriteMember<&Sprite::classId>, &SetSpriteClassId},
+    SpriteMember<&Sprite::active>("active"),
+    SpriteMember<&Sprite::visible>("visible"),
+    SpriteMember<&Sprite::x>("x"),
+    SpriteMember<&Sprite::y>("y"),
+    SpriteMember<&Sprite::vx>("vx"),
+    SpriteMember<&Sprite::vy>("vy"),
+    SpriteMember<&Sprite::halfSize>("halfSize"),
+    SpriteMember<&Sprite::hitScale>("hitScale"),
+    SpriteMember<&Sprite::angle>("angle"),
+    {"frame", &WriteSpriteMember<&Sprite::frame>, &SetSpriteFrame},
+    SpriteMember<&Sprite::state>("state"),
+    SpriteMember<&Sprite::stateTicks>("stateTicks"),
+    BoundedSpriteMember<&Sprite::thrustLevel, 0, kHighestThrustLevel>("thrustLevel"),
+    SpriteMember<&Sprite::timer>("timer"),
+    BoundedSpriteMember<&Sprite::heading, 0, kDirectionCount - 1>("heading"),
+    SpriteMember<&Sprite::tickCounter>("tickCounter"),
+    SpriteMember<&Sprite::ticksPerFrame>("ticksPerFrame"),
+    SpriteMember<&Sprite::hitPoints>("hitPoints"),
+    SpriteMember<&Sprite::hitsTaken>("hitsTaken"),
+    SpriteMember<&Sprite::red>("red"),
+    SpriteMember<&Sprite::green>("green"),
+    SpriteMember<&Sprite::blue>("blue"),
+    SpriteMember<&Sprite::alpha>("alpha"),
+    SpriteMember<&Sprite::scaleFactor>("scaleFactor"),
+    SpriteMember<&Sprite::fadeFactor>("fadeFactor"),
+    SpriteMember<&Sprite::hitMask>("hitMask"),
+};
+const int kSpriteFieldCount = static_cast<int>(sizeof kSpriteFields / sizeof kSpriteFields[0]);
+
+const GameField* FindGameField(const char* name) {
+  for (const GameField& field : kGameFields) {
+    if (strcmp(field.name, name) == 0) return &field;
+  }
+  return nullptr;
+}
+
+const SpriteField* FindSpriteField(const char* name) {
+  for (const SpriteField& field : kSpriteFields) {
+    if (strcmp(field.name, name) == 0) return &field;
+  }
+  return nullptr;
+}
+
+int32_t SlotOf(const Game& game, const Sprite* sprite) {
+  if (sprite == nullptr) return kNoSlot;
+  std::less<const Sprite*> before;
+  const Sprite* first = &game.sprites[0];
+  const Sprite* end = first + kPoolSize;
+  if (before(sprite, first) || !before(sprite, end)) return kNoSlot;
+  return static_cast<int32_t>(sprite - first);
+}
+
+bool ParseSlot(const char* text, int32_t* slot, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, 0, kPoolSize - 1, &value, error)) return false;
+  *slot = static_cast<int32_t>(value);
+  return true;
+}
+
+bool ParseClass(const char* text, int32_t* classId, ScriptError& error) {
+  for (const ClassNameRow& row : kClassNames) {
+    if (strcmp(text, row.name) == 0) {
+      *classId = row.id;
+      return true;
+    }
+  }
+  int64_t value = 0;
+  if (!ParseInteger(text, 0, kClassCount - 1, &value, error)) {
+    return Fail(error, "'%s' is not a sprite class", text);
+  }
+  *classId = static_cast<int32_t>(value);
+  return true;
+}

@@ -1,0 +1,410 @@
+#include "tools/script/script_commands.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "app/shell.h"
+#include "game/game.h"
+#include "game/keys.h"
+#include "game/random.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/window.h"
+#include "tools/script/game_fields.h"
+#include "tools/script/game_operations.h"
+#include "tools/script/screenshot.h"
+#include "tools/script/state_report.h"
+
+namespace {
+
+constexpr int64_t kClockFrequency = 1000;  // the script's clock counts milliseconds
+constexpr int64_t kTickStepMs = 51;        // `ticks`: just past the tick interval
+constexpr int64_t kMostRepeats = 1000000;
+constexpr int64_t kLargestWindowEdge = 16384;
+constexpr int64_t kSeedHighest = 0xffffffffLL;
+
+struct Session {
+  bool windowOpen = false;
+  bool framesRun = false;
+  int64_t clockMs = 0;
+};
+Session session;
+
+void SetClock(int64_t milliseconds) {
+  session.clockMs = milliseconds;
+  SetManualClock(session.clockMs, kClockFrequency);
+}
+
+// The pump as vorplen runs it, until no event is waiting. The toggle's quit rebuilds
+// the window in the other mode; any other quit ends the game.
+ScriptOutcome DrainEvents() {
+  for (;;) {
+    PumpStep step = PumpOneEvent();
+    if (step == PumpStep::Idle) return ScriptOutcome::Continue;
+    if (step == PumpStep::Dispatched) continue;
+    CloseWindow();
+    session.windowOpen = false;
+    if (running != 1) return ScriptOutcome::GameEnded;
+    if (!OpenWindow()) return ScriptOutcome::NoWindow;
+    session.windowOpen = true;
+  }
+}
+
+ScriptOutcome EnsureWindow() {
+  if (session.windowOpen) return ScriptOutcome::Continue;
+  if (!OpenWindow()) return ScriptOutcome::NoWindow;
+  session.windowOpen = true;
+  return DrainEvents();
+}
+
+// A frame runs, as in vorplen, once no event is waiting and only while the window is
+// active.
+ScriptOutcome Frame() {
+  ScriptOutcome outcome = DrainEvents();
+  if (outcome != ScriptOutcome::Continue) return outcome;
+  if (theGlWindow->active == 1) RunFrame();
+  session.framesRun = true;
+  return ScriptOutcome::Continue;
+}
+
+ScriptOutcome Frames(int64_t count, int64_t stepMs) {
+  for (int64_t i = 0; i < count; ++i) {
+    if (stepMs > 0) SetClock(session.clockMs + stepMs);
+    ScriptOutcome outcome = Frame();
+    if (outcome != ScriptOutcome::Continue) return outcome;
+  }
+  return ScriptOutcome::Continue;
+}
+
+ScriptOutcome Result(bool ok) { return ok ? ScriptOutcome::Continue : ScriptOutcome::BadLine; }
+
+bool ReadRepeats(const ScriptLine& line, int word, int64_t* count, ScriptError& error) {
+  *count = 1;
+  if (line.wordCount <= word) return true;
+  return ParseInteger(line.words[word], 0, kMostRepeats, count, error);
+}
+
+// The text after the first `skip` words following the command, spaces kept.
+const char* TextAfterWords(const ScriptLine& line, int skip) {
+  const char* text = line.afterFirstWord;
+  for (int i = 1; i <= skip && i < line.wordCount; ++i) {
+    text += strlen(line.words[i]);
+    while (*text == ' ' || *text == '\t') ++text;
+  }
+  return text;
+}
+
+// ---- Keys
+
+struct KeyNameRow {
+  const char* scriptName;
+  const char* platformName;
+};
+
+// The keys by the names scripts use, and the platform's names for them.
+constexpr KeyNameRow kKeyNames[] = {
+    {"SPACE", "Space"},        {"LEFT", "Left"},        {"RIGHT", "Right"},
+    {"UP", "Up"},              {"DOWN", "Down"},        {"SHIFT", "Left Shift"},
+    {"CTRL", "Left Ctrl"},     {"ALT", "Left Alt"},     {"ENTER", "Return"},
+    {"BACKSPACE", "Backspace"}, {"ESC", "Escape"},      {"F1", "F1"},
+    {"LBRACKET", "["},         {"RBRACKET", "]"},       {"KP_PLUS", "Keypad +"},
+    {"KP_MINUS", "Keypad -"},
+};
+
+// A letter or digit is its own platform name, in capitals.
+bool PlatformKeyName(const char* name, char (&single)[2], const char** platformName) {
+  if (name[0] != '\0' && name[1] == '\0' && isalnum(static_cast<unsigned char>(name[0]))) {
+    single[0] = static_cast<char>(toupper(static_cast<unsigned char>(name[0])));
+    single[1] = '\0';
+    *platformName = single;
+    return true;
+  }
+  for (const KeyNameRow& row : kKeyNames) {
+    if (strcasecmp(row.scriptName, name) == 0) {
+      *platformName = row.platformName;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Named keys come through the platform's key map; a code goes in as it is.
+bool SendKey(const char* name, bool down, ScriptError& error) {
+  char single[2];
+  const char* platformName = nullptr;
+  if (PlatformKeyName(name, single, &platformName)) {
+    if (!InjectKeyEvent(theGlWindow->windowHandle, platformName, down)) {
+      return Fail(error, "the platform does not know the key %s", name);
+    }
+    return true;
+  }
+  int64_t code = 0;
+  if (!ParseInteger(name, INT32_MIN, INT32_MAX, &code, error)) {
+    return Fail(error, "'%s' is neither a key name nor a key code", name);
+  }
+  InjectVirtualKeyEvent(theGlWindow->windowHandle, static_cast<int>(code), down);
+  return true;
+}
+
+ScriptOutcome PressKey(const char* name, ScriptError& error) {
+  if (!SendKey(name, true, error)) return ScriptOutcome::BadLine;
+  ScriptOutcome outcome = DrainEvents();
+  if (outcome != ScriptOutcome::Continue) return outcome;
+  if (!SendKey(name, false, error)) return ScriptOutcome::BadLine;
+  return DrainEvents();
+}
+
+// ---- Commands
+
+ScriptOutcome DoSeed(const ScriptLine& line, ScriptError& error) {
+  int64_t seed = 0;
+  if (!ParseInteger(line.words[1], 0, kSeedHighest, &seed, error)) return ScriptOutcome::BadLine;
+  SeedRandom(static_cast<uint32_t>(seed));
+  return ScriptOutcome::Continue;
+}
+
+ScriptOutcome DoFullscreen(const ScriptLine& line, ScriptError& error) {
+  bool fullscreen = false;
+  if (!ParseFlag(line.words[1], &fullscreen, error)) return ScriptOutcome::BadLine;
+  if (session.framesRun) {
+    Fail(error, "the start-up question is answered before the first frame");
+    return ScriptOutcome::BadLine;
+  }
+  fullscreenRequest = fullscreen ? 1 : 0;
+  if (!session.windowOpen || theGlWindow->fullscreen == fullscreenRequest) {
+    return ScriptOutcome::Continue;
+  }
+  // A window made before the answer is made again in the answered mode.
+  CloseWindow();
+  session.windowOpen = false;
+  return EnsureWindow();
+}
+
+ScriptOutcome DoNow(const ScriptLine& line, ScriptError& error) {
+  int64_t milliseconds = 0;
+  if (!ParseMilliseconds(line.words[1], &milliseconds, error)) return ScriptOutcome::BadLine;
+  SetClock(milliseconds);
+  return ScriptOutcome::Continue;
+}
+
+ScriptOutcome DoFrame(const ScriptLine& line, ScriptError& error) {
+  int64_t count = 0;
+  if (!ReadRepeats(line, 1, &count, error)) return ScriptOutcome::BadLine;
+  return Frames(count, 0);
+}
+
+ScriptOutcome DoAdvance(const ScriptLine& line, ScriptError& error) {
+  int64_t stepMs = 0;
+  int64_t count = 0;
+  if (!ParseMilliseconds(line.words[1], &stepMs, error)) return ScriptOutcome::BadLine;
+  if (!ReadRepeats(line, 2, &count, error)) return ScriptOutcome::BadLine;
+  return Frames(count, stepMs);
+}
+
+ScriptOutcome DoTicks(const ScriptLine& line, ScriptError& error) {
+  int64_t count = 0;
+  if (!ParseInteger(line.words[1], 0, kMostRepeats, &count, error)) return ScriptOutcome::BadLine;
+  return Frames(count, kTickStepMs);
+}
+
+ScriptOutcome DoKey(const ScriptLine& line, ScriptError& error) {
+  const char* action = line.words[2];
+  if (strcmp(action, "press") == 0) return PressKey(line.words[1], error);
+  bool down = strcmp(action, "down") == 0;
+  if (!down && strcmp(action, "up") != 0) {
+    Fail(error, "'%s' is not down, up or press", action);
+    return ScriptOutcome::BadLine;
+  }
+  if (!SendKey(line.words[1], down, error)) return ScriptOutcome::BadLine;
+  return DrainEvents();
+}
+
+ScriptOutcome DoType(const ScriptLine& line, ScriptError& error) {
+  for (const char* c = line.afterFirstWord; *c != '\0'; ++c) {
+    char name[2] = {*c, '\0'};
+    const char* keyName = name;
+    if (*c == ' ') keyName = "SPACE";
+    if (*c == '[') keyName = "LBRACKET";
+    if (*c == ']') keyName = "RBRACKET";
+    if (keyName == name && !isalnum(static_cast<unsigned char>(*c))) {
+      Fail(error, "no key types '%c'", *c);
+      return ScriptOutcome::BadLine;
+    }
+    ScriptOutcome outcome = PressKey(keyName, error);
+    if (outcome != ScriptOutcome::Continue) return outcome;
+  }
+  return ScriptOutcome::Continue;
+}
+
+ScriptOutcome DoResize(const ScriptLine& line, ScriptError& error) {
+  int64_t width = 0;
+  int64_t height = 0;
+  if (!ParseInteger(line.words[1], 0, kLargestWindowEdge, &width, error) ||
+      !ParseInteger(line.words[2], 0, kLargestWindowEdge, &height, error)) {
+    return ScriptOutcome::BadLine;
+  }
+  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Resized,
+                    static_cast<int>(width), static_cast<int>(height));
+  return DrainEvents();
+}
+
+ScriptOutcome DoMinimise(const ScriptLine&, ScriptError&) {
+  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Minimised, 0, 0);
+  return DrainEvents();
+}
+
+ScriptOutcome DoRestore(const ScriptLine&, ScriptError&) {
+  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Restored, 0, 0);
+  return DrainEvents();
+}
+
+ScriptOutcome DoDump(const ScriptLine&, ScriptError&) {
+  DumpState(stdout, *theGame, theGlWindow->fullscreen == 1);
+  return ScriptOutcome::Continue;
+}
+
+ScriptOutcome DoSounds(const ScriptLine&, ScriptError&) {
+  DumpSounds(stdout);
+  return ScriptOutcome::Continue;
+}
+
+ScriptOutcome DoScreenshot(const ScriptLine& line, ScriptError& error) {
+  WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
+  return Result(WriteScreenshot(TextAfterWords(line, 0), geometry.drawableWidth,
+                                geometry.drawableHeight, error));
+}
+
+ScriptOutcome DoSet(const ScriptLine& line, ScriptError& error) {
+  const GameField* field = FindGameField(line.words[1]);
+  if (field == nullptr) {
+    Fail(error, "the game has no field '%s'", line.words[1]);
+    return ScriptOutcome::BadLine;
+  }
+  return Result(field->set(*theGame, TextAfterWords(line, 1), error));
+}
+
+ScriptOutcome DoSpawn(const ScriptLine& line, ScriptError& error) {
+  int32_t classId = 0;
+  double position[4] = {};
+  if (!ParseClass(line.words[1], &classId, error)) return ScriptOutcome::BadLine;
+  for (int i = 0; i < 4; ++i) {
+    if (!ParseNumber(line.words[2 + i], &position[i], error)) return ScriptOutcome::BadLine;
+  }
+  int32_t frameCount = spriteClasses[classId].frameCount;
+  int64_t frame = 0;
+  if (line.wordCount > 6 &&
+      !ParseInteger(line.words[6], 0, frameCount > 0 ? frameCount - 1 : 0, &frame, error)) {
+    return ScriptOutcome::BadLine;
+  }
+  Sprite* sprite = theGame->SpawnSprite(classId, static_cast<float>(position[0]),
+                                        static_cast<float>(position[1]),
+                                        static_cast<float>(position[2]),
+                                        static_cast<float>(position[3]),
+                                        static_cast<int32_t>(frame));
+  printf("%d\n", SlotOf(*theGame, sprite));
+  fflush(stdout);
+  return ScriptOutcome::Continue;
+}
+
+ScriptOutcome DoSprite(const ScriptLine& line, ScriptError& error) {
+  int32_t slot = 0;
+  if (!ParseSlot(line.words[1], &slot, error)) return ScriptOutcome::BadLine;
+  const SpriteField* field = FindSpriteField(line.words[2]);
+  if (field == nullptr) {
+    Fail(error, "a sprite has no field '%s'", line.words[2]);
+    return ScriptOutcome::BadLine;
+  }
+  return Result(field->set(theGame->sprites[slot], TextAfterWords(line, 2), error));
+}
+
+ScriptOutcome DoCall(const ScriptLine& line, ScriptError& error) {
+  const GameOperation* operation = FindGameOperation(line.words[1]);
+  if (operation == nullptr) {
+    Fail(error, "the game has no operation '%s' to call", line.words[1]);
+    return ScriptOutcome::BadLine;
+  }
+  int given = line.wordCount - 2;
+  if (given != operation->argumentCount) {
+    Fail(error, "%s takes %d arguments, not %d", operation->name, operation->argumentCount,
+         given);
+    return ScriptOutcome::BadLine;
+  }
+  ScriptOutcome outcome = Result(operation->run(*theGame, &line.words[2], error));
+  fflush(stdout);
+  return outcome;
+}
+
+ScriptOutcome DoCheck(const ScriptLine&, ScriptError& error) {
+  return CheckInvariants(*theGame, error) ? ScriptOutcome::Continue
+                                          : ScriptOutcome::CheckFailed;
+}
+
+struct Command {
+  const char* name;
+  int leastArguments;
+  int mostArguments;  // -1: any number (the text commands)
+  bool needsWindow;   // the game's window is opened first
+  ScriptOutcome (*run)(const ScriptLine& line, ScriptError& error);
+};
+
+constexpr int kAnyNumber = -1;
+
+constexpr Command kCommands[] = {
+    {"seed", 1, 1, false, DoSeed},
+    {"fullscreen", 1, 1, false, DoFullscreen},
+    {"now", 1, 1, false, DoNow},
+    {"frame", 0, 1, true, DoFrame},
+    {"advance", 1, 2, true, DoAdvance},
+    {"ticks", 1, 1, true, DoTicks},
+    {"key", 2, 2, true, DoKey},
+    {"type", 1, kAnyNumber, true, DoType},
+    {"resize", 2, 2, true, DoResize},
+    {"minimise", 0, 0, true, DoMinimise},
+    {"restore", 0, 0, true, DoRestore},
+    {"dump", 0, 0, true, DoDump},
+    {"sounds", 0, 0, true, DoSounds},
+    {"screenshot", 1, kAnyNumber, true, DoScreenshot},
+    {"set", 1, kAnyNumber, true, DoSet},
+    {"spawn", 5, 6, true, DoSpawn},
+    {"sprite", 3, 3, true, DoSprite},
+    {"call", 1, kScriptMaxWords - 1, true, DoCall},
+    {"check", 0, 0, true, DoCheck},
+};
+
+}  // namespace
+
+bool StartScriptedGame(int* exitCode) {
+  SetClock(0);
+  return StartUp(StartAnswer::Windowed, exitCode);
+}
+
+ScriptOutcome RunScriptLine(const ScriptLine& line, ScriptError& error) {
+  if (line.wordCount == 0) return ScriptOutcome::Continue;
+  const char* name = line.words[0];
+  for (const Command& command : kCommands) {
+    if (strcmp(command.name, name) != 0) continue;
+    int given = line.wordCount - 1;
+    if (given < command.leastArguments ||
+        (command.mostArguments != kAnyNumber && given > command.mostArguments)) {
+      Fail(error, "%s takes %d to %d arguments, not %d", name, command.leastArguments,
+           command.mostArguments == kAnyNumber ? kScriptMaxWords - 1 : command.mostArguments,
+           given);
+      return ScriptOutcome::BadLine;
+    }
+    if (command.needsWindow) {
+      ScriptOutcome outcome = EnsureWindow();
+      if (outcome != ScriptOutcome::Continue) return outcome;
+    }
+    return command.run(line, error);
+  }
+  Fail(error, "unknown command '%s'", name);
+  return ScriptOutcome::BadLine;
+}
+
+void EndScriptedGame() {
+  if (session.windowOpen) CloseWindow();
+  session.windowOpen = false;
+  ShutDown();
+}

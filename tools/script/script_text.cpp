@@ -1,0 +1,109 @@
+#include "tools/script/script_text.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr double kLongestSeconds = 1.0e6;
+constexpr double kMillisecondsPerSecond = 1000.0;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+}  // namespace
+
+bool Fail(ScriptError& error, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vsnprintf(error.reason, sizeof error.reason, format, args);
+  va_end(args);
+  return false;
+}
+
+bool SplitLine(const char* text, ScriptLine& line, ScriptError& error) {
+  line.wordCount = 0;
+  line.afterFirstWord = "";
+  size_t length = strnlen(text, sizeof line.text - 1);
+  memcpy(line.text, text, length);
+  line.text[length] = '\0';
+  if (char* comment = strchr(line.text, '#')) *comment = '\0';
+  length = strlen(line.text);
+  while (length > 0 && IsSpace(line.text[length - 1])) line.text[--length] = '\0';
+  memcpy(line.buffer, line.text, length + 1);
+
+  char* cursor = line.buffer;
+  while (*cursor != '\0') {
+    while (IsSpace(*cursor)) ++cursor;
+    if (*cursor == '\0') break;
+    if (line.wordCount == kScriptMaxWords) {
+      return Fail(error, "more than %d words", kScriptMaxWords);
+    }
+    line.words[line.wordCount++] = cursor;
+    while (*cursor != '\0' && !IsSpace(*cursor)) ++cursor;
+    if (*cursor == '\0') break;
+    *cursor++ = '\0';
+    if (line.wordCount == 1) {
+      // The rest of the line as written, for commands that take text.
+      const char* rest = line.text + (cursor - line.buffer);
+      while (IsSpace(*rest)) ++rest;
+      line.afterFirstWord = rest;
+    }
+  }
+  return true;
+}
+
+bool ParseInteger(const char* text, int64_t lowest, int64_t highest, int64_t* value,
+                  ScriptError& error) {
+  errno = 0;
+  char* end = nullptr;
+  long long parsed = strtoll(text, &end, 10);
+  if (end == text || *end != '\0') return Fail(error, "'%s' is not a whole number", text);
+  if (errno == ERANGE || parsed < lowest || parsed > highest) {
+    return Fail(error, "%s is outside %lld..%lld", text, static_cast<long long>(lowest),
+                static_cast<long long>(highest));
+  }
+  *value = parsed;
+  return true;
+}
+
+bool ParseNumber(const char* text, double* value, ScriptError& error) {
+  errno = 0;
+  char* end = nullptr;
+  double parsed = strtod(text, &end);
+  if (end == text || *end != '\0') return Fail(error, "'%s' is not a number", text);
+  if (!std::isfinite(parsed) || errno == ERANGE) {
+    return Fail(error, "'%s' is not a finite number", text);
+  }
+  *value = parsed;
+  return true;
+}
+
+bool ParseFlag(const char* text, bool* value, ScriptError& error) {
+  struct FlagWord {
+    const char* word;
+    bool value;
+  };
+  static constexpr FlagWord kFlagWords[] = {{"true", true}, {"false", false}, {"yes", true},
+                                            {"no", false},  {"1", true},      {"0", false}};
+  for (const FlagWord& flag : kFlagWords) {
+    if (strcmp(text, flag.word) == 0) {
+      *value = flag.value;
+      return true;
+    }
+  }
+  return Fail(error, "'%s' is not true or false", text);
+}
+
+bool ParseMilliseconds(const char* text, int64_t* milliseconds, ScriptError& error) {
+  double seconds = 0.0;
+  if (!ParseNumber(text, &seconds, error)) return false;
+  if (seconds < 0.0 || seconds > kLongestSeconds) {
+    return Fail(error, "%s seconds is outside 0..%.0f", text, kLongestSeconds);
+  }
+  *milliseconds = static_cast<int64_t>(std::llround(seconds * kMillisecondsPerSecond));
+  return true;
+}
