@@ -9,7 +9,7 @@ packages=(
   libpng-dev zlib1g-dev
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvorbis-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils python3
 )
 if [[ "${1:-}" == "--assets" ]]; then
   packages+=(libcairo2-dev libfreetype-dev libogg-dev fonts-comic-neue)

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Remakes the README's screenshots in docs/ by playing the scripted full game with
+# vorplen-script in a virtual display, and picks the frame of the mixer scene where a
+# mixer and its thrown beaters are all in view.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORPLEN_TESTS=OFF -DVORPLEN_BENCH=OFF >/dev/null
+cmake --build build --target vorplen-script -j"$(nproc)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/frames"
+python3 tests/scenarios/full_game.py "$work" >"$work/game.vps"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/vorplen-script \
+  "$work/game.vps" >"$work/out"
+cp "$work/attract.png" "$work/play.png" docs/
+python3 - "$work" <<'PY'
+import json, shutil, sys
+work = sys.argv[1]
+dumps = [json.loads(line) for line in open(f"{work}/out") if line.startswith("{")]
+scene = dumps[-120:]
+def in_view(d, s):
+    dx = (s["x"] - d["cameraX"] + 1920) % 3840 - 1920
+    dy = (s["y"] - d["cameraY"] + 960) % 1920 - 960
+    return abs(dx) < d["vw"] / 2 - 20 and abs(dy) < d["vh"] / 2 - 20
+def score(d):
+    live = [s for s in d["sprites"] if s["active"] and in_view(d, s)]
+    beaters = sum(s["classId"] == 24 for s in live)
+    mixers = sum(s["classId"] == 23 for s in live)
+    return (min(beaters, 2) * 10 + min(mixers, 1) * 5 + len(live)) if beaters and mixers else -1
+best = max(range(len(scene)), key=lambda i: score(scene[i]))
+assert score(scene[best]) > 0, "no frame shows a mixer with its beaters"
+shutil.copy(f"{work}/frames/{best:03d}.png", "docs/mixer.png")
+print(f"mixer scene: frame {best}")
+PY
+ls -l docs/*.png
