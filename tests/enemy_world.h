@@ -9,37 +9,14 @@
 #include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "tests/support/world_queries.h"
 
 namespace enemy_world {
 
-// One tick of every live sprite's move, in pool order, with no compaction and no
-// director, so only the sprites a test made take part.
-inline void StepWorld(Game& game) {
-  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-    if (game.sprites[i].active) game.UpdateSprite(game.sprites[i]);
-  }
-}
-
-inline std::vector<Sprite*> LiveOfClass(Game& game, int32_t classId) {
-  std::vector<Sprite*> found;
-  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-    Sprite& sprite = game.sprites[i];
-    if (sprite.active && sprite.classId == classId) found.push_back(&sprite);
-  }
-  return found;
-}
-
-inline int CountOfClass(Game& game, int32_t classId) {
-  return static_cast<int>(LiveOfClass(game, classId).size());
-}
-
-inline std::vector<int32_t> TakeSounds() {
-  std::vector<int32_t> sounds;
-  int32_t chunk[64];
-  int taken = 0;
-  while ((taken = TakeSoundLog(chunk, 64)) > 0) sounds.insert(sounds.end(), chunk, chunk + taken);
-  return sounds;
-}
+using world_queries::CountOfClass;
+using world_queries::LiveOfClass;
+using world_queries::StepWorld;
+using world_queries::TakeSounds;
 
 inline bool Heard(const std::vector<int32_t>& sounds, SoundId id) {
   return std::find(sounds.begin(), sounds.end(), static_cast<int32_t>(id)) != sounds.end();

@@ -7,6 +7,7 @@
 
 #include "assets/sound_bank.h"
 #include "game/game.h"
+#include "tests/support/world_queries.h"
 
 namespace fight_world {
 
@@ -24,33 +25,10 @@ inline Sprite* MakeShip(Game& game, float x = 0.0f, float y = 0.0f) {
   return ship;
 }
 
-// One tick of every live sprite's move in pool order: no compaction, no director.
-inline void StepWorld(Game& game) {
-  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-    if (game.sprites[i].active) game.UpdateSprite(game.sprites[i]);
-  }
-}
-
-inline std::vector<Sprite*> LiveOfClass(Game& game, int32_t classId) {
-  std::vector<Sprite*> found;
-  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-    Sprite& sprite = game.sprites[i];
-    if (sprite.active && sprite.classId == classId) found.push_back(&sprite);
-  }
-  return found;
-}
-
-inline int CountOfClass(Game& game, int32_t classId) {
-  return static_cast<int>(LiveOfClass(game, classId).size());
-}
-
-inline std::vector<int32_t> TakeSounds() {
-  std::vector<int32_t> sounds;
-  int32_t chunk[64];
-  int taken = 0;
-  while ((taken = TakeSoundLog(chunk, 64)) > 0) sounds.insert(sounds.end(), chunk, chunk + taken);
-  return sounds;
-}
+using world_queries::CountOfClass;
+using world_queries::LiveOfClass;
+using world_queries::StepWorld;
+using world_queries::TakeSounds;
 
 inline int TimesHeard(const std::vector<int32_t>& sounds, SoundId id) {
   return static_cast<int>(std::count(sounds.begin(), sounds.end(), static_cast<int32_t>(id)));

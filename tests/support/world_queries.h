@@ -1,0 +1,43 @@
+#pragma once
+// Helpers shared by the world tests: stepping only the sprites a test made, finding
+// sprites by class, and reading the sounds the game asked for.
+
+#include <algorithm>
+#include <vector>
+
+#include "assets/sound_bank.h"
+#include "game/game.h"
+
+namespace world_queries {
+
+// One tick of every live sprite's move, in pool order, with no compaction and no
+// director, so only the sprites a test made take part.
+inline void StepWorld(Game& game) {
+  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
+    if (game.sprites[i].active) game.UpdateSprite(game.sprites[i]);
+  }
+}
+
+inline std::vector<Sprite*> LiveOfClass(Game& game, int32_t classId) {
+  std::vector<Sprite*> found;
+  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
+    Sprite& sprite = game.sprites[i];
+    if (sprite.active && sprite.classId == classId) found.push_back(&sprite);
+  }
+  return found;
+}
+
+inline int CountOfClass(Game& game, int32_t classId) {
+  return static_cast<int>(LiveOfClass(game, classId).size());
+}
+
+// Every sound asked for since the last call, oldest first.
+inline std::vector<int32_t> TakeSounds() {
+  std::vector<int32_t> sounds;
+  int32_t chunk[64];
+  int taken = 0;
+  while ((taken = TakeSoundLog(chunk, 64)) > 0) sounds.insert(sounds.end(), chunk, chunk + taken);
+  return sounds;
+}
+
+}  // namespace world_queries
