@@ -19,10 +19,9 @@ constexpr float kCrossingSeconds = 4.0f;
 constexpr float kDimSpeedFactor = 0.125f;
 constexpr float kRebirthSpreadX = 500.0f;
 constexpr float kRebirthSpreadY = 250.0f;
-// Before the first measurement, and whenever the measured rate is below one frame a
-// second, the stars move as at this rate (it is also the rate of the seeding pre-run).
+// Before the first measurement, and after a sample that counted no frames (a rate of
+// 0), the stars move as at this rate (it is also the rate of the seeding pre-run).
 constexpr float kAssumedFps = 20.0f;
-constexpr float kLowestTrustedFps = 1.0f;
 constexpr int kPreSteps = 200;
 
 constexpr float kDimFogStart = 657.0f;
@@ -152,7 +151,7 @@ void Starfield::Setup() {
 void Starfield::Step() {
   Projection p;
   ReadProjection(p, game);
-  float fps = game.fps >= kLowestTrustedFps ? game.fps : kAssumedFps;
+  float fps = game.fps > 0.0f ? game.fps : kAssumedFps;
   float advance = kCrossingDepth / (kCrossingSeconds * fps);
   float cx = game.cameraX, cy = game.cameraY;
   float width = game.viewportWidth, height = game.viewportHeight;

@@ -62,8 +62,8 @@ constexpr float kPerspectiveFar = 1000.0f;
 
 // Formats into a bounded slot; the text is cut at the slot's size.
 void FormatMessage(char (&slot)[kMessageSize], const char* format, va_list args) {
-  char buffer[kMessageSize];
-  vsnprintf(buffer, sizeof buffer, format, args);
+  char buffer[kMessageSize] = {};
+  if (vsnprintf(buffer, sizeof buffer, format, args) < 0) buffer[0] = '\0';
   memcpy(slot, buffer, sizeof buffer);
 }
 

@@ -103,6 +103,50 @@ void BeginScreen() {
   glEnable(GL_CULL_FACE);
 }
 
+// The world view of every screen: rolled, on the camera, over the clouds. The screen
+// closes it with EndView and a pop.
+void OpenWorldView(Game& game) {
+  glPushMatrix();
+  glLoadIdentity();
+  game.BeginWorldView();
+  glRotatef(game.roll, 0.0f, 0.0f, 1.0f);
+  game.ApplyCamera();
+  game.DrawClouds();
+}
+
+// The start of the attract and name-entry screens: the background, then the world view.
+void OpenTitleScreen(Game& game) {
+  BeginScreen();
+  if (game.backgroundEffect != nullptr) game.backgroundEffect->Draw();
+  OpenWorldView(game);
+}
+
+// The state the screens' texts are drawn in: no culling, texturing or lighting.
+void BeginScreenTexts() {
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_LIGHTING);
+}
+
+// The last lines of the attract and name-entry screens: the debug frame rate and the
+// status message, in the world view.
+void PrintTitleFooter(const Game& game, TextPrinter& text) {
+  if (game.showDebug) {
+    text.SetTextColor(kFpsWhite, kFpsWhite, kFpsWhite, 1.0f);
+    text.PrintText(kFpsX, kFpsY, "fps: %5.2f", game.fps);
+  }
+  if (game.statusMessage[0] != '\0') {
+    text.PrintText(kCentredX, kStatusY, "%s", game.statusMessage);
+  }
+}
+
+// Closes the world view and puts the logo on top.
+void CloseTitleScreen(Game& game) {
+  game.EndView();
+  game.DrawLogo();
+  glPopMatrix();
+}
+
 // The cursor shows while the whole seconds of the clock are odd.
 bool CursorShown(float now) { return std::fabs(std::fmod(std::trunc(now), 2.0f)) == 1.0f; }
 
@@ -115,12 +159,7 @@ void Game::DrawPlayFrame() {
   if (backgroundEffect != nullptr) backgroundEffect->Draw();
   glPopMatrix();
 
-  glPushMatrix();
-  glLoadIdentity();
-  BeginWorldView();
-  glRotatef(roll, 0.0f, 0.0f, 1.0f);
-  ApplyCamera();
-  DrawClouds();
+  OpenWorldView(*this);
   DrawPopups();
   DrawSparks();
   for (int32_t i = 0; i < spriteSlotsUsed && i < kPoolSize; ++i) {
@@ -136,15 +175,7 @@ void Game::DrawPlayFrame() {
 }
 
 void Game::DrawAttract() {
-  BeginScreen();
-  if (backgroundEffect != nullptr) backgroundEffect->Draw();
-
-  glPushMatrix();
-  glLoadIdentity();
-  BeginWorldView();
-  glRotatef(roll, 0.0f, 0.0f, 1.0f);
-  ApplyCamera();
-  DrawClouds();
+  OpenTitleScreen(*this);
   if (attractPage == kEnemyTablePage) {
     for (int32_t i = 0; i < kEnemyTableRows && i < spriteSlotsUsed; ++i) {
       if (sprites[i].active) DrawSprite(sprites[i]);
@@ -153,9 +184,7 @@ void Game::DrawAttract() {
     DrawSprite(sprites[kAttractTeapotSlot]);
   }
 
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_LIGHTING);
+  BeginScreenTexts();
   if (textPrinter != nullptr) {
     TextPrinter& text = *textPrinter;
     text.SetTextColor(1.0f, 1.0f, 1.0f, fade);
@@ -186,15 +215,9 @@ void Game::DrawAttract() {
       default:
         break;
     }
-    if (showDebug) {
-      text.SetTextColor(kFpsWhite, kFpsWhite, kFpsWhite, 1.0f);
-      text.PrintText(kFpsX, kFpsY, "fps: %5.2f", fps);
-    }
-    if (statusMessage[0] != '\0') text.PrintText(kCentredX, kStatusY, "%s", statusMessage);
+    PrintTitleFooter(*this, text);
   }
-  EndView();
-  DrawLogo();
-  glPopMatrix();
+  CloseTitleScreen(*this);
 }
 
 // Attract page 0: the title and one row per non-zero score, the row just entered in
@@ -222,18 +245,8 @@ void Game::DrawHighScores() {
 // Name entry: the world stands still; only the camera tween runs.
 void Game::DrawNameEntry() {
   AdvanceCameraTween();
-  BeginScreen();
-  if (backgroundEffect != nullptr) backgroundEffect->Draw();
-
-  glPushMatrix();
-  glLoadIdentity();
-  BeginWorldView();
-  glRotatef(roll, 0.0f, 0.0f, 1.0f);
-  ApplyCamera();
-  DrawClouds();
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_LIGHTING);
+  OpenTitleScreen(*this);
+  BeginScreenTexts();
   if (textPrinter != nullptr) {
     TextPrinter& text = *textPrinter;
     UseColors(text, kMagenta, fade);
@@ -244,13 +257,7 @@ void Game::DrawNameEntry() {
     text.PrintText(kNameEntryX, kNameEntryY, "%.*s%s", kNameCapacity - 1, nameBuffer,
                    CursorShown(now) ? "_" : "");
     text.SetTextSize(0.0f);
-    if (showDebug) {
-      text.SetTextColor(kFpsWhite, kFpsWhite, kFpsWhite, 1.0f);
-      text.PrintText(kFpsX, kFpsY, "fps: %5.2f", fps);
-    }
-    if (statusMessage[0] != '\0') text.PrintText(kCentredX, kStatusY, "%s", statusMessage);
+    PrintTitleFooter(*this, text);
   }
-  EndView();
-  DrawLogo();
-  glPopMatrix();
+  CloseTitleScreen(*this);
 }

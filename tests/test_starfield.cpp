@@ -49,6 +49,7 @@ TEST_F(StarfieldTest, StarsAdvanceByTheFrameRate) {
       {20.0f, 9.125f, 1.140625f},
       {60.0f, 3.0416667f, 0.3802083f},
       {0.0f, 9.125f, 1.140625f},  // before the first measurement: as at 20
+      {0.5f, 365.0f, 45.625f},    // a stalling machine: one frame in two seconds
   };
   for (const Case& c : cases) {
     PlaceAll(-500.0f);
