@@ -25,3 +25,5 @@ void DrawClouds(Canvas& canvas);
 // Shared pieces drawn on more than one sheet (origin at the object's centre).
 void DrawWhisk(cairo_t* cr, double length, double width, double spinPhase);
 void DrawPuffCloud(cairo_t* cr, double radius, double alpha);
+// The soft halo with glints behind every pick-up.
+void DrawGoodieGlow(cairo_t* cr, double radius);

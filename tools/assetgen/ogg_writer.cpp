@@ -14,7 +14,26 @@ Sound MakeSound(int rate, int channels, double seconds) {
   return s;
 }
 
+// Takes out any DC offset and sub-audible drift with a gentle 20 Hz high-pass, one
+// channel at a time.
+void RemoveDc(Sound& sound) {
+  constexpr double kCornerHz = 20.0;
+  const double pole = 1.0 - 2.0 * 3.14159265358979323846 * kCornerHz / sound.rate;
+  const int frames = sound.Frames();
+  for (int c = 0; c < sound.channels; ++c) {
+    double previousIn = 0, previousOut = 0;
+    for (int i = 0; i < frames; ++i) {
+      float& v = sound.samples[i * sound.channels + c];
+      const double out = v - previousIn + pole * previousOut;
+      previousIn = v;
+      previousOut = out;
+      v = static_cast<float>(out);
+    }
+  }
+}
+
 void Finish(Sound& sound, double peakDb, double fadeInSeconds, double fadeOutSeconds) {
+  RemoveDc(sound);
   float peak = 0;
   for (float v : sound.samples) peak = std::max(peak, std::fabs(v));
   if (peak > 0) {

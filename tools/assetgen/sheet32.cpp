@@ -161,119 +161,177 @@ void DrawAsterisk(cairo_t* cr, int frame, int halves) {
   FillShadedInk(cr, halves == 2 ? kAsteriskB : kAsteriskA, 0, 0, 3.6, 1.2);
 }
 
-// A flying tea saucer: porcelain dish with a blue band, a glass dome and running lights.
+// A flying tea saucer: a porcelain dish with a blue band, running lights going round
+// its rim, a red glow underneath and a glass dome with a pair of cross red eyes.
 void DrawSaucer(cairo_t* cr, int frame) {
   const double turn = frame * (2 * kPi / 6) / kSaucerFrames;
+  const double pulse = 0.5 + 0.5 * std::cos(2 * kPi * frame / kSaucerFrames * 3);
   cairo_save(cr);
-  cairo_translate(cr, 0, 2);
-  // underside glow
-  EllipsePath(cr, 0, 3.5, 9, 3.2);
-  FillShaded(cr, Rgb(150, 160, 190), 0, 3.5, 9);
-  StrokeInk(cr, 1.2);
+  cairo_translate(cr, 0, 1.5);
+  // the hot underside
+  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 6, 0, 0, 6, 10);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.45, 0.3, 0.55 + 0.3 * pulse);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.3, 0.2, 0.0);
+  cairo_set_source(cr, glow);
+  EllipsePath(cr, 0, 6.5, 10, 6.5);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  EllipsePath(cr, 0, 4.5, 8.5, 3.6);
+  FillShaded(cr, Rgb(160, 165, 195), 0, 4.5, 8.5);
+  StrokeInk(cr, 1.1);
   // the dish
-  EllipsePath(cr, 0, 0, 14.5, 6.0);
-  FillVertical(cr, kPorcelain, Rgb(170, 175, 205), -6, 6);
+  EllipsePath(cr, 0, 1, 15, 6.0);
+  FillVertical(cr, Rgb(250, 251, 255), Rgb(165, 170, 205), -5, 7);
   StrokeInk(cr, 1.3);
-  EllipsePath(cr, 0, -0.6, 11.5, 4.2);
-  SetColour(cr, Rgb(60, 110, 215));
-  cairo_set_line_width(cr, 1.6);
+  EllipsePath(cr, 0, 0.4, 12, 4.2);
+  SetColour(cr, Rgb(50, 100, 220));
+  cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
-  EllipsePath(cr, 0, -0.8, 7.5, 2.6);
-  FillVertical(cr, Rgb(205, 210, 235), kPorcelain, -3.4, 1.8);
-  cairo_new_path(cr);
   // lights running round the rim (back ones first, dimmer)
   for (int pass = 0; pass < 2; ++pass) {
     for (int k = 0; k < 6; ++k) {
       const double a = turn + k * kPi / 3;
       const double depth = std::sin(a);
       if ((pass == 0) != (depth < 0)) continue;
-      const double x = std::cos(a) * 12.8, y = depth * 5.0 + 0.2;
-      const Colour light = (k % 2) ? Rgb(255, 210, 60) : Rgb(255, 90, 90);
-      const double r = depth < 0 ? 1.2 : 1.8;
+      const double x = std::cos(a) * 13.2, y = depth * 4.6 + 1.2;
+      const Colour light = (k % 2) ? Rgb(255, 215, 60) : Rgb(255, 70, 60);
+      const double r = depth < 0 ? 1.2 : 2.0;
       EllipsePath(cr, x, y, r, r);
       SetColour(cr, depth < 0 ? Mix(light, kPorcelain, 0.5) : light);
       cairo_fill_preserve(cr);
       StrokeInk(cr, 0.7);
     }
   }
-  // the glass dome
+  // the glass dome with the pilot's cross eyes looking out
   cairo_new_path(cr);
-  cairo_arc(cr, 0, -2.5, 6.0, kPi, 2 * kPi);
+  cairo_arc(cr, 0, -1, 8.5, kPi, 2 * kPi);
+  cairo_curve_to(cr, 8.5, 1.2, -8.5, 1.2, -8.5, -1);
   cairo_close_path(cr);
-  FillShaded(cr, Rgb(120, 220, 240), -1, -5, 6);
-  StrokeInk(cr, 1.2);
-  Highlight(cr, -2.2, -5.8, 2.2, 1.4, 0.9);
+  FillShaded(cr, Rgb(110, 205, 235), -1.5, -5, 8.5);
+  StrokeInk(cr, 1.3);
+  for (int e = -1; e <= 1; e += 2) {
+    cairo_move_to(cr, e * 1.0, -4.2);
+    cairo_line_to(cr, e * 5.6, -5.8);
+    cairo_line_to(cr, e * 5.0, -2.4);
+    cairo_line_to(cr, e * 1.4, -2.0);
+    cairo_close_path(cr);
+    SetColour(cr, Rgb(255, 60, 50));
+    cairo_fill_preserve(cr);
+    StrokeInk(cr, 0.9);
+  }
+  Highlight(cr, -4.5, -6.2, 2.4, 1.4, 0.85);
   cairo_restore(cr);
 }
 
-// A sugar cube in three-quarter view that swells toward frame 9 and fidgets.
+// One square face of the sugar cube, filled with a top-to-bottom shade and sprinkled
+// with glinting grains; pts are its four corners.
+void SugarFace(cairo_t* cr, const double (*pts)[2], const Colour& top, const Colour& bottom,
+               uint64_t seed) {
+  cairo_move_to(cr, pts[0][0], pts[0][1]);
+  for (int i = 1; i < 4; ++i) cairo_line_to(cr, pts[i][0], pts[i][1]);
+  cairo_close_path(cr);
+  double y0 = pts[0][1], y1 = pts[0][1];
+  for (int i = 1; i < 4; ++i) {
+    y0 = std::min(y0, pts[i][1]);
+    y1 = std::max(y1, pts[i][1]);
+  }
+  FillVertical(cr, top, bottom, y0, y1);
+  cairo_new_path(cr);
+  Rng rng(seed);
+  for (int i = 0; i < 9; ++i) {
+    const double u = rng.Range(0.12, 0.88), v = rng.Range(0.12, 0.88);
+    // bilinear point inside the quad
+    const double x = (1 - v) * ((1 - u) * pts[0][0] + u * pts[1][0]) +
+                     v * ((1 - u) * pts[3][0] + u * pts[2][0]);
+    const double y = (1 - v) * ((1 - u) * pts[0][1] + u * pts[1][1]) +
+                     v * ((1 - u) * pts[3][1] + u * pts[2][1]);
+    EllipsePath(cr, x, y, 0.6, 0.6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_fill(cr);
+  }
+}
+
+// An angry sugar cube seen from the front, a little from above and to the right, that
+// swells toward frame 9 and fidgets; its face squeezes tighter the more it swells.
 void DrawSugarCube(cairo_t* cr, int frame) {
   const double swell = 0.5 - 0.5 * std::cos(2 * kPi * frame / kSugarCubeFrames);
-  const double s = 7.8 + 2.8 * swell;
-  const double itch = std::sin(frame * 2.4) * (0.05 + 0.08 * swell);
+  const double a = 15.5 + 5.0 * swell;  // edge of the front square
+  const double d = a * 0.3;             // depth of the top and side faces
+  const double itch = std::sin(frame * 2.4) * (0.05 + 0.07 * swell);
   cairo_save(cr);
-  const double h = s * 0.55;  // depth of the top face
-  cairo_translate(cr, std::sin(frame * 3.1) * 0.8 * swell, h * 0.5);
+  cairo_translate(cr, std::sin(frame * 3.1) * 0.7 * swell, 0);
   cairo_rotate(cr, itch);
-  // faces: top, left, right
-  const double top[4][2] = {{0, -s - h}, {s, -s}, {0, -s + h}, {-s, -s}};
-  const double left[4][2] = {{-s, -s}, {0, -s + h}, {0, s}, {-s, s - h}};
-  const double right[4][2] = {{0, -s + h}, {s, -s}, {s, s - h}, {0, s}};
-  auto face = [&](const double (*pts)[2], const Colour& a, const Colour& b, double y0,
-                  double y1) {
-    cairo_move_to(cr, pts[0][0], pts[0][1]);
-    for (int i = 1; i < 4; ++i) cairo_line_to(cr, pts[i][0], pts[i][1]);
-    cairo_close_path(cr);
-    FillVertical(cr, a, b, y0, y1);
-    cairo_new_path(cr);
-  };
-  face(top, Rgb(255, 255, 255), Rgb(236, 238, 250), -s - h, -s + h);
-  face(left, Rgb(226, 230, 248), Rgb(196, 200, 230), -s, s);
-  face(right, Rgb(200, 204, 232), Rgb(168, 172, 210), -s, s);
-  // sugar grains
-  Rng rng(1234);
-  for (int i = 0; i < 26; ++i) {
-    const double u = rng.Uniform(), v = rng.Uniform();
-    const int f = i % 3;
-    double x, y;
-    if (f == 0) { x = (u - v) * s; y = -s - h + (u + v) * h; }
-    else if (f == 1) { x = -s + u * s; y = -s + u * h + v * (2 * s - h) ; }
-    else { x = u * s; y = -s + h - u * h + v * (2 * s - h); }
-    EllipsePath(cr, x, y, 0.55, 0.55);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_fill(cr);
-  }
+  const double x0 = -(a + d) * 0.5, y0 = -(a + d) * 0.5 + d;  // front face's top left
+  const double front[4][2] = {{x0, y0}, {x0 + a, y0}, {x0 + a, y0 + a}, {x0, y0 + a}};
+  const double top[4][2] = {{x0, y0}, {x0 + d, y0 - d}, {x0 + a + d, y0 - d}, {x0 + a, y0}};
+  const double side[4][2] = {
+      {x0 + a, y0}, {x0 + a + d, y0 - d}, {x0 + a + d, y0 + a - d}, {x0 + a, y0 + a}};
+  SugarFace(cr, top, Rgb(255, 255, 255), Rgb(240, 242, 252), 1234);
+  SugarFace(cr, side, Rgb(200, 205, 235), Rgb(165, 170, 212), 1235);
+  SugarFace(cr, front, Rgb(250, 250, 255), Rgb(214, 218, 240), 1236);
   // outline with the inner edges
-  cairo_move_to(cr, 0, -s - h);
-  cairo_line_to(cr, s, -s);
-  cairo_line_to(cr, s, s - h);
-  cairo_line_to(cr, 0, s);
-  cairo_line_to(cr, -s, s - h);
-  cairo_line_to(cr, -s, -s);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x0 + d, y0 - d);
+  cairo_line_to(cr, x0 + a + d, y0 - d);
+  cairo_line_to(cr, x0 + a + d, y0 + a - d);
+  cairo_line_to(cr, x0 + a, y0 + a);
+  cairo_line_to(cr, x0, y0 + a);
   cairo_close_path(cr);
   StrokeInk(cr, 1.4);
-  cairo_move_to(cr, -s, -s);
-  cairo_line_to(cr, 0, -s + h);
-  cairo_line_to(cr, s, -s);
-  cairo_move_to(cr, 0, -s + h);
-  cairo_line_to(cr, 0, s);
-  SetColour(cr, kInk, 0.6);
-  cairo_set_line_width(cr, 0.9);
-  cairo_stroke(cr);
-  // a cross little face on the left side, eyes squeezing as it swells
-  const double eyeY = -s * 0.1 + h * 0.5;
-  for (int e = 0; e < 2; ++e) {
-    const double ex = -s * 0.72 + e * s * 0.42;
-    EllipsePath(cr, ex, eyeY + e * h * 0.42, 1.1, 1.6 - swell * 0.9);
-    SetColour(cr, kInk);
-    cairo_fill(cr);
-  }
-  cairo_move_to(cr, -s * 0.7, eyeY + s * 0.55);
-  cairo_curve_to(cr, -s * 0.55, eyeY + s * 0.45 - swell * 1.5, -s * 0.4,
-                 eyeY + s * 0.75 + swell * 1.5, -s * 0.25, eyeY + s * 0.7);
-  SetColour(cr, kInk);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x0 + a, y0);
+  cairo_line_to(cr, x0 + a + d, y0 - d);
+  cairo_move_to(cr, x0 + a, y0);
+  cairo_line_to(cr, x0 + a, y0 + a);
+  SetColour(cr, kInk, 0.7);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
+  // the cross face on the front
+  const double cx = x0 + a * 0.5, cy = y0 + a * 0.5;
+  const double squint = 1.0 - 0.55 * swell;
+  for (int e = -1; e <= 1; e += 2) {
+    const double ex = cx + e * a * 0.22, ey = cy - a * 0.08;
+    EllipsePath(cr, ex, ey, a * 0.15, a * 0.17 * squint + 0.4);
+    SetColour(cr, Rgb(255, 255, 255));
+    cairo_fill_preserve(cr);
+    StrokeInk(cr, 0.9);
+    EllipsePath(cr, ex - e * a * 0.04, ey + a * 0.02, a * 0.07, a * 0.08 * squint + 0.3);
+    SetColour(cr, kInk);
+    cairo_fill(cr);
+    // brows slanting down toward the nose
+    cairo_move_to(cr, ex + e * a * 0.2, ey - a * 0.27);
+    cairo_line_to(cr, ex - e * a * 0.16, ey - a * 0.13);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  // gritted teeth
+  const double mw = a * 0.44, mh = a * (0.12 + 0.06 * swell), my = cy + a * 0.24;
+  RoundedRectPath(cr, cx - mw * 0.5, my - mh * 0.5, mw, mh, mh * 0.4);
+  SetColour(cr, Rgb(255, 255, 245));
+  cairo_fill_preserve(cr);
+  StrokeInk(cr, 0.9);
+  cairo_move_to(cr, cx - mw * 0.5, my);
+  cairo_line_to(cr, cx + mw * 0.5, my);
+  for (int k = 1; k < 4; ++k) {
+    cairo_move_to(cr, cx - mw * 0.5 + mw * k / 4, my - mh * 0.5);
+    cairo_line_to(cr, cx - mw * 0.5 + mw * k / 4, my + mh * 0.5);
+  }
+  SetColour(cr, kInk, 0.8);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+  // itchy red scratch marks while it is swollen
+  if (swell > 0.45) {
+    for (int k = 0; k < 3; ++k) {
+      const double sx = cx + a * (k == 1 ? 0.38 : -0.4), sy = cy + a * (0.05 + 0.1 * k);
+      cairo_move_to(cr, sx - 1.2, sy - 1.0);
+      cairo_line_to(cr, sx + 1.2, sy + 0.4);
+    }
+    SetColour(cr, Rgb(235, 70, 90), std::min(1.0, (swell - 0.45) * 3));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
   cairo_restore(cr);
 }
 
@@ -507,24 +565,36 @@ void DrawCan(cairo_t* cr, const Colour& body, bool golden) {
 }
 
 void DrawPickup(cairo_t* cr, const GameFont& font, int kind) {
+  DrawGoodieGlow(cr, 15.5);
   switch (kind) {
     case 0: DrawLabelledBall(cr, font, Rgb(70, 200, 90), "x2"); break;
     case 1: DrawLabelledBall(cr, font, Rgb(60, 140, 240), "x3"); break;
     case 2: DrawLabelledBall(cr, font, Rgb(200, 70, 220), "x5"); break;
-    case 3:  // three balls: the spread shot
-      DrawBall(cr, -6.5, 5, 6, Rgb(255, 170, 40));
-      DrawBall(cr, 6.5, 5, 6, Rgb(255, 170, 40));
-      DrawBall(cr, 0, -6, 6, Rgb(255, 200, 60));
+    case 3:  // three balls fanning out: the spread shot
+      for (int k = -1; k <= 1; ++k) {
+        cairo_move_to(cr, 0, 9);
+        cairo_line_to(cr, k * 8.0, -3.5);
+      }
+      SetColour(cr, kInk);
+      cairo_set_line_width(cr, 2.6);
+      cairo_stroke_preserve(cr);
+      cairo_set_source_rgb(cr, 1, 0.9, 0.6);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+      DrawBall(cr, -8.5, -3.5, 5.2, Rgb(255, 170, 40));
+      DrawBall(cr, 8.5, -3.5, 5.2, Rgb(255, 170, 40));
+      DrawBall(cr, 0, -6.5, 5.6, Rgb(255, 205, 60));
+      DrawBall(cr, 0, 8.5, 3.6, Rgb(255, 240, 200));
       break;
     case 4:  // a chain of balls: rapid fire
       cairo_move_to(cr, -10, 10);
       cairo_line_to(cr, 10, -10);
       SetColour(cr, kInk);
-      cairo_set_line_width(cr, 2.0);
+      cairo_set_line_width(cr, 2.4);
       cairo_stroke(cr);
       for (int i = 0; i < 4; ++i) {
         const double t = i / 3.0;
-        DrawBall(cr, -10 + 20 * t, 10 - 20 * t, 4.4, Rgb(255, 90, 80));
+        DrawBall(cr, -9.5 + 19 * t, 9.5 - 19 * t, 4.2 + 0.5 * t, Rgb(255, 90, 80));
       }
       break;
     case 5: DrawCan(cr, Rgb(60, 170, 230), false); break;
@@ -533,6 +603,26 @@ void DrawPickup(cairo_t* cr, const GameFont& font, int kind) {
 }
 
 }  // namespace
+
+// The glow every goodie sits in: a soft warm halo with four glints, so pick-ups read
+// as something to fly into rather than something to shoot.
+void DrawGoodieGlow(cairo_t* cr, double radius) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, radius);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1.0, 1.0, 0.85, 0.85);
+  cairo_pattern_add_color_stop_rgba(p, 0.55, 0.75, 1.0, 0.7, 0.45);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 1.0, 0.65, 0.0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, radius, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  const double glints[4][3] = {{-0.72, -0.62, 1.0}, {0.78, -0.5, 0.7}, {0.7, 0.72, 0.85},
+                               {-0.75, 0.66, 0.6}};
+  for (const auto& g : glints) {
+    StarPath(cr, g[0] * radius * 0.95, g[1] * radius * 0.95, 4, 2.6 * g[2], 0.7 * g[2], 0);
+    cairo_set_source_rgba(cr, 1, 1, 0.9, 0.95);
+    cairo_fill(cr);
+  }
+}
 
 void DrawPuffCloud(cairo_t* cr, double radius, double alpha) {
   const double blobs[6][3] = {{0, 0.05, 0.62}, {-0.45, 0.2, 0.42}, {0.45, 0.18, 0.45},
@@ -586,11 +676,11 @@ void DrawWhisk(cairo_t* cr, double length, double width, double spinPhase) {
       cairo_curve_to(cr, w * 1.5, neck - length * 0.15, w * 1.3, tip, 0, tip);
       cairo_curve_to(cr, -w * 1.3, tip, -w * 1.5, neck - length * 0.15, 0, neck);
       SetColour(cr, kInk);
-      cairo_set_line_width(cr, 2.6);
+      cairo_set_line_width(cr, 2.0 + width * 0.1);
       cairo_stroke_preserve(cr);
-      const double level = front ? 0.93 : 0.68;
+      const double level = front ? 0.95 : 0.7;
       cairo_set_source_rgb(cr, level, level, level + 0.05);
-      cairo_set_line_width(cr, 1.2);
+      cairo_set_line_width(cr, width * 0.13);
       cairo_stroke(cr);
     }
   }
@@ -633,7 +723,7 @@ void DrawSprites32(Canvas& canvas, const GameFont& font) {
     for (int phase = 0; phase < kBeaterPhases; ++phase) {
       BeginCell(cr, kGrid, kBeaterFirst + facing * kBeaterPhases + phase);
       cairo_rotate(cr, (facing - 4) * kPi / 4);
-      DrawWhisk(cr, 23, 12, phase * (kPi / 3) / kBeaterPhases);
+      DrawWhisk(cr, 24, 13, phase * (kPi / 3) / kBeaterPhases);
       EndCell(cr);
     }
   }

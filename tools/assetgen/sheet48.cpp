@@ -110,7 +110,7 @@ void DrawCroissant(cairo_t* cr, int frame) {
   const double phase = frame * 2 * kPi / kCroissantFrames;
   const double bend = 1.25 + 0.1 * std::sin(phase);
   const double breathe = 1.0 + 0.05 * std::sin(phase * 2);
-  constexpr double kRadius = 16.0, kOffset = 10.0, kThickness = 17.0;
+  constexpr double kRadius = 17.5, kOffset = 9.5, kThickness = 21.0;
   constexpr int kBands = 7;
   const Colour golden = Rgb(238, 166, 62);
   const Colour crust = Rgb(196, 104, 36);
@@ -165,6 +165,30 @@ void DrawCroissant(cairo_t* cr, int frame) {
     spine(t, x, y, nx, ny, w);
     Highlight(cr, x + nx * w * 0.4, y + ny * w * 0.4, 1.6 + w * 0.12, 1.2 + w * 0.1, 0.7);
   }
+  // a furious face on the middle band, brows down, fit to burst
+  spine(0, x, y, nx, ny, w);
+  const double glare = 0.5 + 0.5 * std::sin(phase * 2);
+  for (int e = -1; e <= 1; e += 2) {
+    const double ex = x + e * 4.6, ey = y + 0.5;
+    EllipsePath(cr, ex, ey, 2.9, 3.1 - glare * 0.6);
+    SetColour(cr, Rgb(255, 255, 255));
+    cairo_fill_preserve(cr);
+    StrokeInk(cr, 1.0);
+    EllipsePath(cr, ex - e * 0.9, ey + 0.5, 1.4, 1.6 - glare * 0.3);
+    SetColour(cr, kInk);
+    cairo_fill(cr);
+    cairo_move_to(cr, ex + e * 3.6, ey - 4.6);
+    cairo_line_to(cr, ex - e * 2.4, ey - 2.4);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, x - 3.2, y + 6.2);
+  cairo_curve_to(cr, x - 1.5, y + 4.6, x + 1.5, y + 4.6, x + 3.2, y + 6.2);
+  SetColour(cr, kInk);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
@@ -201,6 +225,28 @@ void DrawToaster(cairo_t* cr, int frame) {
     SetColour(cr, kInk);
     cairo_fill(cr);
   }
+  // a mean little face between the slots and the band, grinning as it pops
+  for (int e = -1; e <= 1; e += 2) {
+    const double ex = -2 + e * 4.5, ey = -4.5;
+    EllipsePath(cr, ex, ey, 2.4, 2.6);
+    SetColour(cr, Rgb(255, 255, 255));
+    cairo_fill_preserve(cr);
+    StrokeInk(cr, 0.9);
+    EllipsePath(cr, ex + 0.5, ey + 0.5, 1.2, 1.3);
+    SetColour(cr, kInk);
+    cairo_fill(cr);
+    cairo_move_to(cr, ex + e * 3.0, ey - 3.8);
+    cairo_line_to(cr, ex - e * 2.2, ey - 2.4);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, -6, 0.2);
+  cairo_curve_to(cr, -4, 1.2 + pop * 1.8, 0, 1.2 + pop * 1.8, 2, 0.2);
+  SetColour(cr, kInk);
+  cairo_set_line_width(cr, 1.3);
+  cairo_stroke(cr);
   // lever at the side, up while the toast is up
   const double leverY = 1 - pop * 8;
   RoundedRectPath(cr, 16, leverY - 1.8, 5, 3.6, 1.5);
@@ -210,7 +256,7 @@ void DrawToaster(cairo_t* cr, int frame) {
   RoundedRectPath(cr, 8, 12.5, 6, 3, 1.2);
   SetColour(cr, Rgb(70, 65, 80));
   cairo_fill(cr);
-  Highlight(cr, -9, -6, 5, 2.5, 0.7);
+  Highlight(cr, -12.5, -5, 2.5, 3.5, 0.7);
   cairo_restore(cr);
 }
 
@@ -218,7 +264,7 @@ void DrawToaster(cairo_t* cr, int frame) {
 void DrawPercolator(cairo_t* cr, int frame) {
   const double t = frame / double(kPercolatorFrames);
   const Colour body = Rgb(220, 70, 60);
-  cairo_scale(cr, 0.92, 0.92);
+  cairo_scale(cr, 0.95, 0.95);
   // handle on the right
   cairo_move_to(cr, 9, -10);
   cairo_curve_to(cr, 19, -10, 19, 10, 11, 14);
@@ -274,12 +320,35 @@ void DrawPercolator(cairo_t* cr, int frame) {
   cairo_restore(cr);
   StrokeInk(cr, 1.3);
   Highlight(cr, -1.8, -19.5, 1.2, 1.6, 0.9);
-  Highlight(cr, -6, -2, 2.2, 7, 0.5);
+  Highlight(cr, -7, -3, 1.8, 5, 0.5);
+  // a scowl on the pot: glaring eyes under heavy brows, a turned-down mouth
+  const double blink = (frame == 11) ? 0.3 : 1.0;
+  for (int e = -1; e <= 1; e += 2) {
+    const double ex = e * 4.4, ey = 1.5;
+    EllipsePath(cr, ex, ey, 2.8, 3.0 * blink);
+    SetColour(cr, Rgb(255, 255, 255));
+    cairo_fill_preserve(cr);
+    StrokeInk(cr, 1.0);
+    EllipsePath(cr, ex - e * 0.8, ey + 0.6, 1.4, 1.5 * blink);
+    SetColour(cr, kInk);
+    cairo_fill(cr);
+    cairo_move_to(cr, ex + e * 3.4, ey - 4.4);
+    cairo_line_to(cr, ex - e * 2.6, ey - 2.6);
+    SetColour(cr, kInk);
+    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, -3.5, 9.5);
+  cairo_curve_to(cr, -1.5, 7.2, 1.5, 7.2, 3.5, 9.5);
+  SetColour(cr, kInk);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
   // a puff of steam from the spout, rising and fading
   const double s = std::fmod(t * 2, 1.0);
   for (int w = 0; w < 2; ++w) {
     const double u = std::fmod(s + w * 0.5, 1.0);
-    const double x = -17.5 + u * 1.5, y = -17 - u * 5;
+    const double x = -17.5 + u * 1.5, y = -16.5 - u * 3.5;
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x - 2.5, y - 1.5, x + 2.5, y - 2.5, x, y - 4);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85 * (1 - u));
@@ -293,6 +362,7 @@ void DrawPercolator(cairo_t* cr, int frame) {
 void DrawTippingCan(cairo_t* cr, int frame) {
   const double t = frame / double(kCanFrames);
   const double tilt = std::sin(2 * kPi * t) * 0.5;
+  DrawGoodieGlow(cr, 22.5);
   cairo_save(cr);
   cairo_translate(cr, 0, 14);
   cairo_rotate(cr, tilt);
@@ -358,7 +428,7 @@ void DrawMixer(cairo_t* cr, int frame) {
     for (int b = 0; b < 2; ++b) {
       cairo_save(cr);
       const double out = pose.throwOut;
-      cairo_translate(cr, -5 + b * 10 - out * (5 + b * 2), 14 + out * 2);
+      cairo_translate(cr, -5 + b * 10 - out * (3.5 + b * 2), 14 + out * 1.5);
       cairo_rotate(cr, kPi - out * (0.6 + b * 0.2));
       DrawWhisk(cr, 20, 10, frame * kPi / 3 / 3 + b * 0.5);
       cairo_restore(cr);

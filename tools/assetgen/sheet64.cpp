@@ -113,80 +113,128 @@ void DrawShield(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-// The thrust flame behind the pot, pointing toward -x, `level` 1..3.
+// The direction toward the light (upper left of the screen) in the current user
+// space, so a drawing that is rotated or mirrored is still lit from the same side.
+void LightInUserSpace(cairo_t* cr, double& lx, double& ly) {
+  lx = -0.6;
+  ly = -0.8;
+  cairo_device_to_user_distance(cr, &lx, &ly);
+  const double length = std::hypot(lx, ly);
+  lx /= length;
+  ly /= length;
+}
+
+// Fills the current path with a radial shade lit from (lx, ly), a unit vector in user
+// space. Keeps the path.
+void FillLit(cairo_t* cr, const Colour& base, double cx, double cy, double r, double lx,
+             double ly) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx + lx * r * 0.5, cy + ly * r * 0.5,
+                                                   r * 0.05, cx, cy, r * 1.1);
+  const Colour hi = Lighter(base, 0.55), lo = Darker(base, 0.3);
+  cairo_pattern_add_color_stop_rgb(p, 0.0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, base.r, base.g, base.b);
+  cairo_pattern_add_color_stop_rgb(p, 1.0, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+// The thrust flame out of the back of the pot, pointing toward -x, `level` 1..3: a
+// soft orange glow, then red, orange and white-hot tongues.
 void DrawFlame(cairo_t* cr, int level) {
-  const double len = 2 + level * 4.0;
-  const double half = 3.2 + level * 0.9;
-  const double x0 = -16;
+  const double x0 = -13;                     // root, hidden behind the body
+  const double len = 10 + level * 2.5;       // root to tip
+  const double half = 4.2 + level * 1.1;     // half-width at the widest
+  const double flicker[4] = {0, 0.0, 0.6, -0.5};
+  cairo_pattern_t* glow =
+      cairo_pattern_create_radial(x0 - len * 0.6, 2, 0, x0 - len * 0.6, 2, len * 0.55);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.6, 0.2, 0.55);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.4, 0.1, 0.0);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, x0 - len * 0.6, 2, len * 0.55, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  const double colours[3][4] = {
+      {0.95, 0.25, 0.12, 1.0}, {1.0, 0.65, 0.15, 1.0}, {1.0, 0.97, 0.78, 1.0}};
   for (int layer = 0; layer < 3; ++layer) {
-    const double k = 1.0 - layer * 0.3;
-    cairo_move_to(cr, x0 + 2, -half * k);
-    cairo_curve_to(cr, x0 - len * 0.4 * k, -half * k * 1.1, x0 - len * k, -half * 0.3 * k,
-                   x0 - len * k - 3, 0);
-    cairo_curve_to(cr, x0 - len * k, half * 0.3 * k, x0 - len * 0.4 * k, half * k * 1.1,
-                   x0 + 2, half * k);
+    const double k = 1.0 - layer * 0.28;
+    const double tip = x0 - len * k;
+    const double y = 2 + flicker[level] * k;
+    cairo_move_to(cr, x0, y - half * k);
+    cairo_curve_to(cr, x0 - len * 0.45 * k, y - half * k * 1.15, tip + len * 0.15, y - half * 0.35 * k,
+                   tip, y);
+    cairo_curve_to(cr, tip + len * 0.15, y + half * 0.35 * k, x0 - len * 0.45 * k,
+                   y + half * k * 1.15, x0, y + half * k);
     cairo_close_path(cr);
-    if (layer == 0) cairo_set_source_rgba(cr, 1.0, 0.35, 0.15, 0.95);
-    else if (layer == 1) cairo_set_source_rgba(cr, 1.0, 0.72, 0.2, 0.95);
-    else cairo_set_source_rgba(cr, 1.0, 0.97, 0.75, 1.0);
+    cairo_set_source_rgba(cr, colours[layer][0], colours[layer][1], colours[layer][2],
+                          colours[layer][3]);
     cairo_fill(cr);
   }
 }
 
-// The teapot in side view, spout toward +x, lid up; the handle at the back (-x).
-void DrawTeapotBody(cairo_t* cr) {
-  const Colour pot = Rgb(70, 150, 245);
+// The body outline of the pot: a round belly a little flatter at the bottom.
+void TeapotBellyPath(cairo_t* cr) {
+  cairo_move_to(cr, -16, 0.5);
+  cairo_curve_to(cr, -16, -10, -8.5, -14, 0, -14);
+  cairo_curve_to(cr, 8.5, -14, 16, -10, 16, 0.5);
+  cairo_curve_to(cr, 16, 9.5, 9.5, 13, 0, 13);
+  cairo_curve_to(cr, -9.5, 13, -16, 9.5, -16, 0.5);
+  cairo_close_path(cr);
+}
+
+// The teapot in side view, spout toward +x, lid up; the handle at the back (-x). Big
+// and bright so the player's ship reads at a glance, the thick spout leading.
+void DrawTeapotBody(cairo_t* cr, int thrustLevel) {
+  const Colour pot = Rgb(84, 170, 255);
+  double lx, ly;
+  LightInUserSpace(cr, lx, ly);
   // handle loop
-  cairo_move_to(cr, -12, -5);
-  cairo_curve_to(cr, -22, -8, -22, 7, -11, 6);
+  cairo_move_to(cr, -13, -7);
+  cairo_curve_to(cr, -24.5, -10, -24.5, 9, -12, 7);
   SetColour(cr, kInk);
-  cairo_set_line_width(cr, 5.5);
+  cairo_set_line_width(cr, 7.0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke_preserve(cr);
-  SetColour(cr, Darker(pot, 0.1));
-  cairo_set_line_width(cr, 3.2);
+  SetColour(cr, Darker(pot, 0.05));
+  cairo_set_line_width(cr, 4.2);
   cairo_stroke(cr);
-  // spout
-  cairo_move_to(cr, 9, 2);
-  cairo_curve_to(cr, 15, 1, 16, -6, 21, -10);
-  cairo_line_to(cr, 23, -8);
-  cairo_curve_to(cr, 19, -3, 18, 6, 10, 8);
+  if (thrustLevel > 0) DrawFlame(cr, thrustLevel);
+  // spout: wide at the belly, tapering up to its tip
+  cairo_move_to(cr, 11, -4);
+  cairo_curve_to(cr, 17, -5, 18.5, -10, 21.5, -15.5);
+  cairo_line_to(cr, 28, -13);
+  cairo_curve_to(cr, 24, -6, 22.5, 8, 11, 10.5);
   cairo_close_path(cr);
-  FillShaded(cr, pot, 14, -2, 10);
-  StrokeInk(cr, 1.4);
-  // body
-  cairo_move_to(cr, -13, 1);
-  cairo_curve_to(cr, -13, -9, -6, -11, 0, -11);
-  cairo_curve_to(cr, 6, -11, 13, -9, 13, 1);
-  cairo_curve_to(cr, 13, 8, 7, 11, 0, 11);
-  cairo_curve_to(cr, -7, 11, -13, 8, -13, 1);
-  cairo_close_path(cr);
-  FillShaded(cr, pot, -2, -2, 15);
-  StrokeInk(cr, 1.6);
-  // white band with dots
+  FillLit(cr, pot, 18, -4, 12, lx, ly);
+  StrokeInk(cr, 1.7);
+  EllipsePath(cr, 24.8, -14.2, 3.2, 1.5);
+  SetColour(cr, Lighter(pot, 0.6));
+  cairo_fill(cr);
+  // the belly
+  TeapotBellyPath(cr);
+  FillLit(cr, pot, 0, 0, 16, lx, ly);
+  StrokeInk(cr, 1.8);
+  // a cream band with red dots round the belly
   cairo_save(cr);
-  cairo_move_to(cr, -13, 1);
-  cairo_curve_to(cr, -13, -9, -6, -11, 0, -11);
-  cairo_curve_to(cr, 6, -11, 13, -9, 13, 1);
-  cairo_curve_to(cr, 13, 8, 7, 11, 0, 11);
-  cairo_curve_to(cr, -7, 11, -13, 8, -13, 1);
-  cairo_close_path(cr);
+  TeapotBellyPath(cr);
   cairo_clip(cr);
-  cairo_rectangle(cr, -14, 1.5, 28, 3.2);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+  cairo_rectangle(cr, -17, 1.5, 34, 4.4);
+  SetColour(cr, Rgb(255, 246, 225));
   cairo_fill(cr);
   for (int k = -2; k <= 2; ++k) {
-    EllipsePath(cr, k * 5.0, 3.1, 0.9, 0.9);
-    SetColour(cr, Rgb(240, 80, 110));
+    EllipsePath(cr, k * 6.0, 3.7, 1.3, 1.3);
+    SetColour(cr, Rgb(235, 60, 90));
     cairo_fill(cr);
   }
   cairo_restore(cr);
   // lid and knob
-  EllipsePath(cr, 0, -10.5, 7.5, 2.2);
-  FillShadedInk(cr, Lighter(pot, 0.15), 0, -10.5, 7.5, 1.2);
-  EllipsePath(cr, 0, -14, 2.6, 2.2);
-  FillShadedInk(cr, Rgb(255, 200, 60), 0, -14, 2.6, 1.1);
-  Highlight(cr, -5, -5, 4.5, 2.8, 0.75);
+  EllipsePath(cr, 0, -13.5, 10, 2.9);
+  FillLit(cr, Lighter(pot, 0.2), 0, -13.5, 10, lx, ly);
+  StrokeInk(cr, 1.3);
+  EllipsePath(cr, 0, -17.6, 3.4, 2.8);
+  FillLit(cr, Rgb(255, 205, 60), 0, -17.6, 3.4, lx, ly);
+  StrokeInk(cr, 1.2);
+  Highlight(cr, lx * 7, ly * 7 - 1, 4.8, 4.8, 0.8);
 }
 
 }  // namespace
@@ -211,9 +259,8 @@ void DrawTeapots(Canvas& canvas) {
       const double heading = d * 2 * kPi / kHeadings;
       cairo_rotate(cr, heading - kPi / 2);
       if (d > kHeadings / 2) cairo_scale(cr, 1, -1);
-      cairo_translate(cr, 3, 1);
-      if (level > 0) DrawFlame(cr, level);
-      DrawTeapotBody(cr);
+      cairo_translate(cr, 1, 1);
+      DrawTeapotBody(cr, level);
       EndCell(cr);
     }
   }

@@ -73,15 +73,32 @@ class BandPass {
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-// Band-limited waves from their harmonics (below the Nyquist limit, so no aliasing).
-double SoftSquare(double phase, double freq, int rate, int maxHarmonic = 15) {
+// How much of a harmonic at `harmonicFreq` a wave keeps: all of it below 35% of the
+// rate, fading to none at 45%, so a sweeping wave gains and loses its top harmonics
+// smoothly (a harmonic switched on or off at once would click) and never aliases.
+double HarmonicWeight(double harmonicFreq, int rate) {
+  return std::clamp((rate * 0.45 - harmonicFreq) / (rate * 0.1), 0.0, 1.0);
+}
+
+// How much of harmonic h a wave of the given brightness keeps: all harmonics up to
+// `brightness`, the next one in part, so the brightness can change while a note sounds.
+double BrightnessWeight(int h, double brightness) {
+  return std::clamp(brightness - h + 1, 0.0, 1.0);
+}
+
+// Band-limited waves from their harmonics.
+double SoftSquare(double phase, double freq, int rate, double brightness = 15) {
   double v = 0;
-  for (int h = 1; h <= maxHarmonic && h * freq < rate * 0.45; h += 2) v += std::sin(phase * h) / h;
+  for (int h = 1; h <= brightness + 1; h += 2) {
+    v += std::sin(phase * h) / h * HarmonicWeight(h * freq, rate) * BrightnessWeight(h, brightness);
+  }
   return v * 1.1;
 }
-double SoftSaw(double phase, double freq, int rate, int maxHarmonic = 20) {
+double SoftSaw(double phase, double freq, int rate, double brightness = 20) {
   double v = 0;
-  for (int h = 1; h <= maxHarmonic && h * freq < rate * 0.45; ++h) v += std::sin(phase * h) / h;
+  for (int h = 1; h <= brightness + 1; ++h) {
+    v += std::sin(phase * h) / h * HarmonicWeight(h * freq, rate) * BrightnessWeight(h, brightness);
+  }
   return v * 0.6;
 }
 
@@ -99,8 +116,12 @@ void AddNote(Sound& s, double start, double length, double freq, double amp, Tim
     phase += kTwoPi * freq / s.rate;
     switch (timbre) {
       case Timbre::Bell: {
-        const double index = 2.2 * std::exp(-t / 0.25);
-        v = std::sin(phase + index * std::sin(phase * 3.5)) * AttackDecay(t, 0.004, 0.45);
+        // FM at a 3.5 ratio; high notes get a smaller index so the sidebands stay
+        // below the Nyquist limit instead of folding back as harsh aliases
+        constexpr double kRatio = 3.5;
+        const double room = (s.rate * 0.45 - freq) / (freq * kRatio) - 1.0;
+        const double index = std::clamp(room, 0.0, 2.2) * std::exp(-t / 0.25);
+        v = std::sin(phase + index * std::sin(phase * kRatio)) * AttackDecay(t, 0.004, 0.45);
         v += 0.3 * std::sin(phase * 2) * AttackDecay(t, 0.004, 0.2);
         break;
       }
@@ -109,7 +130,7 @@ void AddNote(Sound& s, double start, double length, double freq, double amp, Tim
         break;
       case Timbre::Brass: {
         const double swell = std::min(1.0, t / 0.04);
-        v = SoftSaw(phase, freq, s.rate, 3 + static_cast<int>(6 * swell)) * swell * gate *
+        v = SoftSaw(phase, freq, s.rate, 3 + 6 * swell) * swell * gate *
             (0.75 + 0.25 * std::exp(-t / 0.3));
         v *= 1 + 0.03 * std::sin(kTwoPi * 5.5 * t);
         break;

@@ -17,8 +17,9 @@ struct Sound {
 // Makes a silent sound of the given length.
 Sound MakeSound(int rate, int channels, double seconds);
 
-// Scales the sound so its largest sample is `peakDb` decibels below full scale, then
-// fades its first and last few milliseconds so it starts and ends without a click.
+// Takes out any DC offset, scales the sound so its largest sample is `peakDb`
+// decibels below full scale, then fades its first and last few milliseconds so it
+// starts and ends without a click.
 void Finish(Sound& sound, double peakDb, double fadeInSeconds = 0.003,
             double fadeOutSeconds = 0.012);
 
