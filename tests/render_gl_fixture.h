@@ -16,11 +16,8 @@
 constexpr int kGlWindowWidth = 640;
 constexpr int kGlWindowHeight = 480;
 
-// One context for the whole run, never torn down: closing SDL's video would unload
-// the GL driver under the leak checker.
 inline TestGlContext* SharedGlContext() {
-  static TestGlContext* context = new TestGlContext(kGlWindowWidth, kGlWindowHeight);
-  return context;
+  return SharedTestGlContext(kGlWindowWidth, kGlWindowHeight);
 }
 
 struct Rgba {

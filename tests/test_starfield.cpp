@@ -16,12 +16,7 @@ namespace {
 constexpr int kWindowWidth = 320;
 constexpr int kWindowHeight = 240;
 
-// One context for the whole run, never torn down (closing SDL's video would unload
-// the driver under the leak checker).
-TestGlContext* SharedContext() {
-  static TestGlContext* context = new TestGlContext(kWindowWidth, kWindowHeight);
-  return context;
-}
+TestGlContext* SharedContext() { return SharedTestGlContext(kWindowWidth, kWindowHeight); }
 
 class StarfieldTest : public LogicTest {
  protected:

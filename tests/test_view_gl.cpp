@@ -15,13 +15,7 @@ namespace {
 constexpr int kWindowWidth = 320;
 constexpr int kWindowHeight = 240;
 
-// One context for the whole run, never torn down: closing SDL's video would unload
-// the GL driver, and the leak checker could then no longer tell the driver's own
-// lifetime allocations from ours.
-TestGlContext* SharedContext() {
-  static TestGlContext* context = new TestGlContext(kWindowWidth, kWindowHeight);
-  return context;
-}
+TestGlContext* SharedContext() { return SharedTestGlContext(kWindowWidth, kWindowHeight); }
 
 class ViewGlTest : public LogicTest {
  protected:

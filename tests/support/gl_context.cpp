@@ -39,3 +39,8 @@ std::vector<uint8_t> TestGlContext::ReadPixels() const {
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
+
+TestGlContext* SharedTestGlContext(int width, int height) {
+  static TestGlContext* context = new TestGlContext(width, height);
+  return context;
+}

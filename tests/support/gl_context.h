@@ -24,3 +24,8 @@ class TestGlContext {
   void* window_ = nullptr;
   void* context_ = nullptr;
 };
+
+// One context for the whole test process, made on first use at the given size and
+// never torn down: closing SDL's video would unload the GL driver, and the leak checker
+// could then no longer tell the driver's process-long allocations from the game's.
+TestGlContext* SharedTestGlContext(int width, int height);
