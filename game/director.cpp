@@ -165,7 +165,7 @@ void Game::SpawnDrifter(int32_t classId) {
   Vec2 place = RandomPlace(*this);
   Sprite* sprite = SpawnSprite(classId, place.x, place.y, 0.0f, 0.0f, 0);
   if (sprite == nullptr) return;
-  SetFrame(*sprite, RandomScaled(sprite->spriteClass->frameCount));
+  SetFrame(*sprite, RandomFrameOf(*sprite));
   sprite->heading = RandomOffAxisHeading();
   int32_t levelSpeed = RandomScaled(level);
   int32_t spreadSpeed = RandomScaled(kDrifterSpeedSpread);
@@ -208,7 +208,7 @@ void Game::SpawnBigPickup() {
   Sprite* sprite = SpawnSprite(PuffPickup, place.x, place.y, 0.0f, 0.0f, 0);
   if (sprite == nullptr) return;
   sprite->state = kBigPickupKind;
-  SetFrame(*sprite, RandomScaled(sprite->spriteClass->frameCount));
+  SetFrame(*sprite, RandomFrameOf(*sprite));
   sprite->timer = kBigPickupLifeTicks;
   sprite->ticksPerFrame = 1;
   sprite->tickCounter = 0;

@@ -115,10 +115,8 @@ void Game::SpawnFragment(Sprite& parent, int32_t classId, int32_t headingOffset)
   if (classId == SmallFace) {
     frame = 0;
     fragment->angle = static_cast<float>(RandomScaled(kFullTurnDegrees));
-  } else if (classId == Teacup) {
-    frame = RandomScaled(frameCount);
-  } else if (frame >= frameCount) {
-    frame = RandomScaled(frameCount);
+  } else if (classId == Teacup || frame >= frameCount) {
+    frame = RandomFrameOf(*fragment);
   }
   fragment->timer = parent.timer;
   fragment->heading = WrapHeading(parent.heading + headingOffset);

@@ -3,6 +3,7 @@
 
 #include "assets/textures.h"
 #include "game/game.h"
+#include "game/random.h"
 #include "sprites/sprite.h"
 
 namespace {
@@ -111,6 +112,12 @@ void SetFrame(Sprite& sprite, int32_t frame) {
   if (!CellOf(sprite, frame, column, row)) return;
   sprite.texU = static_cast<float>(column * sprite.cellWidth) * sprite.invSheetWidth;
   sprite.texV = static_cast<float>(row * sprite.cellHeight) * sprite.invSheetHeight;
+}
+
+int32_t RandomFrameOf(const Sprite& sprite) {
+  int32_t frameCount = sprite.spriteClass == nullptr ? 0 : sprite.spriteClass->frameCount;
+  if (frameCount <= 0) return 0;
+  return RandomScaled(frameCount) % frameCount;
 }
 
 // As SetFrame, with the rectangle shifted by du, dv pixels (the rolling score

@@ -113,3 +113,7 @@ void InitSprite(Sprite& sprite, int32_t classId, float x, float y, float vx, flo
 void SetSpriteClass(Sprite& sprite, int32_t classId, bool noLaunch);
 void SetFrame(Sprite& sprite, int32_t frame);
 void SetFrameOffset(Sprite& sprite, int32_t frame, float du, float dv);
+// A random frame of the sprite's class. The rare maximum draw of the random source
+// wraps to frame 0, as a class assignment would, so the picture never comes from the
+// next class's cells.
+int32_t RandomFrameOf(const Sprite& sprite);

@@ -80,6 +80,17 @@ TEST_F(EnemyTest, TeacupStartsOnARandomFrame) {
   EXPECT_EQ(frames.size(), 12u);
 }
 
+TEST_F(EnemyTest, TheRareMaximumDrawStillPicksOneOfTheClassesOwnFrames) {
+  Sprite* face = game->SpawnSprite(Face, 0, 0, 0, 0, 0);
+  Sprite* cup = game->SpawnSprite(Cup, 0, 0, 0, 0, 0);
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(cup, nullptr);
+  for (Sprite* sprite : {face, cup}) {
+    ASSERT_TRUE(SeedForMaximumDraw());
+    EXPECT_EQ(RandomFrameOf(*sprite), 0) << sprite->classId;
+  }
+}
+
 // ---- The common enemy launch
 
 TEST_F(EnemyTest, EnemyLaunchSetsHitPointsAndAnimationByLevel) {
