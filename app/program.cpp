@@ -18,19 +18,19 @@ GlWindow glWindow;
 const char* const kClassName = "OpenGL";
 const char* const kTitle = "Vorplen";
 
-// Yes unless the question is answered No (or cannot be asked at all).
 bool ChooseFullscreen(StartAnswer answer) {
   switch (answer) {
     case StartAnswer::Windowed: return false;
     case StartAnswer::Fullscreen: return true;
     case StartAnswer::Ask: break;
   }
-  YesNoAnswer reply =
-      AskYesNo("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?");
-  return reply == YesNoAnswer::Yes;
+  return FullscreenForAnswer(
+      AskYesNo("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?"));
 }
 
 }  // namespace
+
+bool FullscreenForAnswer(YesNoAnswer reply) { return reply != YesNoAnswer::No; }
 
 bool StartUp(StartAnswer answer, int* exitCode) {
   glWindow = GlWindow{};

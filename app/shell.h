@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/dialogs.h"
 #include "platform/events.h"
 
 class Game;
@@ -71,6 +72,9 @@ enum class StartAnswer {
   Windowed,    // answered No
   Fullscreen,  // answered Yes
 };
+// The first window's mode for an answer to the start-up question: full screen unless
+// the answer is No, so a question that cannot be shown keeps full screen.
+bool FullscreenForAnswer(YesNoAnswer reply);
 // Creates the Game, reads the desktop, settles the question, runs InitOnce and
 // registers the window class. False when the program must end with *exitCode.
 bool StartUp(StartAnswer answer, int* exitCode);

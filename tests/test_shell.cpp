@@ -142,6 +142,21 @@ TEST_F(ShellTest, MinimiseStopsFramesAndRestoreReshapes) {
   EXPECT_TRUE(std::isfinite(game->hudHalfHeight));
 }
 
+// Only No gives a window: a question the platform cannot show keeps full screen.
+TEST(StartUpQuestion, OnlyNoStartsWindowed) {
+  const struct {
+    YesNoAnswer reply;
+    bool fullscreen;
+  } cases[] = {
+      {YesNoAnswer::Yes, true},
+      {YesNoAnswer::No, false},
+      {YesNoAnswer::Failed, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FullscreenForAnswer(c.reply), c.fullscreen) << static_cast<int>(c.reply);
+  }
+}
+
 struct KeyMapCase {
   const char* platformName;
   int virtualKey;
