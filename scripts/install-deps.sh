@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
 # Installs what Vorplen needs on Debian 12 and is not there yet; does nothing when all
-# is present. With --assets it also installs what the art and sound generator needs.
+# is present. Each README command asks for what it needs:
+#   install-deps.sh            building and playing the game
+#   install-deps.sh --tests    also running every test
+#   install-deps.sh --bench    also building the benchmarks
+#   install-deps.sh --assets   also remaking the art and sound
+# Flags may be combined.
 set -euo pipefail
 
+# The build tools and the game's own libraries. SDL's message boxes (the start-up
+# question, the error boxes) draw with the core X fonts, which a minimal system lacks.
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
   libpng-dev zlib1g-dev
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libgtest-dev libgmock-dev googletest libbenchmark-dev libvorbis-dev
+  xfonts-base
+)
+# GoogleTest, the Ogg reader the sound tests measure with, the virtual display and the
+# tools the whole-program tests drive and inspect windows with.
+test_packages=(
+  libgtest-dev libgmock-dev googletest libvorbis-dev
   xvfb xauth xdotool x11-utils python3
 )
-if [[ "${1:-}" == "--assets" ]]; then
-  packages+=(libcairo2-dev libfreetype-dev libogg-dev fonts-comic-neue)
-fi
+bench_packages=(libbenchmark-dev)
+asset_packages=(libcairo2-dev libfreetype-dev libogg-dev libvorbis-dev fonts-comic-neue)
+
+for flag in "$@"; do
+  case "$flag" in
+    --tests) packages+=("${test_packages[@]}") ;;
+    --bench) packages+=("${bench_packages[@]}") ;;
+    --assets) packages+=("${asset_packages[@]}") ;;
+    *) echo "install-deps.sh: unknown flag '$flag' (--tests, --bench, --assets)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

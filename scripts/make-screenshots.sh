@@ -4,7 +4,7 @@
 # mixer and its thrown beaters are all in view.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORPLEN_TESTS=OFF -DVORPLEN_BENCH=OFF >/dev/null
 cmake --build build --target vorplen-script -j"$(nproc)"
 work=$(mktemp -d)

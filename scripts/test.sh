@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and runs every test with CTest in a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORPLEN_SANITIZE=ON -DVORPLEN_BENCH=OFF >/dev/null
 cmake --build build-test -j"$(nproc)"
 cd build-test
