@@ -1,7 +1,9 @@
 #include "app/shell.h"
 
+#include "app/real_imports.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
+#include "render/graphics.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/video.h"
@@ -40,6 +42,7 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   theGlWindow = &glWindow;
 
   glWindow.game = new Game();
+  glWindow.game->imports = &RealImports();
   glWindow.appInfo = &appInfo;
   glWindow.title = kTitle;
   DesktopSize desktop = ReadDesktopSize();
@@ -68,7 +71,7 @@ bool OpenWindow() {
     running = 0;
     return false;
   }
-  if (!glWindow.game->InitGraphics()) RequestQuit();
+  if (!InitGraphics(*glWindow.game)) RequestQuit();
   return true;
 }
 
@@ -92,7 +95,7 @@ PumpStep PumpTurn(bool mayWait) {
 }
 
 void CloseWindow() {
-  glWindow.game->ReleaseGraphics();
+  ReleaseGraphics();
   DestroyGlWindow(&glWindow);
 }
 

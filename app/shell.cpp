@@ -42,7 +42,7 @@ void RequestFullscreenToggle() { PostFullscreenToggleEvent(CurrentWindowHandle()
 void RunFrame() {
   if (theGlWindow == nullptr || theGlWindow->game == nullptr) return;
   Game& game = *theGlWindow->game;
-  if (!game.glReady) return;
+  if (theGlWindow->glReady != 1) return;
   UpdateClock();
   game.UpdateFrame();
   SwapWindowBuffers(theGlWindow->deviceContext);

@@ -25,6 +25,7 @@ struct GlWindow {
   int32_t bits;         // 32
   int32_t fullscreen;   // the current window is a full-screen one
   int32_t active;       // frames run only while 1
+  int32_t glReady;      // 1 once the window has a current GL context, shaped and ready
 };
 
 extern GlWindow* theGlWindow;

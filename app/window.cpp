@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include "game/game.h"
+#include "render/graphics.h"
 #include "platform/dialogs.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -67,8 +68,8 @@ bool CreateGlWindow(GlWindow* window) {
   RequestVsync();
   ShowPlatformWindow(window->windowHandle);
   window->active = 1;
-  window->game->Reshape(clientWidth, clientHeight);
-  window->game->SetGlReady(true);
+  Reshape(*window->game, clientWidth, clientHeight);
+  window->glReady = 1;
   return true;
 }
 
@@ -82,6 +83,7 @@ bool DestroyGlWindow(GlWindow* window) {
     DestroyPlatformWindow(window->windowHandle);
     window->windowHandle = nullptr;
   }
+  window->glReady = 0;
   if (window->fullscreen == 1) ShowMouseCursor(true);
   return true;
 }

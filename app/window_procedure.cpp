@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/keys.h"
+#include "render/graphics.h"
 #include "platform/events.h"
 
 namespace {
@@ -38,7 +39,7 @@ void OnKeyUp(GlWindow* window, int key) {
 // A restore, a maximise and a resize all leave the window shown at its new size.
 void OnShownAtSize(GlWindow* window, int width, int height) {
   window->active = 1;
-  window->game->Reshape(width, height);
+  Reshape(*window->game, width, height);
 }
 
 // The next window is made in the other mode; the quit ends only this window's pump.

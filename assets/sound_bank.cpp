@@ -29,25 +29,9 @@ constexpr uint32_t kByteMask = 0xFF;
 // The decoded samples by SoundId; null means that sound is silent.
 AudioSample* soundSamples[kSoundCount] = {};
 
-// The ids PlaySfx was asked for, oldest first; when full the oldest give way.
-constexpr int kSoundLogCapacity = 256;
-int32_t soundLog[kSoundLogCapacity] = {};
-int soundLogStart = 0;
-int soundLogCount = 0;
-
 // Byte index of a parameter word, read as a signed 8-bit value.
 int ParamByte(uint32_t params, int index) {
   return static_cast<int8_t>((params >> (index * kBitsPerByte)) & kByteMask);
-}
-
-void LogSound(int32_t id) {
-  int end = (soundLogStart + soundLogCount) % kSoundLogCapacity;
-  soundLog[end] = id;
-  if (soundLogCount < kSoundLogCapacity) {
-    ++soundLogCount;
-  } else {
-    soundLogStart = (soundLogStart + 1) % kSoundLogCapacity;
-  }
 }
 
 }  // namespace
@@ -72,8 +56,7 @@ void LoadSounds() {
   }
 }
 
-void PlaySfx(SoundId id) {
-  LogSound(id);
+void PlayBankSound(SoundId id) {
   if (id < 0 || id >= kSoundCount) return;
   if (AudioSample* sample = soundSamples[id]) PlaySample(sample);
 }
@@ -82,13 +65,4 @@ void PlaySfx(SoundId id) {
 void CloseSounds() {
   CloseAudio();
   for (AudioSample*& sample : soundSamples) sample = nullptr;
-}
-
-int TakeSoundLog(int32_t* out, int capacity) {
-  if (out == nullptr || capacity <= 0) return 0;
-  int taken = soundLogCount < capacity ? soundLogCount : capacity;
-  for (int i = 0; i < taken; ++i) out[i] = soundLog[(soundLogStart + i) % kSoundLogCapacity];
-  soundLogStart = (soundLogStart + taken) % kSoundLogCapacity;
-  soundLogCount -= taken;
-  return taken;
 }

@@ -150,32 +150,33 @@ bool DecodePng(TextureEntry& entry, MemoryReader* reader) {
 
 }  // namespace
 
-void Game::LoadTextures() {
-  textures = static_cast<TextureEntry*>(std::calloc(kTextureCount, sizeof(TextureEntry)));
-  if (textures == nullptr) return;
+TextureEntry* LoadTextures() {
+  auto* textures = static_cast<TextureEntry*>(std::calloc(kTextureCount, sizeof(TextureEntry)));
+  if (textures == nullptr) return nullptr;
   for (int i = 0; i < kTextureCount; ++i) {
     const TextureResource& row = textureResources[i];
     if (row.name == nullptr) continue;
     textures[i].cellSize = row.cellSize;
     LoadPngTexture(textures[i], row.name);
   }
+  return textures;
 }
 
-void Game::ReleaseTextures() {
+void ReleaseTextures(TextureEntry* textures) {
   if (textures == nullptr) return;
   for (int i = 0; i < kTextureCount; ++i) {
     GLuint name = textures[i].glName;
     glDeleteTextures(1, &name);
   }
   std::free(textures);
-  textures = nullptr;
 }
 
-bool Game::LoadPngTexture(TextureEntry& entry, const char* name) {
+bool LoadPngTexture(TextureEntry& entry, const char* name) {
   const uint8_t* bytes = nullptr;
   size_t size = 0;
   if (!FindRawResource(name, &bytes, &size)) {
-    SetStatusMessage("Can't find resource %s", name != nullptr ? name : "");
+    const char* shown = name != nullptr ? name : "";
+    if (theGame != nullptr) theGame->SetStatusMessage("Can't find resource %s", shown);
     return false;
   }
   if (bytes == nullptr || size == 0 || size > UINT32_MAX) return false;
@@ -185,7 +186,7 @@ bool Game::LoadPngTexture(TextureEntry& entry, const char* name) {
   pngRead = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngErrorCallback,
                                    PngWarningCallback);
   if (pngRead == nullptr) {
-    SetStatusMessage("Can't create PNG read struct\n");
+    if (theGame != nullptr) theGame->SetStatusMessage("Can't create PNG read struct\n");
     delete reader;
     return false;
   }
@@ -200,7 +201,7 @@ bool Game::LoadPngTexture(TextureEntry& entry, const char* name) {
   return UploadTexture(entry);
 }
 
-bool Game::UploadTexture(TextureEntry& entry) {
+bool UploadTexture(TextureEntry& entry) {
   GLuint name = 0;
   glGenTextures(1, &name);
   entry.glName = name;

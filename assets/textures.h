@@ -4,25 +4,13 @@
 
 #include <cstdint>
 
-enum TextureId : int32_t {
-  PNG_LOGO = 0,
-  PNG_COMPANY = 1,
-  PNG_SPRITES32 = 2,
-  PNG_SPRITES48 = 3,
-  PNG_SPRITES64 = 4,
-  PNG_TEAPOTS = 5,
-  PNG_SCORENUMBERS = 6,
-  PNG_RADAR = 7,
-  PNG_CLOUDS = 8,
-  PNG_COMIC52 = 9,
-};
+#include "game/resource_ids.h"
 
 struct TextureResource {
   const char* name;  // resource name
   int32_t cellSize;  // sprite-sheet cell size in pixels, 0 if not a sheet
 };
 
-constexpr int kTextureCount = 10;
 extern const TextureResource textureResources[kTextureCount];
 
 struct TextureEntry {
@@ -33,3 +21,15 @@ struct TextureEntry {
   uint32_t glName;       // 0 until the upload succeeds
   int32_t cellSize;
 };
+
+// A table of kTextureCount entries, each image decoded and uploaded into the current
+// GL context (an image that fails keeps glName 0 and says why on the status line);
+// null when the table itself cannot be made.
+TextureEntry* LoadTextures();
+// Deletes the table's textures and frees it.
+void ReleaseTextures(TextureEntry* textures);
+// Decodes the named PNG resource into entry and uploads it; false (with the reason on
+// the status line) when it cannot.
+bool LoadPngTexture(TextureEntry& entry, const char* name);
+// Uploads entry's decoded pixels as a new texture and frees them.
+bool UploadTexture(TextureEntry& entry);

@@ -10,6 +10,7 @@
 #include "assets/textures.h"
 #include "game/game.h"
 #include "platform/audio.h"
+#include "render/graphics.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ Game& BenchGame() {
 void BM_DecodeTenImages(benchmark::State& state) {
   Game& game = BenchGame();
   for (auto _ : state) {
-    game.LoadTextures();
-    benchmark::DoNotOptimize(game.textures);
+    graphics.textures = LoadTextures();
+    benchmark::DoNotOptimize(graphics.textures);
     state.PauseTiming();
-    game.ReleaseTextures();
+    ReleaseTextures(graphics.textures), graphics.textures = nullptr;
     state.ResumeTiming();
   }
 }

@@ -5,10 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "effects/starfield.h"
+#include "effects/floating_texts.h"
 #include "game/game.h"
 #include "game/random.h"
-#include "render/popups.h"
+#include "render/graphics.h"
+#include "render/score_display.h"
+#include "render/screens.h"
+#include "render/starfield.h"
 #include "render/text.h"
 
 namespace {
@@ -17,7 +20,7 @@ Game& BenchGame() {
   static Game* game = [] {
     auto* g = new Game();
     g->InitOnce();
-    g->InitGraphics();
+    InitGraphics(*g);
     return g;
   }();
   return *game;
@@ -42,7 +45,7 @@ void BM_RollingOdometer(benchmark::State& state) {
     now += 0.016f;
     game.now = now;
     game.SetScoreDisplay(0, 987654);
-    game.UpdateScoreDisplay();
+    UpdateScoreDisplay(game);
     benchmark::DoNotOptimize(game.scoreDigits[5].texV);
   }
 }
@@ -61,7 +64,7 @@ void BM_PlayFrameFullPool(benchmark::State& state) {
   game.CreateScoreDigits();
   game.showDebug = true;
   for (auto _ : state) {
-    game.DrawPlayFrame();
+    DrawPlayFrame(game);
   }
   game.ClearSprites();
   game.popupCount = 0;

@@ -1,6 +1,6 @@
 // The cost of one play tick in a busy world: a full director, several hundred sprites
-// and a ship firing spread shots. Runs without a GL context, so it measures the game's
-// own simulation (the shatter read-back is skipped by the drawing calls' no-ops).
+// and a ship firing spread shots. Runs through the null imports, so it measures the
+// game's own simulation (the shatter's capture reads nothing).
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ Game* MakeBusyGame(int drifters) {
   if (game == nullptr) {
     game = new Game();
     game->InitOnce();
-    game->InitGraphics();
+    game->BuildDirectionTable();
   }
   SeedRandom(7);
   game->StartGame();

@@ -1,10 +1,13 @@
 #pragma once
-// The pixel shatter: a sprite rendered alone, read back, one spark per lit pixel.
+// The pixel shatter: a sprite's picture, captured alone through the imports, becomes
+// one spark per lit pixel.
 
 #include <cstdint>
 
-constexpr int kShatterGridMax = 64;
+#include "game/imports.h"
+
 constexpr int kShatterSpeedCount = 5;
 
-extern uint8_t shatterPixels[kShatterGridMax * kShatterGridMax * 4];
+// The last capture: an edge x edge grid of RGBA pixels, lowest row first.
+extern uint8_t shatterPixels[kShatterGridMax * kShatterGridMax * kShatterBytesPerPixel];
 extern const float shatterSpeeds[kShatterSpeedCount];

@@ -1,13 +1,11 @@
-// Point sparks in bursts: made by the pixel shatter, moved and faded once a tick,
-// wrapped toward the camera, and drawn straight from their vertex array.
+// Point sparks in bursts: made by the pixel shatter, moved and faded once a tick and
+// wrapped toward the camera. The play frame draws them straight from their array
+// (render/spark_drawing.cpp).
 
 #include "effects/sparks.h"
 
-#include <GL/gl.h>
-
-#include <cmath>
-
 #include "game/game.h"
+#include "sprites/motion.h"
 
 Spark sparks[kSparkCapacity];
 SparkMotion sparkMotion[kSparkCapacity];
@@ -27,15 +25,6 @@ uint8_t AlphaByte(float alpha) {
   return static_cast<uint8_t>(alpha * kByteScale);
 }
 
-// The copy of a coordinate nearest the camera: the offset, truncated to whole units,
-// may lie at most half the world away.
-float WrapTowardCamera(float value, float camera, float half, float size) {
-  float offset = std::trunc(value - camera);
-  if (offset < -half) return value + size;
-  if (offset > half) return value - size;
-  return value;
-}
-
 void MoveBurst(Game& game, const SparkBurst& burst, float mult) {
   for (int32_t i = burst.first; i < burst.first + burst.count; ++i) {
     Spark& spark = sparks[i];
@@ -44,8 +33,8 @@ void MoveBurst(Game& game, const SparkBurst& burst, float mult) {
     spark.alpha = AlphaByte(motion.alpha);
     spark.x += motion.vx;
     spark.y += motion.vy;
-    spark.x = WrapTowardCamera(spark.x, game.cameraX, game.worldHalfWidth, game.worldWidth);
-    spark.y = WrapTowardCamera(spark.y, game.cameraY, game.worldHalfHeight, game.worldHeight);
+    spark.x = NearestCopy(spark.x, game.cameraX, game.worldHalfWidth, game.worldWidth);
+    spark.y = NearestCopy(spark.y, game.cameraY, game.worldHalfHeight, game.worldHeight);
   }
 }
 
@@ -66,6 +55,11 @@ void CompactBursts(Game& game) {
 }
 
 }  // namespace
+
+void ResetSparkRecords() {
+  for (SparkBurst& burst : sparkBursts) burst = SparkBurst{};
+  burstOpen = false;
+}
 
 void Game::BeginSparkBurst(float pointSize, float fade, int32_t lifeTicks) {
   if (burstCount < 0 || burstCount >= kBurstCapacity) return;
@@ -127,24 +121,4 @@ void Game::UpdateSparks() {
     MoveBurst(*this, burst, mult);
   }
   if (expired) CompactBursts(*this);
-}
-
-// Smoothed, blended points, one array draw per live burst at its point size.
-void Game::DrawSparks() {
-  if (sparkCount == 0) return;
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_POINT_SMOOTH);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (int32_t b = 0; b < burstCount; ++b) {
-    const SparkBurst& burst = sparkBursts[b];
-    if (!burst.active) continue;
-    glPointSize(burst.pointSize);
-    glInterleavedArrays(GL_C4UB_V2F, 0, &sparks[burst.first]);
-    glDrawArrays(GL_POINTS, 0, burst.count);
-  }
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisableClientState(GL_VERTEX_ARRAY);
-  glDisableClientState(GL_COLOR_ARRAY);
 }

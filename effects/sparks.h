@@ -32,3 +32,6 @@ extern Spark sparks[kSparkCapacity];
 extern SparkMotion sparkMotion[kSparkCapacity];
 extern SparkBurst sparkBursts[kBurstCapacity];
 extern bool burstOpen;
+
+// No burst in use or open.
+void ResetSparkRecords();

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <limits>
 
-#include "assets/sound_bank.h"
+#include "effects/floating_texts.h"
 #include "game/game.h"
 #include "game/random.h"
-#include "render/popups.h"
+#include "game/sounds.h"
 #include "sprites/motion.h"
 
 namespace {
@@ -87,6 +87,32 @@ bool ExtraShipDue(int32_t score, int32_t lastSeen) {
   return score / kPointsPerExtraShip != lastSeen / kPointsPerExtraShip;
 }
 
+// The bonus grows with the level; it saturates rather than overflowing.
+void NextLevel(Game& game) {
+  if (game.level < std::numeric_limits<int32_t>::max()) game.level += 1;
+  game.AddScore(ClampToInt32(static_cast<int64_t>(game.level) * kLevelBonusPerLevel));
+  PlaySfx(SND_LevelCompletion);
+  char text[kLevelTextSize];
+  snprintf(text, sizeof text, "Level %d", game.level);
+  // With no ship record (the pool was full when it was due) the text goes to the camera.
+  float x = game.player != nullptr ? game.player->x : game.cameraX;
+  float y = game.player != nullptr ? game.player->y : game.cameraY;
+  game.AddPopup(x, y + kLevelTextRise, text, kPopupBig);
+}
+
+// The big animated puff pick-up.
+void SpawnBigPickup(Game& game) {
+  Vec2 place = RandomPlace(game);
+  Sprite* sprite = game.SpawnSprite(PuffPickup, place.x, place.y, 0.0f, 0.0f, 0);
+  if (sprite == nullptr) return;
+  sprite->state = kBigPickupKind;
+  SetFrame(*sprite, RandomFrameOf(*sprite));
+  sprite->timer = kBigPickupLifeTicks;
+  sprite->ticksPerFrame = 1;
+  sprite->tickCounter = 0;
+  game.pickupCount += 1;
+}
+
 }  // namespace
 
 void Game::SetupLevel() {
@@ -99,25 +125,12 @@ void Game::SetupLevel() {
   specialChance = kSpecialChance;
 }
 
-// The bonus grows with the level; it saturates rather than overflowing.
-void Game::NextLevel() {
-  if (level < std::numeric_limits<int32_t>::max()) level += 1;
-  AddScore(ClampToInt32(static_cast<int64_t>(level) * kLevelBonusPerLevel));
-  PlaySfx(SND_LevelCompletion);
-  char text[kLevelTextSize];
-  snprintf(text, sizeof text, "Level %d", level);
-  // With no ship record (the pool was full when it was due) the text goes to the camera.
-  float x = player != nullptr ? player->x : cameraX;
-  float y = player != nullptr ? player->y : cameraY;
-  AddPopup(x, y + kLevelTextRise, text, kPopupBig);
-}
-
 // One level per check, however far the score jumped; extra ships at 10000 and at each
 // multiple of 50000, judged after the level bonus.
 void Game::CheckScoreMilestones() {
   if (score == lastSeenScore) return;
   if (score / kPointsPerLevel != lastSeenScore / kPointsPerLevel) {
-    NextLevel();
+    NextLevel(*this);
     SetupLevel();
   }
   if (ExtraShipDue(score, lastSeenScore)) {
@@ -170,8 +183,7 @@ void Game::SpawnDrifter(int32_t classId) {
   int32_t levelSpeed = RandomScaled(level);
   int32_t spreadSpeed = RandomScaled(kDrifterSpeedSpread);
   float speed = static_cast<float>(levelSpeed - spreadSpeed + kDrifterBaseSpeed);
-  sprite->vx = speed * directionTable[sprite->heading].sin;
-  sprite->vy = speed * directionTable[sprite->heading].cos;
+  SetHeadingVelocity(*sprite, sprite->heading, speed);
   if (classId == Face) {
     sprite->ticksPerFrame = 1;
   } else {
@@ -191,7 +203,7 @@ Sprite* Game::SpawnAtRandom(int32_t classId) {
 void Game::SpawnPickup() {
   int32_t kind = RandomScaled(kPickupKinds);
   if (kind == kBigPickupKind) {
-    SpawnBigPickup();
+    SpawnBigPickup(*this);
     return;
   }
   Vec2 place = RandomPlace(*this);
@@ -199,18 +211,6 @@ void Game::SpawnPickup() {
   if (sprite == nullptr) return;
   sprite->timer = kPickupLifeTicks;
   sprite->state = kind;
-  sprite->tickCounter = 0;
-  pickupCount += 1;
-}
-
-void Game::SpawnBigPickup() {
-  Vec2 place = RandomPlace(*this);
-  Sprite* sprite = SpawnSprite(PuffPickup, place.x, place.y, 0.0f, 0.0f, 0);
-  if (sprite == nullptr) return;
-  sprite->state = kBigPickupKind;
-  SetFrame(*sprite, RandomFrameOf(*sprite));
-  sprite->timer = kBigPickupLifeTicks;
-  sprite->ticksPerFrame = 1;
   sprite->tickCounter = 0;
   pickupCount += 1;
 }

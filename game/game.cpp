@@ -6,16 +6,15 @@
 #include <ctime>
 #include <limits>
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
-#include "app/shell.h"
-#include "assets/sound_bank.h"
-#include "assets/textures.h"
-#include "effects/background.h"
+#include "effects/floating_texts.h"
+#include "effects/sparks.h"
+#include "game/attract_pages.h"
+#include "game/camera.h"
 #include "game/high_scores.h"
+#include "game/odometer.h"
 #include "game/random.h"
-#include "render/text.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 
 Game* theGame = nullptr;
@@ -34,10 +33,6 @@ const AttractSpriteRow attractSprites[kAttractSpriteCount] = {
 
 namespace {
 
-// How many ticks each attract page stays (it shows for one tick more).
-constexpr uint32_t kAttractPageTicks[] = {100, 100, 300, 100, 100};
-constexpr int32_t kAttractPageCount = 5;
-
 constexpr float kAttractSpriteX = -60.0f;
 constexpr float kAttractSpriteTopY = 250.0f;
 constexpr float kAttractSpriteSpacing = 70.0f;
@@ -54,11 +49,9 @@ constexpr float kIntroRoll = 180.0f;
 constexpr float kHomeViewWidth = 800.0f;
 constexpr float kReturnTweenSeconds = 3.0f;
 constexpr int32_t kStartingLives = 3;
-constexpr int32_t kFullShieldEnergy = 100;
 
-constexpr float kPerspectiveFovDegrees = 45.0f;
-constexpr float kPerspectiveNear = 0.1f;
-constexpr float kPerspectiveFar = 1000.0f;
+// A pool with more used slots than this, over half of them dead, is compacted.
+constexpr int32_t kCompactionMinSlots = 20;
 
 // Formats into a bounded slot; the text is cut at the slot's size.
 void FormatMessage(char (&slot)[kMessageSize], const char* format, va_list args) {
@@ -67,12 +60,81 @@ void FormatMessage(char (&slot)[kMessageSize], const char* format, va_list args)
   memcpy(slot, buffer, sizeof buffer);
 }
 
+// The clock moves in whole milliseconds, so the interval is judged in milliseconds: a
+// frame exactly 50 ms after the last tick does not tick, whatever the float rounding.
+bool TickDue(const Game& game) {
+  double elapsedMs =
+      (static_cast<double>(game.now) - static_cast<double>(game.lastTickTime)) * 1000.0;
+  return elapsedMs > kTickMilliseconds + kClockRoundingMs;
+}
+
+// The game opens on the enemy table seen from far out and upside down, and turns,
+// zooms in and fades in over three seconds.
+void RunIntro(Game& game) {
+  PlaySfx(SND_LevelCompletion);
+  game.roll = kIntroRoll;
+  game.vw = game.worldWidth;
+  game.fade = 0.0f;
+  game.StartCameraTween(0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
+  game.ResetToAttract(kEnemyTablePage);
+  game.introPending = false;
+}
+
+void AttractFrame(Game& game) {
+  game.AdvanceCameraTween();
+  if (TickDue(game)) {
+    game.lastTickTime = game.now;
+    game.ticks += 1;
+    if (game.ticks > kAttractPageTicks[game.attractPage]) {
+      game.attractPage = (game.attractPage + 1) % kAttractPageCount;
+      game.ticks = 0;
+    }
+    for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
+      if (game.sprites[i].active) MoveAndAnimate(game.sprites[i]);
+    }
+  }
+  game.imports->drawAttract(game);
+}
+
+void PlayFrame(Game& game) {
+  if (TickDue(game)) game.RunPlayTick();
+  game.AdvanceCameraTween();
+  game.imports->drawPlayFrame(game);
+}
+
+// The world runs on under the pull-back; then the game goes to name entry or, with a
+// score the table does not take, back to the high-score page.
+void GameOverFrame(Game& game) {
+  PlayFrame(game);
+  if (game.mode != GameMode::GameOver || game.ticks <= kGameOverTicks) return;
+  game.roll -= 360.0f * static_cast<float>(static_cast<int32_t>(game.roll / 360.0f));
+  game.StartCameraTween(0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
+  if (game.QualifiesForHighScore()) {
+    game.BeginNameEntry();
+  } else {
+    PlaySfx(SND_ChineseGong);
+    game.ResetToAttract(kHighScorePage);
+  }
+}
+
+// Name entry: the world stands still; only the camera tween runs.
+void NameEntryFrame(Game& game) {
+  game.AdvanceCameraTween();
+  game.imports->drawNameEntry(game);
+}
+
 }  // namespace
 
-Game::Game() {
+Game::Game() : imports(&NullImports()) {
   for (Sprite& sprite : sprites) ResetSpriteRecord(sprite);
   for (Sprite& digit : scoreDigits) ResetSpriteRecord(digit);
   lastTickTime = now;
+  ResetSparkRecords();
+  ResetFloatingTexts();
+  ResetCameraTween();
+  ResetScoreRoll();
+  ResetHighScores();
+  ClearSoundLog();
   theGame = this;
 }
 
@@ -87,52 +149,9 @@ void Game::InitOnce() {
   viewRadius = 500.0f;
   SeedRandom(static_cast<uint32_t>(time(nullptr)));
   ResetHighScores();
-  InitClock();
-  LoadSounds();
+  imports->startClock();
+  imports->loadSounds();
 }
-
-bool Game::InitGraphics() {
-  glShadeModel(GL_SMOOTH);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-  glClearDepth(1.0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-  glEnable(GL_TEXTURE_2D);
-  LoadTextures();
-  textPrinter = new TextPrinter();
-  textPrinter->SetTextSize(kDefaultTextSize);
-  backgroundEffect = MakeBackgroundEffect(backgroundKind, *this);
-  BuildDirectionTable();
-  UpdateViewExtents();
-  if (backgroundEffect != nullptr) backgroundEffect->Setup();
-  return true;
-}
-
-void Game::ReleaseGraphics() {
-  delete backgroundEffect;
-  backgroundEffect = nullptr;
-  ReleaseTextures();
-  delete textPrinter;
-  textPrinter = nullptr;
-}
-
-void Game::Reshape(int width, int height) {
-  viewportWidth = static_cast<float>(width);
-  viewportHeight = static_cast<float>(height);
-  int h = height == 0 ? 1 : height;
-  glViewport(0, 0, width, h);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(kPerspectiveFovDegrees, static_cast<double>(width) / h, kPerspectiveNear,
-                 kPerspectiveFar);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  UpdateViewExtents();
-  if (backgroundEffect != nullptr) backgroundEffect->Setup();
-}
-
-void Game::SetGlReady(bool flag) { glReady = flag; }
 
 void Game::SetStatusMessage(const char* format, ...) {
   va_list args;
@@ -158,55 +177,22 @@ void Game::AddScore(int32_t points) {
   SetScoreDisplay(old, score);
 }
 
-// The clock moves in whole milliseconds, so the interval is judged in milliseconds: a
-// frame exactly 50 ms after the last tick does not tick, whatever the float rounding.
-bool Game::TickDue() const {
-  double elapsedMs = (static_cast<double>(now) - static_cast<double>(lastTickTime)) * 1000.0;
-  return elapsedMs > kTickMilliseconds + kClockRoundingMs;
-}
-
 void Game::UpdateFrame() {
-  if (introPending) RunIntro();
+  if (introPending) RunIntro(*this);
   switch (mode) {
-    case GameMode::Attract: AttractFrame(); break;
-    case GameMode::Play: PlayFrame(); break;
-    case GameMode::GameOver: GameOverFrame(); break;
-    case GameMode::NameEntry: NameEntryFrame(); break;
+    case GameMode::Attract: AttractFrame(*this); break;
+    case GameMode::Play: PlayFrame(*this); break;
+    case GameMode::GameOver: GameOverFrame(*this); break;
+    case GameMode::NameEntry: NameEntryFrame(*this); break;
   }
-}
-
-// The game opens on the enemy table seen from far out and upside down, and turns,
-// zooms in and fades in over three seconds.
-void Game::RunIntro() {
-  PlaySfx(SND_LevelCompletion);
-  roll = kIntroRoll;
-  vw = worldWidth;
-  fade = 0.0f;
-  StartCameraTween(0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
-  ResetToAttract(2);
-  introPending = false;
-}
-
-void Game::AttractFrame() {
-  AdvanceCameraTween();
-  if (TickDue()) {
-    lastTickTime = now;
-    ticks += 1;
-    if (ticks > kAttractPageTicks[attractPage]) {
-      attractPage = (attractPage + 1) % kAttractPageCount;
-      ticks = 0;
-    }
-    for (int32_t i = 0; i < spriteSlotsUsed; ++i) {
-      if (sprites[i].active) MoveAndAnimate(sprites[i]);
-    }
-  }
-  DrawAttract();
 }
 
 void Game::RunPlayTick() {
   lastTickTime = now;
   ticks += 1;
-  if (spriteSlotsUsed > 20 && spriteSlotsUsed > 2 * liveSprites) CompactSprites();
+  if (spriteSlotsUsed > kCompactionMinSlots && spriteSlotsUsed > 2 * liveSprites) {
+    CompactSprites();
+  }
   // The bound is read again at every step: sprites spawned here move this tick.
   for (int32_t i = 0; i < spriteSlotsUsed; ++i) {
     if (sprites[i].active) UpdateSprite(sprites[i]);
@@ -216,27 +202,6 @@ void Game::RunPlayTick() {
   CheckScoreMilestones();
   RunDirector();
 }
-
-void Game::PlayFrame() {
-  if (TickDue()) RunPlayTick();
-  AdvanceCameraTween();
-  DrawPlayFrame();
-}
-
-void Game::GameOverFrame() {
-  PlayFrame();
-  if (mode != GameMode::GameOver || ticks <= kGameOverTicks) return;
-  roll -= 360.0f * static_cast<float>(static_cast<int32_t>(roll / 360.0f));
-  StartCameraTween(0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
-  if (QualifiesForHighScore()) {
-    BeginNameEntry();
-  } else {
-    PlaySfx(SND_ChineseGong);
-    ResetToAttract(0);
-  }
-}
-
-void Game::NameEntryFrame() { DrawNameEntry(); }
 
 void Game::ResetToAttract(int32_t page) {
   SetCenterMessage("%s", "");

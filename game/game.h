@@ -1,16 +1,15 @@
 #pragma once
-// The one Game: all game state and the operations on it. Created once by the shell,
-// reached everywhere through theGame. The operations are defined in the files of
-// the subsystem that owns them (named beside each block).
+// The one Game: the whole state of the simulation and the operations that several of
+// its files share. Created once by the shell, reached everywhere through theGame.
+// Operations that one file alone uses live in that file; the drawing lives in render/
+// and reaches the Game from outside. The simulation asks the outside world for
+// everything else through `imports` (game/imports.h).
 
 #include <cstdint>
 
+#include "game/imports.h"
 #include "sprites/motion.h"
 #include "sprites/sprite.h"
-
-struct TextureEntry;
-class TextPrinter;
-class BackgroundEffect;
 
 enum class GameMode : int32_t {
   Attract = 0,    // title pages cycle; P starts a game
@@ -36,118 +35,116 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // ---- Clock and pacing
-  float now = 0.0f;
-  float lastTickTime = 0.0f;
-  uint32_t ticks = 0;
-  float fps = 0.0f;
-  float fpsSampleTime = 0.0f;
-  int32_t framesSinceSample = 0;
+  // ---- The outside world: the shell's real table, or the null one (the default).
+  const GameImports* imports;
+
+  // ---- Clock and pacing. Seconds are game-clock seconds since the clock's origin.
+  float now = 0.0f;               // seconds, in whole milliseconds; set before each frame
+  float lastTickTime = 0.0f;      // seconds: when the last tick (play or attract) ran
+  uint32_t ticks = 0;             // ticks since the mode or attract page began
+  float fps = 0.0f;               // frames per second, measured over the last sample
+  float fpsSampleTime = 0.0f;     // seconds: when the running sample began
+  int32_t framesSinceSample = 0;  // frames counted in the running sample
 
   // ---- Mode
   GameMode mode = GameMode::Attract;
-  int32_t attractPage = 0;
-  bool introPending = true;
-  bool showDebug = false;
+  int32_t attractPage = 0;    // 0..4: scores, key help, enemy table, credits, tagline
+  bool introPending = true;   // the first frame still has to play the intro
+  bool showDebug = false;     // key F: the debug lines of the HUD
 
-  // ---- World and view
-  float cameraX = 0.0f, cameraY = 0.0f;
-  float worldWidth = 3840.0f, worldHeight = 1920.0f;
+  // ---- World and view, in world units unless named otherwise
+  float cameraX = 0.0f, cameraY = 0.0f;  // the point at the centre of the view
+  float worldWidth = 3840.0f, worldHeight = 1920.0f;      // the torus the world wraps on
   float worldHalfWidth = 1920.0f, worldHalfHeight = 960.0f;
-  float vw = 800.0f, vh = 600.0f;
+  float vw = 800.0f, vh = 600.0f;        // the view's extent: the zoom (vw) and the height
+                                         // that the window's shape gives it
   float vwHalf = 400.0f, vhHalf = 300.0f;
-  float viewRadius = 500.0f;
-  float hudHalfWidth = 400.0f, hudHalfHeight = 300.0f;
-  float roll = 0.0f;
-  float fade = 1.0f;
-  float viewportWidth = 1024.0f, viewportHeight = 768.0f;
-  Direction directionTable[kDirectionCount] = {};
+  float viewRadius = 500.0f;             // enemies in this range fire; the radar shows twice it
+  float hudHalfWidth = 400.0f;           // HUD units: the HUD is always 800 across
+  float hudHalfHeight = 300.0f;          // HUD units: from the window's shape
+  float roll = 0.0f;                     // degrees counter-clockwise the view is turned
+  float fade = 1.0f;                     // 0..1: how much of the world and texts shows
+  float viewportWidth = 1024.0f, viewportHeight = 768.0f;  // the window's client, pixels
+  Direction directionTable[kDirectionCount] = {};          // heading k -> {sin, cos}
 
   // ---- Player, score and level
-  Sprite* player = nullptr;
-  Sprite* shield = nullptr;
-  int32_t powerBits = 0;
-  int32_t shieldEnergy = 0;
-  int32_t fireCooldown = 0;
+  Sprite* player = nullptr;     // the waiting ship or the teapot; may outlive its sprite
+  Sprite* shield = nullptr;     // the shield bubble of the current ship
+  int32_t powerBits = 0;        // power-ups held: kPower* bits (sprites/player_side.h)
+  int32_t shieldEnergy = 0;     // 0..100; the shield key spends one a tick
+  int32_t fireCooldown = 0;     // ticks until the next volley may fire
   int32_t score = 0;
-  int32_t scoreMultiplier = 1;
-  int32_t lives = 0;
-  int32_t level = 0;
-  int32_t lastSeenScore = 0;
-  uint32_t controlBits = 0;
+  int32_t scoreMultiplier = 1;  // what every award is multiplied by, in this level
+  int32_t lives = 0;            // spare ships
+  int32_t level = 0;            // 0 at the start; one more every 10000 points
+  int32_t lastSeenScore = 0;    // the score at the last milestone check (-1: a new game)
+  uint32_t controlBits = 0;     // play keys held down: kControl* bits (game/keys.h)
 
-  // ---- Wave director: live counts and level parameters
-  int32_t drifterCount = 0;
-  int32_t class19Count = 0;
-  int32_t class23Count = 0;
-  int32_t pickupCount = 0;
-  int32_t drifterCap = 0;
-  int32_t swarmChance = 0;
-  int32_t pickupChance = 0;
-  int32_t specialChance = 0;
+  // ---- Wave director: live counts and the current level's parameters
+  int32_t drifterCount = 0;     // drifting small enemies alive, fragments included
+  int32_t class19Count = 0;     // toasters alive (class 19)
+  int32_t class23Count = 0;     // mixers alive (class 23)
+  int32_t pickupCount = 0;      // pick-ups alive
+  int32_t drifterCap = 0;       // the director keeps the drifters below this
+  int32_t swarmChance = 0;      // one in this many ticks brings an aiming enemy
+  int32_t pickupChance = 0;     // one in this many ticks brings a pick-up
+  int32_t specialChance = 0;    // one in this many ticks may bring a toaster or a mixer
 
-  // ---- Sprite pool
+  // ---- Sprite pool: slots 0..spriteSlotsUsed-1 are in use, the live ones active
   Sprite sprites[kPoolSize];
   int32_t spriteSlotsUsed = 0;
   int32_t liveSprites = 0;
-  Sprite scoreDigits[kScoreDigitCount];
+  Sprite scoreDigits[kScoreDigitCount];  // the odometer's six digits, HUD units
 
-  // ---- Sparks and floating texts
-  int32_t sparkCount = 0;
-  int32_t burstCount = 0;
-  int32_t popupCount = 0;
+  // ---- Use of the program-wide effect records
+  int32_t sparkCount = 0;  // sparks in use (effects/sparks.h)
+  int32_t burstCount = 0;  // spark bursts in use
+  int32_t popupCount = 0;  // floating texts in use (effects/floating_texts.h)
 
   // ---- Message lines ("" = not shown)
   char statusMessage[kMessageSize] = {};
   char centerMessage[kMessageSize] = {};
 
-  // ---- Graphics resources, made per GL context
-  TextureEntry* textures = nullptr;
-  BackgroundEffect* backgroundEffect = nullptr;
-  int32_t backgroundKind = 0;
-  TextPrinter* textPrinter = nullptr;
-
-  // ---- Shell flag: a window with a current GL context exists
-  bool glReady = false;
-
-  // ======== game/game.cpp: construction, set-up, frame driver
+  // ======== game/game.cpp: set-up and the frame driver
   void InitOnce();
-  bool InitGraphics();
-  void ReleaseGraphics();
   void UpdateFrame();
+  // One play tick: pool compaction, every live sprite's move, sparks, floating texts,
+  // milestones and the wave director.
+  void RunPlayTick();
   void ResetToAttract(int32_t page);
   void StartGame();
   void SetStatusMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void SetCenterMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void AddScore(int32_t points);
-  void Reshape(int width, int height);
-  void SetGlReady(bool flag);
-  bool TickDue() const;
-  void RunPlayTick();
 
-  // ======== game/keys.cpp: keyboard routing
+  // ======== game/keys.cpp, game/high_scores.cpp: keyboard routing
   bool OnKey(int key, bool down);
-  bool AttractKey(int key, bool down);
-  bool PlayKey(int key, bool down);
-  void GlobalKey(int key);
-  void RebuildBackgroundEffect();
+  bool NameEntryKey(int key, bool down);
 
   // ======== game/director.cpp: levels, waves and game over
   void SetupLevel();
-  void NextLevel();
   void CheckScoreMilestones();
   void RunDirector();
   void SpawnDrifter(int32_t classId);
   Sprite* SpawnAtRandom(int32_t classId);
   void SpawnPickup();
-  void SpawnBigPickup();
   void NextShip();
   void EndGame();
 
   // ======== game/high_scores.cpp
   bool QualifiesForHighScore() const;
   void BeginNameEntry();
-  bool NameEntryKey(int key, bool down);
+
+  // ======== game/camera.cpp: view extents, camera, tweens, headings
+  void UpdateViewExtents();
+  void CenterCameraOn(float& posX, float& posY);
+  void StartCameraTween(float rollTo, float vwTo, float fadeTo, float duration);
+  void AdvanceCameraTween();
+  void BuildDirectionTable();
+
+  // ======== game/odometer.cpp: the score display's roll
+  void SetScoreDisplay(int32_t fromScore, int32_t toScore);
+  void CreateScoreDigits();
 
   // ======== sprites/pool.cpp
   void ClearSprites();
@@ -169,81 +166,24 @@ class Game {
   // ======== sprites/contacts.cpp: collisions, damage and scoring
   void ScanShotContacts(Sprite& shot);
   bool ScanTeapotContacts(Sprite& teapot);
-  void ShotHits(Sprite& shot, Sprite& target);
-  bool TeapotTouches(Sprite& teapot, Sprite& other);
   void Explode(Sprite& sprite, int32_t lifeTicks, float pointSize);
   void AwardPoints(Sprite& sprite);
-  void SpawnFragment(Sprite& parent, int32_t classId, int32_t headingOffset);
 
-  // ======== sprites/toaster_muffins.cpp, sprites/mixer_beaters.cpp
-  void PopMuffins(Sprite& toaster);
-  Sprite* SpawnBeater(float x, float y, int32_t variant);
-
-  // ======== sprites/pickups.cpp, sprites/debris.cpp
-  void CollectPickup(Sprite& pickup);
+  // ======== sprites/debris.cpp
   Sprite* SpawnDebris(Sprite& parent, int32_t classId, float scaleFactor, float fadeFactor);
   Sprite* SpawnGongShake();
 
-  // ======== effects/sparks.cpp
+  // ======== effects/sparks.cpp, effects/shatter.cpp
   void BeginSparkBurst(float pointSize, float fade, int32_t lifeTicks);
   void AddSpark(float x, float y, float vx, float vy, const uint8_t* color);
   void EndSparkBurst();
   void UpdateSparks();
-  void DrawSparks();
-
-  // ======== effects/shatter.cpp
   void ShatterSprite(Sprite& sprite, int32_t lifeTicks, float pointSize);
 
-  // ======== render/view.cpp: view, camera and tweens
-  void UpdateViewExtents();
-  void BeginWorldView();
-  void ApplyCamera();
-  void BeginHudView();
-  void EndView();
-  void CenterCameraOn(float& posX, float& posY);
-  void StartCameraTween(float rollTo, float vwTo, float fadeTo, float duration);
-  void AdvanceCameraTween();
-  void BuildDirectionTable();
-
-  // ======== render/sprite_drawing.cpp
-  void DrawSprite(const Sprite& sprite);
-  void DrawSpriteAtOrigin(const Sprite& sprite);
-  void DrawSpriteShaded(const Sprite& sprite, const uint8_t* topColor, const uint8_t* bottomColor);
-  void DrawClouds();
-
-  // ======== render/popups.cpp: floating texts
+  // ======== effects/floating_texts.cpp
   void AddPopup(float x, float y, const char* text, int32_t flags);
   void AddScorePopup(const Sprite& sprite);
   void UpdatePopups();
-  void DrawPopups();
-
-  // ======== render/hud.cpp, render/score_display.cpp, render/radar.cpp
-  void DrawHud();
-  void DrawRadar();
-  void DrawRadarBlip(const Sprite& sprite);
-  void SetScoreDisplay(int32_t fromScore, int32_t toScore);
-  void UpdateScoreDisplay();
-  void CreateScoreDigits();
-
-  // ======== render/screens.cpp, render/logo.cpp
-  void DrawAttract();
-  void DrawPlayFrame();
-  void DrawNameEntry();
-  void DrawHighScores();
-  void DrawLogo();
-
-  // ======== assets/textures.cpp
-  void LoadTextures();
-  void ReleaseTextures();
-  bool LoadPngTexture(TextureEntry& entry, const char* name);
-  bool UploadTexture(TextureEntry& entry);
-
- private:
-  void RunIntro();
-  void AttractFrame();
-  void PlayFrame();
-  void GameOverFrame();
-  void NameEntryFrame();
 };
 
 // The one game, set by its constructor.

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "assets/sound_bank.h"
+#include "game/sounds.h"
 #include "game/game.h"
 #include "game/keys.h"
 

@@ -1,9 +1,12 @@
+// Keyboard routing: the key of a press or release goes to the handler of the current
+// mode, and the presses no handler took act in every mode.
+
 #include "game/keys.h"
 
-#include "app/shell.h"
-#include "effects/background.h"
+#include "game/attract_pages.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "game/tuning.h"
 
 namespace {
 
@@ -21,14 +24,12 @@ constexpr ControlKey kControlKeys[] = {
 
 // What R spawns, by a draw of RandomScaled(5); the rare draw of 5 spawns nothing.
 constexpr int32_t kRandomEnemies[] = {Toaster, Mixer, Croissant, Saucer, SugarCube};
+constexpr int32_t kRandomEnemyCount = 5;
 
 constexpr float kRollStepDegrees = 6.0f;
 constexpr float kZoomInFactor = 0.952381f;
 constexpr float kZoomOutFactor = 1.05f;
 constexpr float kNarrowestView = 100.0f;
-constexpr int32_t kShipShatterTicks = 65;
-constexpr float kShatterPointSize = 2.0f;
-constexpr int32_t kAttractPageCount = 5;
 
 // The player link may still name the slot of a ship that was lost when the pool had no
 // room for the next one; by then that slot can hold some other sprite.
@@ -44,58 +45,45 @@ const ControlKey* FindControlKey(int key) {
   return nullptr;
 }
 
-}  // namespace
-
-bool Game::OnKey(int key, bool down) {
-  bool taken = false;
-  switch (mode) {
-    case GameMode::Attract: taken = AttractKey(key, down); break;
-    case GameMode::Play: taken = PlayKey(key, down); break;
-    case GameMode::NameEntry: taken = NameEntryKey(key, down); break;
-    case GameMode::GameOver: break;
-  }
-  if (taken || !down) return taken;
-  GlobalKey(key);
-  return false;
-}
-
-bool Game::AttractKey(int key, bool down) {
+// N turns the page, P starts a game.
+bool AttractKey(Game& game, int key, bool down) {
   if (!down) return true;
   if (key == 'N') {
-    attractPage = (attractPage + 1) % kAttractPageCount;
-    ticks = 0;
+    game.attractPage = (game.attractPage + 1) % kAttractPageCount;
+    game.ticks = 0;
     return true;
   }
   if (key == 'P') {
-    StartGame();
+    game.StartGame();
     return true;
   }
   return false;
 }
 
-bool Game::PlayKey(int key, bool down) {
+// The held keys set and clear their control bits; J, Q and R act on a press.
+bool PlayKey(Game& game, int key, bool down) {
   if (const ControlKey* control = FindControlKey(key)) {
     if (down) {
-      controlBits |= control->bit;
+      game.controlBits |= control->bit;
       return false;
     }
-    controlBits &= ~control->bit;
+    game.controlBits &= ~control->bit;
     return true;
   }
   if (!down) return true;
   switch (key) {
     case 'J':
-      SpawnDrifter(Face);
+      game.SpawnDrifter(Face);
       return true;
     case 'P':
       return true;
     case 'Q':
-      if (PlayerShipIsLive(*this)) Explode(*player, kShipShatterTicks, kShatterPointSize);
-      EndGame();
+      if (PlayerShipIsLive(game)) game.Explode(*game.player, kBigBlastTicks, kShatterPointSize);
+      game.EndGame();
       return true;
     case 'R': {
-      int32_t pick = RandomScaled(5);
-      if (pick >= 0 && pick < 5) SpawnAtRandom(kRandomEnemies[pick]);
+      int32_t pick = RandomScaled(kRandomEnemyCount);
+      if (pick >= 0 && pick < kRandomEnemyCount) game.SpawnAtRandom(kRandomEnemies[pick]);
       return true;
     }
     default:
@@ -104,35 +92,35 @@ bool Game::PlayKey(int key, bool down) {
 }
 
 // Presses that no mode handler took.
-void Game::GlobalKey(int key) {
+void GlobalKey(Game& game, int key) {
   switch (key) {
     case 'B':
-      RebuildBackgroundEffect();
+      game.imports->rebuildBackground();
       break;
     case 'E':
-      SetCenterMessage("%s", "Test Message");
+      game.SetCenterMessage("%s", "Test Message");
       break;
     case 'F':
-      showDebug = !showDebug;
+      game.showDebug = !game.showDebug;
       break;
     case kKeyLeftBracketChar:
     case kKeyLeftBracket:
-      roll += kRollStepDegrees;
+      game.roll += kRollStepDegrees;
       break;
     case kKeyRightBracketChar:
     case kKeyRightBracket:
-      roll -= kRollStepDegrees;
+      game.roll -= kRollStepDegrees;
       break;
     case kKeyNumpadPlus:
-      if (vw * kZoomInFactor > kNarrowestView) {
-        vw *= kZoomInFactor;
-        UpdateViewExtents();
+      if (game.vw * kZoomInFactor > kNarrowestView) {
+        game.vw *= kZoomInFactor;
+        game.UpdateViewExtents();
       }
       break;
     case kKeyNumpadMinus:
-      if (vw * kZoomOutFactor < worldWidth) {
-        vw *= kZoomOutFactor;
-        UpdateViewExtents();
+      if (game.vw * kZoomOutFactor < game.worldWidth) {
+        game.vw *= kZoomOutFactor;
+        game.UpdateViewExtents();
       }
       break;
     default:
@@ -140,14 +128,17 @@ void Game::GlobalKey(int key) {
   }
 }
 
-// Key B: a fresh background effect, seeded at once.
-void Game::RebuildBackgroundEffect() {
-  backgroundKind = 0;
-  if (backgroundEffect != nullptr) {
-    backgroundEffect->Close();
-    delete backgroundEffect;
-    backgroundEffect = nullptr;
+}  // namespace
+
+bool Game::OnKey(int key, bool down) {
+  bool taken = false;
+  switch (mode) {
+    case GameMode::Attract: taken = AttractKey(*this, key, down); break;
+    case GameMode::Play: taken = PlayKey(*this, key, down); break;
+    case GameMode::NameEntry: taken = NameEntryKey(key, down); break;
+    case GameMode::GameOver: break;
   }
-  backgroundEffect = MakeBackgroundEffect(0, *this);
-  if (backgroundEffect != nullptr) backgroundEffect->Setup();
+  if (taken || !down) return taken;
+  GlobalKey(*this, key);
+  return false;
 }

@@ -3,7 +3,12 @@
 
 #include <GL/gl.h>
 
+#include "render/hud.h"
+
 #include "game/game.h"
+#include "render/graphics.h"
+#include "render/score_display.h"
+#include "render/sprite_drawing.h"
 #include "render/text.h"
 
 namespace {
@@ -32,31 +37,36 @@ constexpr float kRollDepth = 168.0f;
 
 }  // namespace
 
-void Game::DrawHud() {
-  UpdateScoreDisplay();
+void DrawHud(Game& game) {
+  UpdateScoreDisplay(game);
   glDisable(GL_CULL_FACE);
-  for (const Sprite& digit : scoreDigits) {
+  for (const Sprite& digit : game.scoreDigits) {
     DrawSpriteShaded(digit, kDigitTopColor, kDigitBottomColor);
   }
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_LIGHTING);
-  if (textPrinter == nullptr) return;
-  TextPrinter& text = *textPrinter;
+  if (graphics.textPrinter == nullptr) return;
+  TextPrinter& text = *graphics.textPrinter;
+  float fade = game.fade;
   text.SetTextColor(kHudTextBottom[0], kHudTextBottom[1], kHudTextBottom[2], fade);
   text.SetTextTopColor(kHudTextTop[0], kHudTextTop[1], kHudTextTop[2], fade);
-  float top = hudHalfHeight - kLinesBelowTop;
-  text.PrintText(kLevelX, top, "level %d", level);
-  text.PrintText(kPotsX, top, "pots x %d", lives);
-  if (showDebug) {
-    text.PrintText(kDebugX, top - kFpsDepth, "fps: %5.2f", fps);
-    text.PrintText(kDebugX, top - kMaxSpritesDepth, "maxsprites: %d", spriteSlotsUsed);
-    text.PrintText(kDebugX, top - kMaxSparksDepth, "maxsparks:  %d", sparkCount);
-    if (player != nullptr) {
-      text.PrintText(kDebugX, top - kPosDepth, "pos: %5.2f, %5.2f", cameraX, cameraY);
+  float top = game.hudHalfHeight - kLinesBelowTop;
+  text.PrintText(kLevelX, top, "level %d", game.level);
+  text.PrintText(kPotsX, top, "pots x %d", game.lives);
+  if (game.showDebug) {
+    text.PrintText(kDebugX, top - kFpsDepth, "fps: %5.2f", game.fps);
+    text.PrintText(kDebugX, top - kMaxSpritesDepth, "maxsprites: %d", game.spriteSlotsUsed);
+    text.PrintText(kDebugX, top - kMaxSparksDepth, "maxsparks:  %d", game.sparkCount);
+    if (game.player != nullptr) {
+      text.PrintText(kDebugX, top - kPosDepth, "pos: %5.2f, %5.2f", game.cameraX, game.cameraY);
     }
-    text.PrintText(kDebugX, top - kViewDepth, "vw,vh: %6.3f,%6.3f", vw, vh);
-    text.PrintText(kDebugX, top - kRollDepth, "roll: %6.3f", roll);
+    text.PrintText(kDebugX, top - kViewDepth, "vw,vh: %6.3f,%6.3f", game.vw, game.vh);
+    text.PrintText(kDebugX, top - kRollDepth, "roll: %6.3f", game.roll);
   }
-  if (statusMessage[0] != '\0') text.PrintText(kCentredX, kStatusY, "%s", statusMessage);
-  if (centerMessage[0] != '\0') text.PrintText(kCentredX, kCenterMessageY, "%s", centerMessage);
+  if (game.statusMessage[0] != '\0') {
+    text.PrintText(kCentredX, kStatusY, "%s", game.statusMessage);
+  }
+  if (game.centerMessage[0] != '\0') {
+    text.PrintText(kCentredX, kCenterMessageY, "%s", game.centerMessage);
+  }
 }

@@ -6,9 +6,10 @@
 
 #include <GL/gl.h>
 
-#include "assets/textures.h"
+#include "render/logo.h"
+
 #include "game/game.h"
-#include "render/sheet_binding.h"
+#include "render/graphics.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ GLubyte Wave(float centre, float swing, float wave) {
 
 // The left and right edges move out of phase in height and depth (A on the left, B on
 // the right), with a swing that dies away as 3 / now after the first second.
-void Game::DrawLogo() {
+void DrawLogo(const Game& game) {
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_LOGO));
   glEnable(GL_TEXTURE_2D);
@@ -51,6 +52,7 @@ void Game::DrawLogo() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
+  float now = game.now;
   float k = std::max(1.0f, now);
   float a = kSwingUnits * std::sin(kRockRadiansPerSecond * now) / k;
   float b = -kSwingUnits * std::cos(kRockRadiansPerSecond * now) / k;

@@ -3,11 +3,11 @@
 
 #include <GL/gl.h>
 
-#include "assets/textures.h"
-#include "game/game.h"
-#include "render/nearest_copy.h"
 #include "render/radar.h"
-#include "render/sheet_binding.h"
+
+#include "game/game.h"
+#include "render/graphics.h"
+#include "sprites/motion.h"
 
 namespace {
 
@@ -29,6 +29,26 @@ GLubyte FadedByte(float value, float fade) {
 
 uint32_t ColorByte(uint32_t color, int shift) { return (color >> shift) & 0xFFu; }
 
+// One dot at the sprite's copy nearest the camera, in its class's radar colour dimmed
+// by the fade.
+void DrawRadarBlip(const Game& game, const Sprite& sprite) {
+  if (!sprite.visible || sprite.spriteClass == nullptr || sprite.spriteClass->frameCount == 0) {
+    return;
+  }
+  uint32_t color = sprite.spriteClass->radarColor;
+  float fade = game.fade;
+  glPushMatrix();
+  glTranslatef(NearestCopy(sprite.x, game.cameraX, game.worldHalfWidth, game.worldWidth),
+               NearestCopy(sprite.y, game.cameraY, game.worldHalfHeight, game.worldHeight), 0.0f);
+  glBegin(GL_POINTS);
+  glColor3ub(FadedByte(static_cast<float>(ColorByte(color, 16)), fade),
+             FadedByte(static_cast<float>(ColorByte(color, 8)), fade),
+             FadedByte(static_cast<float>(ColorByte(color, 0)), fade));
+  glVertex2f(0.0f, 0.0f);
+  glEnd();
+  glPopMatrix();
+}
+
 }  // namespace
 
 bool ShownOnRadar(const Game& game, const Sprite& sprite) {
@@ -37,11 +57,12 @@ bool ShownOnRadar(const Game& game, const Sprite& sprite) {
   return game.DistanceToCamera(sprite, nullptr) < kRadarReachInViewRadii * game.viewRadius;
 }
 
-void Game::DrawRadar() {
+void DrawRadar(const Game& game) {
   glPushMatrix();
-  glTranslatef(hudHalfWidth * kRadarCentreFraction, hudHalfHeight * -kRadarCentreFraction, 0.0f);
+  glTranslatef(game.hudHalfWidth * kRadarCentreFraction,
+               game.hudHalfHeight * -kRadarCentreFraction, 0.0f);
   glScalef(kRadarWorldScale, kRadarWorldScale, 1.0f);
-  glTranslatef(-cameraX, -cameraY, 0.0f);
+  glTranslatef(-game.cameraX, -game.cameraY, 0.0f);
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -49,11 +70,11 @@ void Game::DrawRadar() {
   glDisable(GL_BLEND);
   glEnable(GL_POINT_SMOOTH);
   glPointSize(kBlipSizePixels);
-  float reach = kRadarReachInViewRadii * viewRadius;
-  for (int32_t i = 0; i < spriteSlotsUsed && i < kPoolSize; ++i) {
-    if (ShownOnRadar(*this, sprites[i])) DrawRadarBlip(sprites[i]);
+  float reach = kRadarReachInViewRadii * game.viewRadius;
+  for (int32_t i = 0; i < game.spriteSlotsUsed && i < kPoolSize; ++i) {
+    if (ShownOnRadar(game, game.sprites[i])) DrawRadarBlip(game, game.sprites[i]);
   }
-  glTranslatef(cameraX, cameraY, 0.0f);
+  glTranslatef(game.cameraX, game.cameraY, 0.0f);
 
   // The disc, laid faintly over the dots.
   glEnable(GL_BLEND);
@@ -63,7 +84,7 @@ void Game::DrawRadar() {
   glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_RADAR));
   float r = reach;
   glBegin(GL_QUADS);
-  glColor4ub(kDiscRed, kDiscGreen, kDiscBlue, FadedByte(kDiscAlphaAtFullFade, fade));
+  glColor4ub(kDiscRed, kDiscGreen, kDiscBlue, FadedByte(kDiscAlphaAtFullFade, game.fade));
   glTexCoord2f(0.0f, 1.0f);
   glVertex2f(-r, -r);
   glTexCoord2f(1.0f, 1.0f);
@@ -76,23 +97,4 @@ void Game::DrawRadar() {
   glDisable(GL_TEXTURE_2D);
   glPopMatrix();
   glEnable(GL_DEPTH_TEST);
-}
-
-// One dot at the sprite's copy nearest the camera, in its class's radar colour dimmed
-// by the fade.
-void Game::DrawRadarBlip(const Sprite& sprite) {
-  if (!sprite.visible || sprite.spriteClass == nullptr || sprite.spriteClass->frameCount == 0) {
-    return;
-  }
-  uint32_t color = sprite.spriteClass->radarColor;
-  glPushMatrix();
-  glTranslatef(NearestCopy(sprite.x, cameraX, worldHalfWidth, worldWidth),
-               NearestCopy(sprite.y, cameraY, worldHalfHeight, worldHeight), 0.0f);
-  glBegin(GL_POINTS);
-  glColor3ub(FadedByte(static_cast<float>(ColorByte(color, 16)), fade),
-             FadedByte(static_cast<float>(ColorByte(color, 8)), fade),
-             FadedByte(static_cast<float>(ColorByte(color, 0)), fade));
-  glVertex2f(0.0f, 0.0f);
-  glEnd();
-  glPopMatrix();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Which sprites the radar shows.
+// The radar at the lower right of the HUD, and which sprites it shows.
 
 class Game;
 struct Sprite;
@@ -7,3 +7,5 @@ struct Sprite;
 // A live sprite whose class has a radar colour, less than two view radii (1000 world
 // units) from the camera across the wrap.
 bool ShownOnRadar(const Game& game, const Sprite& sprite);
+// A dot for every sprite shown, under a faint bluish disc, in the HUD view.
+void DrawRadar(const Game& game);

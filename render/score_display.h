@@ -1,14 +1,7 @@
 #pragma once
-// The odometer roll of the score display.
+// The odometer as it is drawn: its six digits turned to the roll's reading.
 
-#include <cstdint>
+class Game;
 
-struct ScoreRoll {
-  bool active;
-  int32_t fromScore;
-  int32_t toScore;
-  float startTime;
-  float duration;
-};
-
-extern ScoreRoll scoreRoll;
+// Sets the digits' frames for this moment of the roll (game/odometer.h).
+void UpdateScoreDisplay(Game& game);

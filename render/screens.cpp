@@ -5,10 +5,21 @@
 
 #include <GL/gl.h>
 
-#include "effects/background.h"
+#include "render/screens.h"
+
+#include "game/attract_pages.h"
 #include "game/game.h"
 #include "game/high_scores.h"
+#include "render/background.h"
+#include "render/graphics.h"
+#include "render/hud.h"
+#include "render/logo.h"
+#include "render/popups.h"
+#include "render/radar.h"
+#include "render/spark_drawing.h"
+#include "render/sprite_drawing.h"
 #include "render/text.h"
+#include "render/view.h"
 
 namespace {
 
@@ -27,14 +38,6 @@ constexpr TextColors kJustEnteredPink = {{1.0f, 0.25f, 1.0f}, {1.0f, 1.0f, 1.0f}
 struct TextLine {
   float y;
   const char* text;
-};
-
-enum AttractPage : int32_t {
-  kHighScorePage = 0,
-  kKeyHelpPage = 1,
-  kEnemyTablePage = 2,
-  kCreditsPage = 3,
-  kTaglinePage = 4,
 };
 
 constexpr TextLine kKeyHelpLines[] = {
@@ -105,19 +108,19 @@ void BeginScreen() {
 
 // The world view of every screen: rolled, on the camera, over the clouds. The screen
 // closes it with EndView and a pop.
-void OpenWorldView(Game& game) {
+void OpenWorldView(const Game& game) {
   glPushMatrix();
   glLoadIdentity();
-  game.BeginWorldView();
+  BeginWorldView(game);
   glRotatef(game.roll, 0.0f, 0.0f, 1.0f);
-  game.ApplyCamera();
-  game.DrawClouds();
+  ApplyCamera(game);
+  DrawClouds(game);
 }
 
 // The start of the attract and name-entry screens: the background, then the world view.
-void OpenTitleScreen(Game& game) {
+void OpenTitleScreen(const Game& game) {
   BeginScreen();
-  if (game.backgroundEffect != nullptr) game.backgroundEffect->Draw();
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Draw();
   OpenWorldView(game);
 }
 
@@ -141,9 +144,9 @@ void PrintTitleFooter(const Game& game, TextPrinter& text) {
 }
 
 // Closes the world view and puts the logo on top.
-void CloseTitleScreen(Game& game) {
-  game.EndView();
-  game.DrawLogo();
+void CloseTitleScreen(const Game& game) {
+  EndView();
+  DrawLogo(game);
   glPopMatrix();
 }
 
@@ -152,45 +155,46 @@ bool CursorShown(float now) { return std::fabs(std::fmod(std::trunc(now), 2.0f))
 
 }  // namespace
 
-void Game::DrawPlayFrame() {
+void DrawPlayFrame(Game& game) {
   BeginScreen();
   glPushMatrix();
-  if (player != nullptr) glTranslatef(-cameraX, -cameraY, 0.0f);
-  if (backgroundEffect != nullptr) backgroundEffect->Draw();
+  if (game.player != nullptr) glTranslatef(-game.cameraX, -game.cameraY, 0.0f);
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Draw();
   glPopMatrix();
 
-  OpenWorldView(*this);
-  DrawPopups();
-  DrawSparks();
-  for (int32_t i = 0; i < spriteSlotsUsed && i < kPoolSize; ++i) {
-    if (sprites[i].active) DrawSprite(sprites[i]);
+  OpenWorldView(game);
+  DrawPopups(game);
+  DrawSparks(game);
+  for (int32_t i = 0; i < game.spriteSlotsUsed && i < kPoolSize; ++i) {
+    if (game.sprites[i].active) DrawSprite(game, game.sprites[i]);
   }
   EndView();
   glLoadIdentity();
-  BeginHudView();
-  DrawHud();
-  DrawRadar();
+  BeginHudView(game);
+  DrawHud(game);
+  DrawRadar(game);
   EndView();
   glPopMatrix();
 }
 
-void Game::DrawAttract() {
-  OpenTitleScreen(*this);
-  if (attractPage == kEnemyTablePage) {
-    for (int32_t i = 0; i < kEnemyTableRows && i < spriteSlotsUsed; ++i) {
-      if (sprites[i].active) DrawSprite(sprites[i]);
+void DrawAttract(Game& game) {
+  OpenTitleScreen(game);
+  if (game.attractPage == kEnemyTablePage) {
+    for (int32_t i = 0; i < kEnemyTableRows && i < game.spriteSlotsUsed; ++i) {
+      if (game.sprites[i].active) DrawSprite(game, game.sprites[i]);
     }
-  } else if (attractPage == kTaglinePage) {
-    DrawSprite(sprites[kAttractTeapotSlot]);
+  } else if (game.attractPage == kTaglinePage) {
+    DrawSprite(game, game.sprites[kAttractTeapotSlot]);
   }
 
   BeginScreenTexts();
-  if (textPrinter != nullptr) {
-    TextPrinter& text = *textPrinter;
+  if (graphics.textPrinter != nullptr) {
+    TextPrinter& text = *graphics.textPrinter;
+    float fade = game.fade;
     text.SetTextColor(1.0f, 1.0f, 1.0f, fade);
-    switch (attractPage) {
+    switch (game.attractPage) {
       case kHighScorePage:
-        DrawHighScores();
+        DrawHighScores(game);
         break;
       case kKeyHelpPage:
         UseColors(text, kMagenta, fade);
@@ -215,16 +219,17 @@ void Game::DrawAttract() {
       default:
         break;
     }
-    PrintTitleFooter(*this, text);
+    PrintTitleFooter(game, text);
   }
-  CloseTitleScreen(*this);
+  CloseTitleScreen(game);
 }
 
 // Attract page 0: the title and one row per non-zero score, the row just entered in
 // its own colours.
-void Game::DrawHighScores() {
-  if (textPrinter == nullptr) return;
-  TextPrinter& text = *textPrinter;
+void DrawHighScores(const Game& game) {
+  if (graphics.textPrinter == nullptr) return;
+  TextPrinter& text = *graphics.textPrinter;
+  float fade = game.fade;
   UseColors(text, kTitleYellow, fade);
   text.SetTextSize(kTitleTextSize);
   text.PrintText(kCentredX, kTitleY, "%s", "Hall of Gromble");
@@ -242,22 +247,21 @@ void Game::DrawHighScores() {
   text.SetTextSize(0.0f);
 }
 
-// Name entry: the world stands still; only the camera tween runs.
-void Game::DrawNameEntry() {
-  AdvanceCameraTween();
-  OpenTitleScreen(*this);
+// Name entry: the congratulations and the name as it is typed.
+void DrawNameEntry(Game& game) {
+  OpenTitleScreen(game);
   BeginScreenTexts();
-  if (textPrinter != nullptr) {
-    TextPrinter& text = *textPrinter;
-    UseColors(text, kMagenta, fade);
+  if (graphics.textPrinter != nullptr) {
+    TextPrinter& text = *graphics.textPrinter;
+    UseColors(text, kMagenta, game.fade);
     text.PrintText(kCentredX, kCongratulationsY, "%s",
                    "Congratulations!  You're in the hall of gromble!!");
     text.PrintText(kCentredX, kEngraveY, "%s", "Please engrave your name for posterity...");
     text.SetTextSize(kNameEntryTextSize);
     text.PrintText(kNameEntryX, kNameEntryY, "%.*s%s", kNameCapacity - 1, nameBuffer,
-                   CursorShown(now) ? "_" : "");
+                   CursorShown(game.now) ? "_" : "");
     text.SetTextSize(0.0f);
-    PrintTitleFooter(*this, text);
+    PrintTitleFooter(game, text);
   }
-  CloseTitleScreen(*this);
+  CloseTitleScreen(game);
 }

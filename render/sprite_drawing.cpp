@@ -3,10 +3,11 @@
 
 #include <GL/gl.h>
 
-#include "assets/textures.h"
+#include "render/sprite_drawing.h"
+
 #include "game/game.h"
-#include "render/nearest_copy.h"
-#include "render/sheet_binding.h"
+#include "render/graphics.h"
+#include "sprites/motion.h"
 
 namespace {
 
@@ -66,22 +67,22 @@ void EmitQuad(const Sprite& s, float r, float g, float b, float a) {
 
 // One sprite in the world view, at the copy of its position nearest the camera, its
 // alpha scaled by the global fade.
-void Game::DrawSprite(const Sprite& sprite) {
+void DrawSprite(const Game& game, const Sprite& sprite) {
   if (!Drawable(sprite)) return;
   glPushMatrix();
-  float x = NearestCopy(sprite.x, cameraX, worldHalfWidth, worldWidth);
-  float y = NearestCopy(sprite.y, cameraY, worldHalfHeight, worldHeight);
+  float x = NearestCopy(sprite.x, game.cameraX, game.worldHalfWidth, game.worldWidth);
+  float y = NearestCopy(sprite.y, game.cameraY, game.worldHalfHeight, game.worldHeight);
   glTranslatef(x, y, 0.0f);
   glRotatef(sprite.angle, 0.0f, 0.0f, 1.0f);
   BeginSpriteState(sprite);
-  float alpha = fade == 1.0f ? sprite.alpha : sprite.alpha * fade;
+  float alpha = game.fade == 1.0f ? sprite.alpha : sprite.alpha * game.fade;
   EmitQuad(sprite, sprite.red, sprite.green, sprite.blue, alpha);
   EndSpriteState();
 }
 
 // The sprite's square on the current origin, unrotated and in exactly its own colour:
 // what the pixel shatter reads back.
-void Game::DrawSpriteAtOrigin(const Sprite& sprite) {
+void DrawSpriteAtOrigin(const Sprite& sprite) {
   if (!Drawable(sprite)) return;
   glPushMatrix();
   BeginSpriteState(sprite);
@@ -91,8 +92,7 @@ void Game::DrawSpriteAtOrigin(const Sprite& sprite) {
 
 // At the stored position with no wrap (the HUD digits), shaded from the bottom colour
 // to the top colour; the fade does not apply.
-void Game::DrawSpriteShaded(const Sprite& sprite, const uint8_t* topColor,
-                            const uint8_t* bottomColor) {
+void DrawSpriteShaded(const Sprite& sprite, const uint8_t* topColor, const uint8_t* bottomColor) {
   if (!Drawable(sprite)) return;
   glPushMatrix();
   glTranslatef(sprite.x, sprite.y, 0.0f);
@@ -110,7 +110,7 @@ void Game::DrawSpriteShaded(const Sprite& sprite, const uint8_t* topColor,
 // The backdrop: 3 x 3 copies of the world rectangle around the origin, the cloud
 // image repeated once per rectangle so it is seamless across the wrap. The camera
 // never leaves the central rectangle, so it always covers the window.
-void Game::DrawClouds() {
+void DrawClouds(const Game& game) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -120,8 +120,8 @@ void Game::DrawClouds() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 
-  float halfX = kCloudRepeat * worldHalfWidth;
-  float halfY = kCloudRepeat * worldHalfHeight;
+  float halfX = kCloudRepeat * game.worldHalfWidth;
+  float halfY = kCloudRepeat * game.worldHalfHeight;
   float lo = -1.0f, hi = 2.0f;  // texture coordinates of the outer copies' far edges
   glBegin(GL_QUADS);
   glColor4ub(kCloudShade, kCloudShade, kCloudShade, kCloudAlpha);

@@ -8,8 +8,7 @@
 
 #include <GL/gl.h>
 
-#include "assets/textures.h"
-#include "render/sheet_binding.h"
+#include "render/graphics.h"
 
 TextState textState = {kDefaultTextSize, {1, 1, 1, 1}, {1, 1, 1, 1}};
 

@@ -1,24 +1,12 @@
 #pragma once
-// The eased camera tween: roll, zoom, fade and camera position, one for the program.
+// The projections the screens draw in: the world view (vw by vh world units around
+// the window centre) and the HUD view (800 HUD units across, no roll, no camera).
+// Each Begin pushes both matrices; EndView pops them back to the window's perspective.
 
-#include <cstdint>
+class Game;
 
-struct TweenChannel {
-  float* target;
-  float from;
-  float to;
-  float base;        // logarithmic channels only
-  bool logarithmic;  // from and to are base-10 logarithms
-};
-
-constexpr int kTweenChannelMax = 5;
-
-struct CameraTween {
-  float duration;
-  TweenChannel channels[kTweenChannelMax];
-  int32_t channelCount;
-  float startTime;
-  bool active;
-};
-
-extern CameraTween cameraTween;
+void BeginWorldView(const Game& game);
+// Moves the world so that the camera point lies at the centre of the view.
+void ApplyCamera(const Game& game);
+void BeginHudView(const Game& game);
+void EndView();

@@ -1,12 +1,13 @@
 // The enemies that aim at the ship: the common enemy launch, the saucer and the
 // percolator (one behaviour, two muzzles), the creeping sugar cube and the chasing
-// croissant. The ship is the camera point.
+// croissant, and the armour that the aiming enemies wear. The ship is the camera point.
 
 #include <algorithm>
 
-#include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 #include "sprites/motion.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr int32_t kMaxHitPoints = 255;
 constexpr int32_t kEnemyBaseHitPoints = 2;
 constexpr int32_t kSugarCubeBaseHitPoints = 4;
-constexpr int32_t kEarlyLevelMax = 1;  // levels 0 and 1 animate slower
 constexpr int32_t kEarlyTicksPerFrame = 3;
 constexpr int32_t kLateTicksPerFrame = 2;
 
@@ -37,9 +37,6 @@ constexpr int32_t kCroissantLifeTicks = 400;
 constexpr float kCroissantChaseSpeed = 8.0f;
 constexpr float kCroissantMinHalfSize = 12.0f;
 
-constexpr int32_t kBigBlastLifeTicks = 65;
-constexpr float kBlastPointSize = 2.0f;
-constexpr float kShockwaveFade = 0.93f;
 constexpr float kSugarCubeShockwaveGrowth = 1.0f;
 constexpr float kCroissantShockwaveGrowth = 1.05f;
 
@@ -52,14 +49,6 @@ constexpr GunnerTraits kSaucerTraits = {-12.0f, SND_EnemyFires};
 constexpr GunnerTraits kPercolatorTraits = {20.0f, SND_EnemyFire2};
 
 int32_t EnemyHitPoints(int32_t base) { return std::min(theGame->level / 2 + base, kMaxHitPoints); }
-
-// Counts one tick of the animation period; true when the next frame is due.
-bool AnimationStepDue(Sprite& sprite) {
-  sprite.tickCounter += 1;
-  if (sprite.tickCounter < sprite.ticksPerFrame) return false;
-  sprite.tickCounter = 0;
-  return true;
-}
 
 // The next frame of the class, back to 0 after the last.
 int32_t NextFrame(const Sprite& sprite) {
@@ -122,7 +111,7 @@ float SteerTowardShip(Sprite& sprite, float speed, Vec2& toShip) {
 void BlowUp(Sprite& sprite, float shockwaveGrowth) {
   Game& game = *theGame;
   game.SpawnDebris(sprite, Shockwave, shockwaveGrowth, kShockwaveFade);
-  game.Explode(sprite, kBigBlastLifeTicks, kBlastPointSize);
+  game.Explode(sprite, kBigBlastTicks, kShatterPointSize);
   game.SpawnGongShake();
 }
 
@@ -143,8 +132,7 @@ void LaunchEnemy(Sprite& sprite) {
   sprite.frame = RandomScaled(sprite.spriteClass->frameCount);
   SetFrame(sprite, sprite.frame);
   sprite.heading = RandomOffAxisHeading();
-  sprite.vx = game.directionTable[sprite.heading].sin;
-  sprite.vy = game.directionTable[sprite.heading].cos;
+  SetHeadingVelocity(sprite, sprite.heading, 1.0f);
   sprite.tickCounter = 0;
   sprite.ticksPerFrame = game.level <= kEarlyLevelMax ? kEarlyTicksPerFrame : kLateTicksPerFrame;
   PlaySfx(SND_BadGuyDebut);
@@ -211,4 +199,19 @@ void MoveCroissant(Sprite& sprite) {
     SteerTowardShip(sprite, kCroissantChaseSpeed, toShip);
   }
   SetFrame(sprite, sprite.frame);
+}
+
+// Shots wear it down until its last hit point goes; ramming destroys it at once, for
+// no points and without debris.
+void HitArmoured(Sprite& sprite, bool byShot) {
+  Game& game = *theGame;
+  if (!byShot) {
+    game.Explode(sprite, kArmouredBlastTicks, kShatterPointSize);
+    return;
+  }
+  sprite.hitsTaken += 1;
+  if (sprite.hitsTaken < sprite.hitPoints) return;
+  game.AwardPoints(sprite);
+  game.SpawnDebris(sprite, Explosion, 1.0f, 1.0f);
+  game.Explode(sprite, kArmouredBlastTicks, kShatterPointSize);
 }

@@ -21,15 +21,23 @@ void MovePuffShot(Sprite& sprite);
 void LaunchPlayerShot(Sprite& sprite);
 void LaunchEnemyShot(Sprite& sprite);
 
-// sprites/drifters.cpp: the drifting small enemies
+// sprites/contacts.cpp: what every struck sprite may do
+void HitInvulnerable(Sprite& sprite, bool byShot);
+
+// sprites/drifters.cpp: the drifting small enemies, and how they explode or split
 void MoveRocking(Sprite& sprite);
 void LaunchFace(Sprite& sprite);
 void MoveSpinning(Sprite& sprite);
 void LaunchRandomAngle(Sprite& sprite);
 void LaunchRandomFrame(Sprite& sprite);
 void KillDrifter(Sprite& sprite);
+void HitPlain(Sprite& sprite, bool byShot);
+void HitFace(Sprite& sprite, bool byShot);
+void HitAsterisk(Sprite& sprite, bool byShot);
+void HitCaffeineMolecule(Sprite& sprite, bool byShot);
+void HitCup(Sprite& sprite, bool byShot);
 
-// sprites/aimers.cpp: the enemies that aim at the ship
+// sprites/aimers.cpp: the enemies that aim at the ship, and armour
 void LaunchEnemy(Sprite& sprite);
 void MoveSaucer(Sprite& sprite);
 void MovePercolator(Sprite& sprite);
@@ -37,6 +45,7 @@ void LaunchSugarCube(Sprite& sprite);
 void MoveSugarCube(Sprite& sprite);
 void LaunchCroissant(Sprite& sprite);
 void MoveCroissant(Sprite& sprite);
+void HitArmoured(Sprite& sprite, bool byShot);
 
 // sprites/toaster_muffins.cpp
 void LaunchToaster(Sprite& sprite);
@@ -50,20 +59,14 @@ void LaunchMixer(Sprite& sprite);
 void MoveMixer(Sprite& sprite);
 void KillMixer(Sprite& sprite);
 void MoveBeater(Sprite& sprite);
-
-// sprites/hits.cpp: what a struck sprite does
-void HitPlain(Sprite& sprite, bool byShot);
-void HitFace(Sprite& sprite, bool byShot);
-void HitAsterisk(Sprite& sprite, bool byShot);
-void HitCaffeineMolecule(Sprite& sprite, bool byShot);
-void HitCup(Sprite& sprite, bool byShot);
-void HitArmoured(Sprite& sprite, bool byShot);
-void HitInvulnerable(Sprite& sprite, bool byShot);
-void HitPickup(Sprite& sprite, bool byShot);
+// One beater at (x, y), flying off down (variant 0) or down-left (variant 1); null
+// when the pool is full or the variant is unknown.
+Sprite* SpawnBeater(float x, float y, int32_t variant);
 
 // sprites/pickups.cpp
 void MovePickup(Sprite& sprite);
 void MovePuffPickup(Sprite& sprite);
+void HitPickup(Sprite& sprite, bool byShot);
 
 // sprites/debris.cpp: explosion debris and the gong shake
 void MoveDebris(Sprite& sprite);
@@ -72,5 +75,5 @@ void LaunchShockwave(Sprite& sprite);
 void MoveGongShake(Sprite& sprite);
 void LaunchGongShake(Sprite& sprite);
 
-// sprites/class_table.cpp
+// game/odometer.cpp
 void LaunchScoreDigit(Sprite& sprite);

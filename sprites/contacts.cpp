@@ -1,25 +1,19 @@
 // What touches what: the shots' and the teapot's scans of the pool, a shot striking,
-// the teapot's body contacts, explosions, points and the fragments of split enemies.
+// the teapot's body contacts, explosions and points.
 
 #include <cstdint>
 
-#include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/keys.h"
-#include "game/random.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 #include "sprites/motion.h"
 
 namespace {
 
-constexpr int32_t kPuffShatterTicks = 25;
-constexpr float kShatterPointSize = 2.0f;
-constexpr int32_t kQuietExplosionMaxTicks = 25;  // longer bursts sound like the ship
-
-constexpr int32_t kFragmentBaseSpeed = 2;
-constexpr int32_t kFragmentSpeedSpread = -3;   // RandomScaled of it adds 0..2 (3 at most)
-constexpr int32_t kFragmentPeriodSpread = -2;  // ticksPerFrame 1 or 2 (3 at most)
-constexpr int32_t kFullTurnDegrees = 360;
+// Explosions longer than a small blast sound like the ship going.
+constexpr int32_t kQuietExplosionMaxTicks = kSmallBlastTicks;
 
 // Boxes on the raw stored positions, all comparisons strict: nothing touches across
 // the world's seam.
@@ -35,10 +29,37 @@ bool Touchable(const Sprite& other, const Sprite& target, uint32_t groups) {
   return CirclesTouch(other, target);
 }
 
-// A heading brought back into 0..31.
-int32_t WrapHeading(int32_t heading) {
-  int32_t h = heading % kDirectionCount;
-  return h < 0 ? h + kDirectionCount : h;
+bool HasTrait(const Sprite& sprite, uint32_t trait) {
+  return sprite.spriteClass != nullptr && (sprite.spriteClass->traits & trait) != 0;
+}
+
+void Hit(Sprite& target, bool byShot) {
+  if (target.spriteClass != nullptr && target.spriteClass->hit != nullptr) {
+    target.spriteClass->hit(target, byShot);
+  }
+}
+
+// A puff bursts into sparks, a star just goes; a target without a hit function
+// absorbs the shot.
+void ShotHits(Game& game, Sprite& shot, Sprite& target) {
+  if (HasTrait(shot, kTraitBurstsOnHit)) {
+    game.Explode(shot, kSmallBlastTicks, kShatterPointSize);
+  } else {
+    game.KillSprite(shot);
+  }
+  Hit(target, true);
+}
+
+// With the shield up the ship rams without harm; pick-ups are collected either way.
+// True when the ship was lost.
+bool TeapotTouches(Sprite& teapot, Sprite& other) {
+  bool shielded = (static_cast<uint32_t>(teapot.state) & kControlShield) != 0;
+  if (shielded || HasTrait(other, kTraitCollectedByShip)) {
+    Hit(other, false);
+    return false;
+  }
+  HitTeapot(teapot, false);
+  return true;
 }
 
 }  // namespace
@@ -51,7 +72,7 @@ void Game::ScanShotContacts(Sprite& shot) {
   for (int32_t i = 0; i < used; ++i) {
     Sprite& target = sprites[i];
     if (!Touchable(shot, target, mask)) continue;
-    ShotHits(shot, target);
+    ShotHits(*this, shot, target);
     return;
   }
 }
@@ -66,32 +87,8 @@ bool Game::ScanTeapotContacts(Sprite& teapot) {
   return false;
 }
 
-// A puff bursts into sparks, a star just goes; a target without a hit function
-// absorbs the shot.
-void Game::ShotHits(Sprite& shot, Sprite& target) {
-  if (shot.classId == PuffShot) {
-    Explode(shot, kPuffShatterTicks, kShatterPointSize);
-  } else {
-    KillSprite(shot);
-  }
-  if (target.spriteClass != nullptr && target.spriteClass->hit != nullptr) {
-    target.spriteClass->hit(target, true);
-  }
-}
-
-// With the shield up the ship rams without harm; pick-ups are collected either way.
-bool Game::TeapotTouches(Sprite& teapot, Sprite& other) {
-  bool shielded = (static_cast<uint32_t>(teapot.state) & kControlShield) != 0;
-  if (shielded || other.classId == Pickup || other.classId == PuffPickup) {
-    if (other.spriteClass != nullptr && other.spriteClass->hit != nullptr) {
-      other.spriteClass->hit(other, false);
-    }
-    return false;
-  }
-  HitTeapot(teapot, false);
-  return true;
-}
-
+// The sprite's picture bursts into sparks (when it has one), the sprite goes, and the
+// explosion sounds by its size.
 void Game::Explode(Sprite& sprite, int32_t lifeTicks, float pointSize) {
   if (sprite.spriteClass != nullptr && sprite.spriteClass->frameCount >= 1) {
     ShatterSprite(sprite, lifeTicks, pointSize);
@@ -105,29 +102,8 @@ void Game::AwardPoints(Sprite& sprite) {
   AddScore(sprite.spriteClass != nullptr ? sprite.spriteClass->points : 0);
 }
 
-// One fragment flies off along the parent's heading turned by the offset, at a new
-// drifter speed, and counts as a drifter.
-void Game::SpawnFragment(Sprite& parent, int32_t classId, int32_t headingOffset) {
-  Sprite* fragment = SpawnSprite(classId, parent.x, parent.y, parent.vx, parent.vy, 0);
-  if (fragment == nullptr) return;
-  int32_t frameCount = fragment->spriteClass->frameCount;
-  int32_t frame = parent.frame;
-  if (classId == SmallFace) {
-    frame = 0;
-    fragment->angle = static_cast<float>(RandomScaled(kFullTurnDegrees));
-  } else if (classId == Teacup || frame >= frameCount) {
-    frame = RandomFrameOf(*fragment);
-  }
-  fragment->timer = parent.timer;
-  fragment->heading = WrapHeading(parent.heading + headingOffset);
-  int32_t levelSpeed = RandomScaled(level);
-  int32_t spreadSpeed = RandomScaled(kFragmentSpeedSpread);
-  float speed = static_cast<float>(kFragmentBaseSpeed + levelSpeed - spreadSpeed);
-  const Direction& dir = directionTable[fragment->heading];
-  fragment->vx = speed * dir.sin;
-  fragment->vy = speed * dir.cos;
-  fragment->ticksPerFrame = 1 - RandomScaled(kFragmentPeriodSpread);
-  fragment->tickCounter = 0;
-  SetFrame(*fragment, frame);
-  drifterCount += 1;
+// The shield and the toaster shrug shots off.
+void HitInvulnerable(Sprite& sprite, bool byShot) {
+  (void)sprite;
+  if (byShot) PlaySfx(SND_DudBullet);
 }

@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-#include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 #include "sprites/motion.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int32_t kExplosionTicksPerFrame = 2;
 constexpr int32_t kShockwaveTicksPerFrame = 1;
 constexpr int32_t kShockwaveLifeSteps = 40;
-constexpr int32_t kFullTurnDegrees = 360;
 
 constexpr int32_t kGongShakeTicks = 200;
 constexpr float kGongShakeAmplitude = 1.0f;
@@ -58,9 +58,7 @@ void LaunchShockwave(Sprite& sprite) { sprite.timer = kShockwaveLifeSteps; }
 
 void MoveDebris(Sprite& sprite) {
   MoveAndWrap(sprite);
-  sprite.tickCounter += 1;
-  if (sprite.tickCounter < sprite.ticksPerFrame) return;
-  sprite.tickCounter = 0;
+  if (!AnimationStepDue(sprite)) return;
   sprite.timer -= 1;
   if (sprite.timer <= 0) {
     theGame->KillSprite(sprite);

@@ -1,10 +1,14 @@
 // The drifting small enemies: faces that rock, small faces that spin, teacups that
-// start on a random frame, and the count of drifters the director keeps.
+// start on a random frame, the count of drifters the director keeps, and what a shot
+// does to them: the plain ones explode, the faces, asterisks, molecules and cups split
+// into fragments.
 
 #include <cmath>
 
 #include "game/game.h"
 #include "game/random.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 #include "sprites/motion.h"
 
@@ -12,15 +16,82 @@ namespace {
 
 constexpr float kFaceStartTiltDegrees = 10.0f;
 constexpr float kFaceRockDegrees = 30.0f;
-constexpr int32_t kFullTurnDegrees = 360;
 constexpr float kSpinStepDegrees = 20.0f;
 
-// Counts one tick of the sprite's animation period; true when the period is up.
-bool AnimationStepDue(Sprite& sprite) {
-  sprite.tickCounter += 1;
-  if (sprite.tickCounter < sprite.ticksPerFrame) return false;
-  sprite.tickCounter = 0;
-  return true;
+constexpr float kSplitShatterPointSize = 1.5f;
+
+// A fragment's speed and animation period, as the director's drifters have them.
+constexpr int32_t kFragmentBaseSpeed = 2;
+constexpr int32_t kFragmentSpeedSpread = -3;   // RandomScaled of it adds 0..2 (3 at most)
+constexpr int32_t kFragmentPeriodSpread = -2;  // ticksPerFrame 1 or 2 (3 at most)
+
+struct Fragment {
+  int32_t classId;
+  int32_t headingOffset;
+};
+
+constexpr int kMaxFragments = 3;
+
+// How a splitting drifter breaks up, and what it sounds like.
+struct SplitRule {
+  int32_t fragmentCount;
+  Fragment fragments[kMaxFragments];
+  SoundId sound;
+};
+
+constexpr SplitRule kFaceSplit = {
+    3, {{SmallFace, -2}, {SmallFace, 0}, {SmallFace, 2}}, SND_PavOuch};
+constexpr SplitRule kAsteriskSplit = {
+    2, {{AsteriskBitA, -2}, {AsteriskBitB, 2}, {0, 0}}, SND_BreakRings};
+constexpr SplitRule kMoleculeSplit = {
+    3, {{RedRing, -2}, {GreenRing, 0}, {BlueRing, 2}}, SND_BreakRings};
+constexpr SplitRule kCupSplit = {
+    3, {{Teacup, -2}, {SmallCup, 0}, {Teacup, 2}}, SND_BreakRings};
+
+// The picture a new fragment starts on, by its class's rule.
+int32_t FragmentStartFrame(Sprite& fragment, const Sprite& parent) {
+  switch (fragment.spriteClass->fragmentFrame) {
+    case FragmentFrame::FirstAtRandomAngle:
+      fragment.angle = static_cast<float>(RandomScaled(kFullTurnDegrees));
+      return 0;
+    case FragmentFrame::Random:
+      return RandomFrameOf(fragment);
+    case FragmentFrame::Parent:
+      break;
+  }
+  return parent.frame >= fragment.spriteClass->frameCount ? RandomFrameOf(fragment)
+                                                           : parent.frame;
+}
+
+// One fragment flies off along the parent's heading turned by the offset, at a new
+// drifter speed, and counts as a drifter.
+void SpawnFragment(Game& game, Sprite& parent, int32_t classId, int32_t headingOffset) {
+  Sprite* fragment = game.SpawnSprite(classId, parent.x, parent.y, parent.vx, parent.vy, 0);
+  if (fragment == nullptr) return;
+  int32_t frame = FragmentStartFrame(*fragment, parent);
+  fragment->timer = parent.timer;
+  fragment->heading = WrapHeading(parent.heading + headingOffset);
+  int32_t levelSpeed = RandomScaled(game.level);
+  int32_t spreadSpeed = RandomScaled(kFragmentSpeedSpread);
+  float speed = static_cast<float>(kFragmentBaseSpeed + levelSpeed - spreadSpeed);
+  SetHeadingVelocity(*fragment, fragment->heading, speed);
+  fragment->ticksPerFrame = 1 - RandomScaled(kFragmentPeriodSpread);
+  fragment->tickCounter = 0;
+  SetFrame(*fragment, frame);
+  game.drifterCount += 1;
+}
+
+// The picture shatters, the fragments fly off, a shot earns the points, the parent
+// goes. Rammed by the shielded ship it still splits, for nothing.
+void Split(Sprite& sprite, bool byShot, const SplitRule& rule) {
+  Game& game = *theGame;
+  game.ShatterSprite(sprite, kSmallBlastTicks, kSplitShatterPointSize);
+  for (int i = 0; i < rule.fragmentCount; ++i) {
+    SpawnFragment(game, sprite, rule.fragments[i].classId, rule.fragments[i].headingOffset);
+  }
+  if (byShot) game.AwardPoints(sprite);
+  game.KillSprite(sprite);
+  PlaySfx(rule.sound);
 }
 
 }  // namespace
@@ -57,3 +128,13 @@ void KillDrifter(Sprite& sprite) {
   (void)sprite;
   theGame->drifterCount -= 1;
 }
+
+void HitPlain(Sprite& sprite, bool byShot) {
+  if (byShot) theGame->AwardPoints(sprite);
+  theGame->Explode(sprite, kSmallBlastTicks, kShatterPointSize);
+}
+
+void HitFace(Sprite& sprite, bool byShot) { Split(sprite, byShot, kFaceSplit); }
+void HitAsterisk(Sprite& sprite, bool byShot) { Split(sprite, byShot, kAsteriskSplit); }
+void HitCaffeineMolecule(Sprite& sprite, bool byShot) { Split(sprite, byShot, kMoleculeSplit); }
+void HitCup(Sprite& sprite, bool byShot) { Split(sprite, byShot, kCupSplit); }

@@ -4,9 +4,10 @@
 
 #include <array>
 
-#include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 #include "sprites/motion.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr int32_t kMixerApproaching = 0;
 constexpr int32_t kMixerParked = 1;
 
-constexpr int32_t kEarlyLevelMax = 1;
 constexpr int32_t kMixerEarlyTicksPerFrame = 10;
 constexpr int32_t kMixerLateTicksPerFrame = 9;
 constexpr float kMixerParkFractionOfView = 0.75f;  // parks inside 375 units
@@ -112,7 +112,7 @@ void ThrowBeaters(const Sprite& mixer) {
   float x = mixer.x;
   float y = mixer.y;
   for (int32_t variant = 0; variant < kBeaterVariantCount; ++variant) {
-    theGame->SpawnBeater(x + kBeaterThrows[variant].dx, y + kBeaterThrows[variant].dy, variant);
+    SpawnBeater(x + kBeaterThrows[variant].dx, y + kBeaterThrows[variant].dy, variant);
   }
 }
 
@@ -143,9 +143,7 @@ int32_t NextMixerFrame(const Sprite& mixer) {
 // (at rest) once within 375 units.
 void SteerMixer(Sprite& sprite) {
   Game& game = *theGame;
-  sprite.tickCounter += 1;
-  if (sprite.tickCounter < sprite.ticksPerFrame) return;
-  sprite.tickCounter = 0;
+  if (!AnimationStepDue(sprite)) return;
   Vec2 toShip{0.0f, 0.0f};
   float distance = game.DistanceToCamera(sprite, &toShip);
   if (distance <= 0.0f) return;
@@ -182,9 +180,9 @@ void MoveMixer(Sprite& sprite) {
 
 // One beater, flying off down (variant 0) or down-left (variant 1); a single shot
 // destroys it. Null when the pool is full or the variant is unknown.
-Sprite* Game::SpawnBeater(float x, float y, int32_t variant) {
+Sprite* SpawnBeater(float x, float y, int32_t variant) {
   if (variant < 0 || variant >= kBeaterVariantCount) return nullptr;
-  Sprite* beater = SpawnSprite(Beater, x, y, 0.0f, 0.0f, 0);
+  Sprite* beater = theGame->SpawnSprite(Beater, x, y, 0.0f, 0.0f, 0);
   if (beater == nullptr) return nullptr;
   beater->hitPoints = kBeaterHitPoints;
   beater->frame = kBeaterFramesPerVariant * variant;
@@ -198,9 +196,7 @@ Sprite* Game::SpawnBeater(float x, float y, int32_t variant) {
 void MoveBeater(Sprite& sprite) {
   Game& game = *theGame;
   MoveAndWrap(sprite);
-  sprite.tickCounter += 1;
-  if (sprite.tickCounter >= sprite.ticksPerFrame) {
-    sprite.tickCounter = 0;
+  if (AnimationStepDue(sprite)) {
     Vec2 toShip{0.0f, 0.0f};
     if (game.DistanceToCamera(sprite, &toShip) > 0.0f) {
       sprite.vx = toShip.x * kBeaterSpeed;

@@ -33,14 +33,35 @@ void MoveAndWrap(Sprite& sprite) {
   sprite.y = Wrapped(sprite.y + sprite.vy, game.worldHalfHeight, game.worldHeight);
 }
 
-// Counts ticks and steps to the next frame every ticksPerFrame ticks.
-void Animate(Sprite& sprite) {
+bool AnimationStepDue(Sprite& sprite) {
   sprite.tickCounter += 1;
-  if (sprite.tickCounter < sprite.ticksPerFrame) return;
+  if (sprite.tickCounter < sprite.ticksPerFrame) return false;
   sprite.tickCounter = 0;
+  return true;
+}
+
+// Steps to the next frame every ticksPerFrame ticks.
+void Animate(Sprite& sprite) {
+  if (!AnimationStepDue(sprite)) return;
   if (sprite.spriteClass == nullptr) return;
   int32_t frameCount = sprite.spriteClass->frameCount;
   if (frameCount != 0) SetFrame(sprite, (sprite.frame + 1) % frameCount);
+}
+
+int32_t WrapHeading(int32_t heading) {
+  int32_t h = heading % kDirectionCount;
+  return h < 0 ? h + kDirectionCount : h;
+}
+
+Vec2 HeadingVelocity(int32_t heading, float speed) {
+  const Direction& direction = theGame->directionTable[WrapHeading(heading)];
+  return Vec2{direction.sin * speed, direction.cos * speed};
+}
+
+void SetHeadingVelocity(Sprite& sprite, int32_t heading, float speed) {
+  Vec2 velocity = HeadingVelocity(heading, speed);
+  sprite.vx = velocity.x;
+  sprite.vy = velocity.y;
 }
 
 // The move of the plain drifters, and every attract sprite's tick.

@@ -1,18 +1,17 @@
-// Pick-ups: their lifetimes and what collecting one does.
+// Pick-ups: their lifetimes, what collecting one does, and a shot that spoils one.
 
 #include <cstdint>
 #include <limits>
 
-#include "assets/sound_bank.h"
+#include "effects/floating_texts.h"
 #include "game/game.h"
-#include "render/popups.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 #include "sprites/motion.h"
 #include "sprites/player_side.h"
 
 namespace {
-
-constexpr int32_t kFullShieldEnergy = 100;
 
 // What each kind does: a score multiplier, a power-up bit, a refilled shield, and the
 // floating text it shows (none when null).
@@ -51,25 +50,37 @@ void CountDownLife(Sprite& sprite) {
   theGame->pickupCount -= 1;
 }
 
-}  // namespace
-
-void Game::CollectPickup(Sprite& pickup) {
+// The ship takes what the pick-up's kind gives, and the pick-up goes.
+void CollectPickup(Game& game, Sprite& pickup) {
   int32_t kind = pickup.state;
   if (kind >= 0 && kind < kPickupKindCount) {
     const PickupEffect& effect = kPickupEffects[kind];
-    if (effect.multiplier != 0) scoreMultiplier = RaisedMultiplier(scoreMultiplier, effect.multiplier);
-    powerBits |= static_cast<int32_t>(effect.powerBit);
-    if (effect.refillsShield) shieldEnergy = kFullShieldEnergy;
-    if (effect.text != nullptr) AddPopup(pickup.x, pickup.y, effect.text, kPopupBig);
+    if (effect.multiplier != 0) {
+      game.scoreMultiplier = RaisedMultiplier(game.scoreMultiplier, effect.multiplier);
+    }
+    game.powerBits |= static_cast<int32_t>(effect.powerBit);
+    if (effect.refillsShield) game.shieldEnergy = kFullShieldEnergy;
+    if (effect.text != nullptr) game.AddPopup(pickup.x, pickup.y, effect.text, kPopupBig);
   }
-  KillSprite(pickup);
+  game.KillSprite(pickup);
   PlaySfx(SND_YummyConsume);
-  pickupCount -= 1;
+  game.pickupCount -= 1;
 }
+
+}  // namespace
 
 void MovePickup(Sprite& sprite) { CountDownLife(sprite); }
 
 void MovePuffPickup(Sprite& sprite) {
   Animate(sprite);
   CountDownLife(sprite);
+}
+
+// A shot spoils the pick-up; the ship collects it.
+void HitPickup(Sprite& sprite, bool byShot) {
+  if (byShot) {
+    theGame->Explode(sprite, kArmouredBlastTicks, kShatterPointSize);
+  } else {
+    CollectPickup(*theGame, sprite);
+  }
 }

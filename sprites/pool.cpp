@@ -1,7 +1,6 @@
 // The sprite pool: spawning, class assignment, frame selection, killing and the
 // compaction that closes the gaps dead sprites leave behind.
 
-#include "assets/textures.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "sprites/sprite.h"
@@ -10,19 +9,17 @@ namespace {
 
 bool ValidClassId(int32_t classId) { return classId >= 0 && classId < kClassCount; }
 
-// The sheet a class draws from, or null when the textures are not loaded (no GL
-// context yet, or the image failed to decode): the texture fields then stay as
-// they were.
-const TextureEntry* LoadedSheet(int32_t sheet) {
-  if (theGame == nullptr || theGame->textures == nullptr) return nullptr;
-  if (sheet < 0 || sheet >= kTextureCount) return nullptr;
-  const TextureEntry& entry = theGame->textures[sheet];
-  if (entry.width == 0 || entry.height == 0 || entry.cellSize <= 0) return nullptr;
-  if (entry.width < static_cast<uint32_t>(entry.cellSize)) return nullptr;
-  return &entry;
+// The cells of the sheet a class draws from; false when the sheet is not loaded (no
+// GL context yet, or the image failed to decode) or holds no whole cell: the texture
+// fields then stay as they were.
+bool LoadedSheet(int32_t sheet, SheetGeometry& geometry) {
+  if (theGame == nullptr || sheet < 0 || sheet >= kTextureCount) return false;
+  if (!theGame->imports->sheetGeometry(sheet, &geometry)) return false;
+  if (geometry.width == 0 || geometry.height == 0 || geometry.cellSize <= 0) return false;
+  return geometry.width >= static_cast<uint32_t>(geometry.cellSize);
 }
 
-void SetupSheet(Sprite& sprite, const TextureEntry& sheet) {
+void SetupSheet(Sprite& sprite, const SheetGeometry& sheet) {
   sprite.cellWidth = sheet.cellSize;
   sprite.cellHeight = sheet.cellSize;
   sprite.invSheetWidth = 1.0f / static_cast<float>(sheet.width);
@@ -98,7 +95,8 @@ void SetSpriteClass(Sprite& sprite, int32_t classId, bool noLaunch) {
   sprite.red = sprite.green = sprite.blue = sprite.alpha = 1.0f;
   if (row.frameCount > 0) {
     sprite.halfSize = static_cast<float>(row.size) * 0.5f;
-    if (const TextureEntry* sheet = LoadedSheet(row.sheet)) SetupSheet(sprite, *sheet);
+    SheetGeometry sheet = {};
+    if (LoadedSheet(row.sheet, sheet)) SetupSheet(sprite, sheet);
   } else {
     sprite.halfSize = 0.0f;
   }

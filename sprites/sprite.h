@@ -52,6 +52,18 @@ constexpr uint32_t kGroupTeapotBody = 1;   // the teapot's body collides with it
 constexpr uint32_t kGroupPlayerShots = 2;  // player shots strike it
 constexpr uint32_t kGroupEnemyShots = 4;   // enemy shots strike it
 
+// What a class does that generic code must know, as bits of its traits column.
+constexpr uint32_t kTraitNone = 0;
+constexpr uint32_t kTraitCollectedByShip = 1;  // the ship collects it on touch, shield or not
+constexpr uint32_t kTraitBurstsOnHit = 2;      // a shot of the class bursts into sparks
+
+// The picture a fragment of the class starts on when a drifter splits into it.
+enum class FragmentFrame : int32_t {
+  Parent,             // the parent's frame, or a random one when the class has fewer
+  FirstAtRandomAngle, // frame 0, turned to a random angle
+  Random,             // a random frame of the class
+};
+
 using MoveFunction = void (*)(Sprite&);
 using HitFunction = void (*)(Sprite&, bool byShot);
 using LaunchFunction = void (*)(Sprite&);
@@ -65,6 +77,8 @@ struct SpriteClass {
   uint32_t groups;      // collision groups
   uint32_t radarColor;  // 0xRRGGBB, 0 = not on the radar
   int32_t points;       // score for destroying it with a player shot
+  uint32_t traits;      // kTrait* bits
+  FragmentFrame fragmentFrame;  // the first picture of a fragment of this class
   MoveFunction move;    // once per tick, or none
   HitFunction hit;      // when struck, or none
   LaunchFunction launch;  // when the class is assigned, or none

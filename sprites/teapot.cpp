@@ -3,17 +3,18 @@
 
 #include <cstdint>
 
-#include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/keys.h"
 #include "game/random.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
+#include "sprites/motion.h"
 #include "sprites/player_side.h"
 
 namespace {
 
 constexpr int32_t kWaitTicks = 60;  // the ship arrives once the count has passed this
-constexpr int32_t kFullShieldEnergy = 100;
 constexpr int32_t kStartShieldTicks = 40;  // shielded while the age is at most this
 constexpr uint32_t kRechargePeriodTicks = 256;
 constexpr int32_t kRechargeStep = 4;
@@ -34,9 +35,6 @@ constexpr float kFlickerAlpha = 0.75f;
 
 // The debris and shatter of a lost ship.
 constexpr float kShockwaveGrowth = 1.03f;
-constexpr float kShockwaveFade = 0.93f;
-constexpr int32_t kShipShatterTicks = 65;
-constexpr float kShatterPointSize = 2.0f;
 
 // Where shots leave the spout, by direction (heading / 2), from the ship's centre.
 struct MuzzleOffset {
@@ -48,12 +46,6 @@ constexpr MuzzleOffset kMuzzleOffsets[kDirectionCount / 2] = {
     {0.375f, -0.75f},  {-5.25f, 0.75f},   {-9.375f, 2.25f}, {-11.25f, 3.375f},
     {-11.625f, 4.5f},  {-8.25f, 5.25f},   {-6.0f, 6.0f},    {-2.625f, 6.375f},
 };
-
-// A heading brought into the table, whatever the record holds.
-int32_t HeadingIndex(int32_t heading) {
-  int32_t h = heading % kDirectionCount;
-  return h < 0 ? h + kDirectionCount : h;
-}
 
 bool Has(int32_t bits, uint32_t bit) { return (static_cast<uint32_t>(bits) & bit) != 0; }
 
@@ -126,7 +118,7 @@ void Thrust(const Game& game, Sprite& ship) {
     ship.vy = 0.0f;
   }
   if (!Has(ship.state, kControlThrust)) return;
-  const Direction& dir = game.directionTable[HeadingIndex(ship.heading)];
+  const Direction& dir = game.directionTable[WrapHeading(ship.heading)];
   ship.vx = ClampAxisSpeed(ship.vx + dir.sin);
   ship.vy = ClampAxisSpeed(ship.vy + dir.cos);
 }
@@ -148,16 +140,15 @@ void ShowShield(Game& game, const Sprite& ship) {
 // One volley from the spout: a shot along the heading, and with the spread power-up
 // one more a heading step to either side.
 void FireVolley(Game& game, const Sprite& ship) {
-  const MuzzleOffset& muzzle = kMuzzleOffsets[HeadingIndex(ship.heading) / kHeadingStep];
+  const MuzzleOffset& muzzle = kMuzzleOffsets[WrapHeading(ship.heading) / kHeadingStep];
   float px = ship.x + muzzle.dx;
   float py = ship.y + muzzle.dy;
   int32_t spread = Has(game.powerBits, kPowerSpreadShot) ? 1 : 0;
   for (int32_t step = 0; step <= 2 * spread; ++step) {
     int32_t offset = step == 0 ? 0 : (step == 1 ? -1 : 1);
-    int32_t h = HeadingIndex(ship.heading + offset);
-    const Direction& dir = game.directionTable[h];
-    game.FireShot(PlayerShot, px, py, ship.vx + kShotSpeed * dir.sin,
-                  ship.vy + kShotSpeed * dir.cos, kShotLifeTicks, kGroupPlayerShots);
+    Vec2 shot = HeadingVelocity(ship.heading + offset, kShotSpeed);
+    game.FireShot(PlayerShot, px, py, ship.vx + shot.x, ship.vy + shot.y, kShotLifeTicks,
+                  kGroupPlayerShots);
   }
   PlaySfx(SND_Firing);
 }
@@ -220,7 +211,7 @@ void HitTeapot(Sprite& sprite, bool byShot) {
   }
   game.SpawnDebris(sprite, Shockwave, kShockwaveGrowth, kShockwaveFade);
   game.SpawnDebris(sprite, Explosion, 1.0f, 1.0f);
-  game.Explode(sprite, kShipShatterTicks, kShatterPointSize);
+  game.Explode(sprite, kBigBlastTicks, kShatterPointSize);
   if (game.shield != nullptr) {
     game.KillSprite(*game.shield);
     game.shield = nullptr;

@@ -3,8 +3,9 @@
 // and a lower half that take stations above and below the ship and charge it
 // together.
 
-#include "assets/sound_bank.h"
 #include "game/game.h"
+#include "game/sounds.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 #include "sprites/motion.h"
 
@@ -25,8 +26,6 @@ constexpr int32_t kToasterStopFrame = 0;
 constexpr float kToasterStopFractionOfView = 0.5f;
 constexpr int32_t kToasterPoppingTicks = 20;  // leaves once more than this have passed
 constexpr int32_t kToasterLeavingTicks = 100;
-constexpr int32_t kBigBlastLifeTicks = 65;
-constexpr float kBlastPointSize = 2.0f;
 
 // The two muffins, where they leave the toaster and what they become.
 constexpr int32_t kWillBeUpper = 0;
@@ -85,12 +84,6 @@ const HalfForm& FormOf(const Sprite& half) {
 void SetVelocity(Sprite& sprite, Vec2 direction, float speed) {
   sprite.vx = direction.x * speed;
   sprite.vy = direction.y * speed;
-}
-
-void SetHeadingVelocity(Sprite& sprite, int32_t heading, float speed) {
-  const Direction& direction = theGame->directionTable[heading & (kDirectionCount - 1)];
-  sprite.vx = direction.sin * speed;
-  sprite.vy = direction.cos * speed;
 }
 
 // Counts a tick in the current state; true once more than limit ticks had passed.
@@ -165,6 +158,22 @@ void RunHalfState(Sprite& half, Vec2 shipPosition) {
   }
 }
 
+// Two muffins shoot up out of the toaster at 8 units per tick.
+void PopMuffins(Game& game, Sprite& toaster) {
+  for (const MuffinPop& pop : kMuffinPops) {
+    Sprite* muffin = game.SpawnSprite(PoppingMuffin, toaster.x + pop.dx, toaster.y + pop.dy,
+                                      0.0f, 0.0f, 0);
+    if (muffin == nullptr) continue;
+    if (muffin->x > game.worldWidth * 0.5f) muffin->x -= game.worldWidth;
+    if (muffin->y > game.worldHeight * 0.5f) muffin->y -= game.worldHeight;
+    muffin->heading = kHeadingUp;
+    SetHeadingVelocity(*muffin, kHeadingUp, kMuffinPopSpeed);
+    muffin->ticksPerFrame = kPoppingTicksPerFrame;
+    muffin->state = pop.state;
+  }
+  PlaySfx(SND_ToasterPop);
+}
+
 }  // namespace
 
 // Falls straight down at 16; counted for the director.
@@ -193,7 +202,7 @@ void MoveToaster(Sprite& sprite) {
         sprite.state = kToasterPopping;
         sprite.stateTicks = 0;
         sprite.vx = sprite.vy = 0.0f;
-        game.PopMuffins(sprite);
+        PopMuffins(game, sprite);
       }
       Animate(sprite);
       break;
@@ -216,7 +225,7 @@ void MoveToaster(Sprite& sprite) {
       if (distance > 0.0f && distance < game.viewRadius) {
         game.SpawnDebris(sprite, Explosion, 1.0f, 1.0f);
         game.SpawnGongShake();
-        game.Explode(sprite, kBigBlastLifeTicks, kBlastPointSize);
+        game.Explode(sprite, kBigBlastTicks, kShatterPointSize);
       } else {
         game.KillSprite(sprite);
       }
@@ -225,22 +234,6 @@ void MoveToaster(Sprite& sprite) {
     default:
       break;
   }
-}
-
-// Two muffins shoot up out of the toaster at 8 units per tick.
-void Game::PopMuffins(Sprite& toaster) {
-  for (const MuffinPop& pop : kMuffinPops) {
-    Sprite* muffin = SpawnSprite(PoppingMuffin, toaster.x + pop.dx, toaster.y + pop.dy, 0.0f,
-                                 0.0f, 0);
-    if (muffin == nullptr) continue;
-    if (muffin->x > worldWidth * 0.5f) muffin->x -= worldWidth;
-    if (muffin->y > worldHeight * 0.5f) muffin->y -= worldHeight;
-    muffin->heading = kHeadingUp;
-    SetHeadingVelocity(*muffin, kHeadingUp, kMuffinPopSpeed);
-    muffin->ticksPerFrame = kPoppingTicksPerFrame;
-    muffin->state = pop.state;
-  }
-  PlaySfx(SND_ToasterPop);
 }
 
 // Rises until the frame it splits on, then becomes its half (keeping its hit points).

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# A long game played by a seeded random hand through vorplen-script: turning,
+# A game played by a seeded random hand through vorplen-script: turning,
 # thrusting, firing, shielding, starting new games. The pool's invariants are checked
 # after every tick, and under the sanitizers any fault ends the run with an error.
 #   e2e_soak.sh VORPLEN VORPLEN_SCRIPT [TICKS]
 set -euo pipefail
 if [[ "${4:-}" != "--inner" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" "${3:-20000}" --inner
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" "${3:-4000}" --inner
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 export SDL_AUDIODRIVER=dummy

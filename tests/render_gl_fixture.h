@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/real_imports.h"
 #include "assets/textures.h"
-#include "effects/background.h"
 #include "game/game.h"
+#include "render/background.h"
+#include "render/graphics.h"
 #include "tests/support/gl_context.h"
 #include "tests/support/logic_fixture.h"
 
@@ -55,21 +57,22 @@ class RenderGlTest : public LogicTest {
     LogicTest::SetUp();
     context = SharedGlContext();
     if (!context->ok()) GTEST_SKIP() << "no GL context (run under xvfb-run)";
-    game->textures = nullptr;  // the real ones, decoded into this context
-    game->InitGraphics();
-    game->Reshape(kGlWindowWidth, kGlWindowHeight);
-    ASSERT_NE(game->textures, nullptr);
-    for (int i = 0; i < kTextureCount; ++i) ASSERT_NE(game->textures[i].glName, 0u) << i;
+    game->imports = &RealImports();
+    graphics.textures = nullptr;  // the real ones, decoded into this context
+    InitGraphics(*game);
+    Reshape(*game, kGlWindowWidth, kGlWindowHeight);
+    ASSERT_NE(graphics.textures, nullptr);
+    for (int i = 0; i < kTextureCount; ++i) ASSERT_NE(graphics.textures[i].glName, 0u) << i;
   }
   void TearDown() override {
-    if (game && context != nullptr && context->ok()) game->ReleaseGraphics();
+    if (game && context != nullptr && context->ok()) ReleaseGraphics();
     LogicTest::TearDown();
   }
   Frame Read() const { return Frame(context->ReadPixels()); }
   // No background effect: frames free of stars.
   void DropStarfield() {
-    delete game->backgroundEffect;
-    game->backgroundEffect = nullptr;
+    delete graphics.backgroundEffect;
+    graphics.backgroundEffect = nullptr;
   }
   // Window pixel of a point in the HUD (or the default world view at the origin).
   int PixelX(float x) const {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "effects/floating_texts.h"
 #include "game/keys.h"
-#include "render/popups.h"
 #include "sprites/behaviours.h"
 #include "tests/fight_world.h"
 #include "tests/support/logic_fixture.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "effects/floating_texts.h"
 #include "game/random.h"
-#include "render/popups.h"
 #include "tests/fight_world.h"
 #include "tests/support/logic_fixture.h"
 

@@ -9,7 +9,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "assets/textures.h"
+#include "render/graphics.h"
+#include "render/screens.h"
+#include "render/sprite_drawing.h"
 #include "render/text.h"
+#include "render/view.h"
 #include "tests/render_gl_fixture.h"
 
 namespace {
@@ -25,13 +30,13 @@ class DrawingGlTest : public RenderGlTest {
   }
   void BeginWorld() {
     game->UpdateViewExtents();
-    game->BeginWorldView();
+    BeginWorldView(*game);
     glRotatef(game->roll, 0, 0, 1);
-    game->ApplyCamera();
+    ApplyCamera(*game);
   }
   // The RGBA texels of a loaded image, top row first.
   std::vector<uint8_t> Texels(TextureId id) {
-    const TextureEntry& entry = game->textures[id];
+    const TextureEntry& entry = graphics.textures[id];
     std::vector<uint8_t> texels(static_cast<size_t>(entry.width) * entry.height * 4, 0);
     glBindTexture(GL_TEXTURE_2D, entry.glName);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -53,7 +58,7 @@ TEST_F(DrawingGlTest, ASpriteShowsItsCellAtItsNearestCopyTurnedAndFaded) {
       {-1800, 900, 1900, -900, 270, 0.999f, 180, 360},  // drawn at (-1940, 1020)
   };
   game->vw = 640.0f;
-  const TextureEntry& sheet = game->textures[PNG_TEAPOTS];
+  const TextureEntry& sheet = graphics.textures[PNG_TEAPOTS];
   std::vector<uint8_t> texels = Texels(PNG_TEAPOTS);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "sprite at " << c.x << ", " << c.y << " angle " << c.angle);
@@ -67,8 +72,8 @@ TEST_F(DrawingGlTest, ASpriteShowsItsCellAtItsNearestCopyTurnedAndFaded) {
     game->fade = c.fade;
     glClear(GL_COLOR_BUFFER_BIT);
     BeginWorld();
-    game->DrawSprite(*teapot);
-    game->EndView();
+    DrawSprite(*game, *teapot);
+    EndView();
     Frame frame = Read();
 
     // Compare every pixel of the square's neighbourhood with the texel that the
@@ -116,7 +121,7 @@ TEST_F(DrawingGlTest, AHigherPoolSlotCoversALowerOne) {
       Sprite* s = game->SpawnSpriteWithoutLaunch(AttractTeapot, 0, 0, 0, 0, 0);
       s->red = s->green = s->blue = shade;
     }
-    game->DrawPlayFrame();
+    DrawPlayFrame(*game);
     // Brighter than the faint clouds: the white teapot showing.
     return Read().Count(290, 210, 350, 270, [](Rgba p) { return p.Brightest() > 60; });
   };
@@ -138,8 +143,8 @@ TEST_F(DrawingGlTest, TheCloudsCoverTheWindowAtEveryZoom) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  uint32_t clouds = game->textures[PNG_CLOUDS].glName;
-  game->textures[PNG_CLOUDS].glName = white;
+  uint32_t clouds = graphics.textures[PNG_CLOUDS].glName;
+  graphics.textures[PNG_CLOUDS].glName = white;
   struct Case {
     float vw, cameraX, cameraY;
   };
@@ -150,14 +155,14 @@ TEST_F(DrawingGlTest, TheCloudsCoverTheWindowAtEveryZoom) {
     game->cameraY = c.cameraY;
     glClear(GL_COLOR_BUFFER_BIT);
     BeginWorld();
-    game->DrawClouds();
-    game->EndView();
+    DrawClouds(*game);
+    EndView();
     Frame frame = Read();
     int uncovered = frame.Count(0, 0, kGlWindowWidth, kGlWindowHeight,
                                 [](Rgba p) { return std::abs(p.r - 32) > 2; });
     EXPECT_EQ(uncovered, 0) << "vw " << c.vw << " camera " << c.cameraX << ", " << c.cameraY;
   }
-  game->textures[PNG_CLOUDS].glName = clouds;
+  graphics.textures[PNG_CLOUDS].glName = clouds;
   glDeleteTextures(1, &white);
 
   // The real image: faint, never brighter than its eighth of white.
@@ -165,8 +170,8 @@ TEST_F(DrawingGlTest, TheCloudsCoverTheWindowAtEveryZoom) {
   game->cameraX = game->cameraY = 0;
   glClear(GL_COLOR_BUFFER_BIT);
   BeginWorld();
-  game->DrawClouds();
-  game->EndView();
+  DrawClouds(*game);
+  EndView();
   Frame frame = Read();
   auto brighterThan = [&](int level) {
     return frame.Count(0, 0, kGlWindowWidth, kGlWindowHeight,
@@ -189,13 +194,13 @@ class TextGlTest : public DrawingGlTest {
   };
   Frame DrawLine(float x, const char* text) {
     glClear(GL_COLOR_BUFFER_BIT);
-    game->BeginHudView();
-    game->textPrinter->SetTextSize(kSize);
-    game->textPrinter->SetTextColor(1, 0, 0, 1);
-    game->textPrinter->SetTextTopColor(0, 1, 0, 1);
-    game->textPrinter->DrawText(x, 0.0f, text);
-    game->textPrinter->SetTextSize(0);
-    game->EndView();
+    BeginHudView(*game);
+    graphics.textPrinter->SetTextSize(kSize);
+    graphics.textPrinter->SetTextColor(1, 0, 0, 1);
+    graphics.textPrinter->SetTextTopColor(0, 1, 0, 1);
+    graphics.textPrinter->DrawText(x, 0.0f, text);
+    graphics.textPrinter->SetTextSize(0);
+    EndView();
     return Read();
   }
   static Box LitBox(const Frame& frame) {

@@ -7,6 +7,7 @@
 
 #include "assets/sound_bank.h"
 #include "game/high_scores.h"
+#include "game/sounds.h"
 #include "tests/support/logic_fixture.h"
 
 namespace {

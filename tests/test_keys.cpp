@@ -1,6 +1,5 @@
 // Key routing: each mode's handler first, then the keys that act in every mode.
 
-#include "effects/background.h"
 #include "game/keys.h"
 #include "tests/support/logic_fixture.h"
 
@@ -103,9 +102,7 @@ TEST_F(KeysTest, GameOverIgnoresPAndQButKeepsTheGlobalKeys) {
   Press(kKeyRightBracketChar);
   EXPECT_FLOAT_EQ(game->roll, roll);
   Press('B');
-  EXPECT_NE(game->backgroundEffect, nullptr);
-  delete game->backgroundEffect;
-  game->backgroundEffect = nullptr;
+  EXPECT_EQ(importCalls.backgroundRebuilds, 1);
 }
 
 TEST_F(KeysTest, NameEntryLettersAlsoReachTheGlobalKeys) {

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/keys.h"
 #include "game/random.h"
+#include "render/graphics.h"
 
 namespace {
 bool counting = false;
@@ -54,7 +55,7 @@ void RunFrames(Game& game, int frames, int& clockMs) {
 TEST(NoAllocation, AttractAndPlayFramesAllocateNothing) {
   auto* game = new Game();
   game->InitOnce();
-  game->InitGraphics();
+  InitGraphics(*game);
   SeedRandom(99);
   int clockMs = 0;
   RunFrames(*game, 400, clockMs);  // intro and attract pages
@@ -68,7 +69,7 @@ TEST(NoAllocation, AttractAndPlayFramesAllocateNothing) {
   game->OnKey('Q', true);  // game over, and on to the attract screen
   RunFrames(*game, 400, clockMs);
   EXPECT_EQ(allocations, 0);
-  game->ReleaseGraphics();
+  ReleaseGraphics();
   CloseSounds();
   delete game;
 }

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "render/popups.h"
+#include "effects/floating_texts.h"
 #include "sprites/behaviours.h"
 #include "sprites/player_side.h"
 #include "tests/fight_world.h"
@@ -29,7 +29,7 @@ class PickupsDebrisTest : public LogicTest {
     ASSERT_NE(pickup, nullptr);
     pickup->state = kind;
     game->pickupCount += 1;
-    game->CollectPickup(*pickup);
+    HitPickup(*pickup, false);  // the ship touches it
     EXPECT_FALSE(pickup->active);
   }
 };

@@ -11,6 +11,7 @@
 #include "assets/textures.h"
 #include "game/game.h"
 #include "platform/resources.h"
+#include "render/graphics.h"
 #include "tests/png_writer.h"
 
 namespace {
@@ -50,7 +51,7 @@ class PngDecodeTest : public ::testing::Test {
     SetResourceOverrides(&override, 1);
     game->statusMessage[0] = '\0';
     entry = {};
-    return game->LoadPngTexture(entry, "png_test");
+    return LoadPngTexture(entry, "png_test");
   }
   bool Decode(const std::vector<uint8_t>& bytes) { return Decode(bytes, bytes.size()); }
   std::string Status() const { return game->statusMessage; }
@@ -183,7 +184,7 @@ TEST_F(PngDecodeTest, ClaimedSizesBeyondTheBoundsFailBeforeAllocating) {
 
 TEST_F(PngDecodeTest, MissingResourceIsNamedOnTheStatusLine) {
   entry = {};
-  EXPECT_FALSE(game->LoadPngTexture(entry, "PNG_NOWHERE"));
+  EXPECT_FALSE(LoadPngTexture(entry, "PNG_NOWHERE"));
   EXPECT_EQ(Status(), "Can't find resource PNG_NOWHERE");
   EXPECT_EQ(entry.glName, 0u);
 }
@@ -198,27 +199,27 @@ TEST_F(PngDecodeTest, LoadTexturesGoesOnPastAFailedImage) {
   rows[PNG_RADAR] = {"PNG_RADAR", broken.data(), broken.size()};  // cut short
   SetResourceOverrides(rows, kTextureCount);
 
-  game->LoadTextures();
-  ASSERT_NE(game->textures, nullptr);
+  graphics.textures = LoadTextures();
+  ASSERT_NE(graphics.textures, nullptr);
   for (int i = 0; i < kTextureCount; ++i) {
     SCOPED_TRACE(textureResources[i].name);
-    const TextureEntry& e = game->textures[i];
+    const TextureEntry& e = graphics.textures[i];
     bool loads = i != PNG_SPRITES48 && i != PNG_RADAR;
     EXPECT_EQ(e.cellSize, textureResources[i].cellSize);
     EXPECT_EQ(e.width, loads ? kSmallRgba.width : 0u);  // the cut comes before the size
     EXPECT_EQ(e.bitsPerPixel, loads ? 32 : 0);
     EXPECT_EQ(e.pixels, nullptr);
   }
-  game->ReleaseTextures();
-  EXPECT_EQ(game->textures, nullptr);
+  ReleaseTextures(graphics.textures), graphics.textures = nullptr;
+  EXPECT_EQ(graphics.textures, nullptr);
 
   // The status line keeps the last message: the radar's decode error came after the
   // missing sheet.
   EXPECT_TRUE(StatusIsPngError()) << Status();
   rows[PNG_RADAR] = {"PNG_RADAR", png.data(), png.size()};
-  game->LoadTextures();
+  graphics.textures = LoadTextures();
   EXPECT_EQ(Status(), "Can't find resource PNG_SPRITES48");
-  game->ReleaseTextures();
+  ReleaseTextures(graphics.textures), graphics.textures = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "assets/sound_bank.h"
+#include "game/sounds.h"
+#include "render/graphics.h"
 #include "sprites/behaviours.h"
 #include "tests/support/logic_fixture.h"
 
@@ -308,23 +310,30 @@ TEST_F(PoolTest, ClassesWithoutFramesGetNoSizeAndNoTextureSetUp) {
   }
 }
 
+// A sheet that was decoded with no size: what a failed load leaves.
+bool SheetsWithoutSize(int32_t, SheetGeometry* out) {
+  *out = SheetGeometry{0, 0, 48};
+  return true;
+}
+
 TEST_F(PoolTest, WithoutLoadedTexturesAClassKeepsItsOldCellAndSize) {
   Sprite sprite;
   ResetSpriteRecord(sprite);
-  game->textures = nullptr;
+  game->imports = &NullImports();
   InitSprite(sprite, Cup, 0, 0, 0, 0, 5, true);
   EXPECT_EQ(sprite.halfSize, 24.0f);
   EXPECT_EQ(sprite.frame, 5);
   EXPECT_EQ(sprite.cellsPerRow, 0);
   EXPECT_EQ(sprite.texU, 0.0f);
-  game->textures = textureTable;
 
   // A sheet that failed to load (no size) is treated the same.
-  textureTable[PNG_SPRITES48].width = 0;
-  textureTable[PNG_SPRITES48].height = 0;
+  GameImports failedSheets = NullImports();
+  failedSheets.sheetGeometry = SheetsWithoutSize;
+  game->imports = &failedSheets;
   InitSprite(sprite, Cup, 0, 0, 0, 0, 5, true);
   EXPECT_EQ(sprite.cellsPerRow, 0);
   EXPECT_EQ(sprite.frame, 5);
+  game->imports = &LogicTestImports();
 }
 
 TEST_F(PoolTest, SetSpriteClassReclassesALiveSprite) {

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "assets/sound_bank.h"
+#include "game/odometer.h"
+#include "game/sounds.h"
 #include "render/score_display.h"
 #include "tests/support/logic_fixture.h"
 
@@ -63,13 +65,13 @@ TEST_F(ScoreDisplayTest, DigitsRollTogetherWithTheUnits) {
   game->SetScoreDisplay(1200, 1300);
   // Half way: 1250 is whole, every digit still.
   game->now = 11.0f;
-  game->UpdateScoreDisplay();
+  UpdateScoreDisplay(*game);
   ExpectFrames({0, 0, 1, 2, 5, 0});
   for (int k = 0; k < kScoreDigitCount; ++k) EXPECT_NEAR(RollOffset(k), 0.0f, 1e-3f) << k;
 
   // 1299.4: units, tens and hundreds roll by 0.4 toward 1300, the thousands stay.
   game->now = 10.0f + 1.988f;
-  game->UpdateScoreDisplay();
+  UpdateScoreDisplay(*game);
   ExpectFrames({0, 0, 1, 2, 9, 9});
   EXPECT_NEAR(RollOffset(5), 0.4f, 2e-3f);
   EXPECT_NEAR(RollOffset(4), 0.4f, 2e-3f);
@@ -79,11 +81,11 @@ TEST_F(ScoreDisplayTest, DigitsRollTogetherWithTheUnits) {
   EXPECT_TRUE(scoreRoll.active);
 
   game->now = 12.5f;
-  game->UpdateScoreDisplay();
+  UpdateScoreDisplay(*game);
   ExpectFrames({0, 0, 1, 3, 0, 0});
   EXPECT_EQ(BellsRung(), 1);
   EXPECT_FALSE(scoreRoll.active);
-  game->UpdateScoreDisplay();  // at rest: nothing more
+  UpdateScoreDisplay(*game);  // at rest: nothing more
   EXPECT_EQ(BellsRung(), 0);
 }
 
@@ -98,14 +100,14 @@ TEST_F(ScoreDisplayTest, ANewScoreStretchesTheRunningRoll) {
   int bells = 0;
   for (float t = 10.5f; t < 12.49f; t += 0.1f) {
     game->now = t;
-    game->UpdateScoreDisplay();
+    UpdateScoreDisplay(*game);
     bells += BellsRung();
   }
   EXPECT_EQ(bells, 0);
   EXPECT_TRUE(scoreRoll.active);
   for (float t = 12.5f; t < 13.5f; t += 0.1f) {
     game->now = t;
-    game->UpdateScoreDisplay();
+    UpdateScoreDisplay(*game);
     bells += BellsRung();
   }
   EXPECT_EQ(bells, 1);
@@ -114,7 +116,7 @@ TEST_F(ScoreDisplayTest, ANewScoreStretchesTheRunningRoll) {
 
 TEST_F(ScoreDisplayTest, AnUnchangedScoreRingsAtTheNextFrame) {
   game->SetScoreDisplay(500, 500);
-  game->UpdateScoreDisplay();
+  UpdateScoreDisplay(*game);
   EXPECT_EQ(BellsRung(), 1);
   ExpectFrames({0, 0, 0, 5, 0, 0});
 }
@@ -138,9 +140,9 @@ TEST_F(ScoreDisplayTest, ExtremeScoresShowTheirLastSixDigits) {
     game->now = 20.0f;
     game->SetScoreDisplay(c.from, c.to);
     game->now = 20.7f;
-    game->UpdateScoreDisplay();  // mid-roll
+    UpdateScoreDisplay(*game);  // mid-roll
     game->now = 23.0f;
-    game->UpdateScoreDisplay();
+    UpdateScoreDisplay(*game);
     SCOPED_TRACE(c.to);
     ExpectFrames(c.frames);
     EXPECT_FALSE(scoreRoll.active);

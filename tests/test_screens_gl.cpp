@@ -9,8 +9,11 @@
 #include <cstring>
 #include <functional>
 
-#include "effects/starfield.h"
 #include "game/high_scores.h"
+#include "render/graphics.h"
+#include "render/score_display.h"
+#include "render/screens.h"
+#include "render/starfield.h"
 #include "render/text.h"
 #include "tests/render_gl_fixture.h"
 
@@ -35,7 +38,7 @@ class ScreensGlTest : public RenderGlTest {
   }
   Frame Attract(int page) {
     game->attractPage = page;
-    game->DrawAttract();
+    DrawAttract(*game);
     return Read();
   }
   // Pixels of a line of default-size text on baseline y, between HUD x0 and x1.
@@ -49,7 +52,7 @@ class ScreensGlTest : public RenderGlTest {
   }
   // Puts every star, white, at the depth of 100 straight behind the window pixel.
   void StarsBehindPixel(int px, int py) {
-    auto* field = static_cast<Starfield*>(game->backgroundEffect);
+    auto* field = static_cast<Starfield*>(graphics.backgroundEffect);
     ASSERT_NE(field, nullptr);
     double tanHalf = std::tan(22.5 * M_PI / 180.0);
     double aspect = static_cast<double>(kGlWindowWidth) / kGlWindowHeight;
@@ -150,9 +153,9 @@ TEST_F(ScreensGlTest, StarsAreBehindEveryScreenAndNotInFrontOfText) {
   const int darkX = 80, darkY = 60;
   strcpy(nameBuffer, "ZED");
   const std::function<void()> screens[] = {
-      [&] { game->attractPage = 1; game->DrawAttract(); },
-      [&] { game->DrawPlayFrame(); },
-      [&] { game->DrawNameEntry(); },
+      [&] { game->attractPage = 1; DrawAttract(*game); },
+      [&] { DrawPlayFrame(*game); },
+      [&] { DrawNameEntry(*game); },
   };
   Attract(1);  // as after any earlier frame, whose drawing ends with texturing off
   for (const auto& draw : screens) {
@@ -192,14 +195,14 @@ TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
   game->CreateScoreDigits();
   game->SetScoreDisplay(0, 123456);
   game->now = 5.0f;
-  game->UpdateScoreDisplay();
+  UpdateScoreDisplay(*game);
   game->level = 3;
   game->lives = 2;
   game->cameraX = 400;
   game->cameraY = -100;
   game->SpawnSpriteWithoutLaunch(Saucer, 700, -100, 0, 0, 0);   // 300 right: on the radar
   game->SpawnSpriteWithoutLaunch(Saucer, 1500, -100, 0, 0, 0);  // 1100 right: not on it
-  game->DrawPlayFrame();
+  DrawPlayFrame(*game);
   Frame frame = Read();
   float h = game->hudHalfHeight;
   EXPECT_GT(frame.Count(PixelX(184), PixelY(h - 32), PixelX(381), kGlWindowHeight,
@@ -212,7 +215,7 @@ TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
   EXPECT_EQ(CountAround(frame, 266.67f + 110.0f, -200, 5, red), 0);
   // Faded out: the dot goes black, the bluish disc goes, the digits stay.
   game->fade = 0.0f;
-  game->DrawPlayFrame();
+  DrawPlayFrame(*game);
   Frame faded = Read();
   EXPECT_EQ(CountAround(faded, 266.67f + 30.0f, -200, 3, red), 0);
   auto blueOverRed = [&](const Frame& f) {
@@ -244,7 +247,7 @@ TEST_F(ScreensGlTest, NameEntryShowsTheNameWithACursorBlinkingOnceASecond) {
   const float nows[] = {1.5f, 2.5f, 3.2f, 4.9f};
   for (float now : nows) {
     game->now = now;
-    game->DrawNameEntry();
+    DrawNameEntry(*game);
     Frame frame = Read();
     bool cursor = static_cast<int>(now) % 2 == 1;
     EXPECT_EQ(cursorPixels(frame) > 3, cursor) << now;

@@ -8,11 +8,10 @@
 #include <random>
 #include <string>
 
-// The driver is an executable of its own; its reading code is compiled in here.
-#include "tools/script/game_fields.cpp"
-#include "tools/script/json_writer.cpp"
-#include "tools/script/script_text.cpp"
 #include "tests/support/logic_fixture.h"
+#include "tools/script/game_fields.h"
+#include "tools/script/json_writer.h"
+#include "tools/script/script_text.h"
 
 namespace {
 

@@ -10,6 +10,9 @@
 
 #include "effects/shatter.h"
 #include "effects/sparks.h"
+#include "render/graphics.h"
+#include "render/spark_drawing.h"
+#include "render/view.h"
 #include "tests/render_gl_fixture.h"
 
 namespace {
@@ -27,17 +30,17 @@ class ShatterGlTest : public RenderGlTest {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-    realSheet = game->textures[PNG_SPRITES64].glName;
+    realSheet = graphics.textures[PNG_SPRITES64].glName;
     game->mode = GameMode::Play;
   }
   void TearDown() override {
-    if (game && game->textures != nullptr) game->textures[PNG_SPRITES64].glName = realSheet;
+    if (game && graphics.textures != nullptr) graphics.textures[PNG_SPRITES64].glName = realSheet;
     if (whiteTexture != 0) glDeleteTextures(1, &whiteTexture);
     RenderGlTest::TearDown();
   }
   // A sprite of the 64-unit sheet drawn all white, at the given half-size.
   Sprite* WhiteSprite(float halfSize) {
-    game->textures[PNG_SPRITES64].glName = whiteTexture;
+    graphics.textures[PNG_SPRITES64].glName = whiteTexture;
     Sprite* s = game->SpawnSprite(Shield, 300.0f, -200.0f, 0.0f, 0.0f, 0);
     s->halfSize = halfSize;
     return s;
@@ -72,7 +75,7 @@ TEST_F(ShatterGlTest, TheGridFollowsTheSpritesSizeOnTheHudScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.halfSize);
     game->ClearSprites();
-    game->Reshape(c.windowWidth, c.windowHeight);
+    Reshape(*game, c.windowWidth, c.windowHeight);
     game->vw = c.viewWidth;
     game->UpdateViewExtents();
     Sprite* sprite = WhiteSprite(c.halfSize);
@@ -92,7 +95,7 @@ TEST_F(ShatterGlTest, TheGridFollowsTheSpritesSizeOnTheHudScale) {
       ASSERT_LT(sparks[i].y, sprite->y + c.halfSize);
     }
   }
-  game->Reshape(kGlWindowWidth, kGlWindowHeight);
+  Reshape(*game, kGlWindowWidth, kGlWindowHeight);
 }
 
 TEST_F(ShatterGlTest, SparksCycleThroughDirectionsAndSpeeds) {
@@ -140,7 +143,7 @@ TEST_F(ShatterGlTest, BlackHiddenOrImagelessSpritesMakeNoBurst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game->ClearSprites();
-    game->textures[PNG_SPRITES64].glName = whiteTexture;
+    graphics.textures[PNG_SPRITES64].glName = whiteTexture;
     Sprite* sprite = game->SpawnSprite(c.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
     if (c.classId == Shield) sprite->halfSize = 32.0f;
     if (c.black) sprite->red = sprite->green = sprite->blue = 0.0f;
@@ -203,10 +206,10 @@ TEST_F(ShatterGlTest, SparksAreDrawnAsPointsAndTheStateIsRestored) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
-    game->BeginWorldView();
-    game->ApplyCamera();
-    game->DrawSparks();
-    game->EndView();
+    BeginWorldView(*game);
+    ApplyCamera(*game);
+    DrawSparks(*game);
+    EndView();
     Frame frame = Read();
     // The world view maps 800 units across the 640-pixel window.
     EXPECT_EQ(frame.At(320, 240).r > 200, liveBurst);

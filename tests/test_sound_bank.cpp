@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include "app/real_imports.h"
 #include "assets/sound_bank.h"
+#include "game/game.h"
+#include "game/sounds.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
 
@@ -22,12 +26,18 @@ std::vector<int32_t> DrainLog() {
   return std::vector<int32_t>(ids, ids + n);
 }
 
+// The game's sounds, asked for as the game asks, reach the bank through the real
+// imports.
 class SoundBankTest : public ::testing::Test {
  protected:
-  void SetUp() override { DrainLog(); }
+  void SetUp() override {
+    game = std::make_unique<Game>();
+    game->imports = &RealImports();
+  }
   void TearDown() override {
     CloseSounds();
     SetResourceOverrides(nullptr, 0);
+    game.reset();
   }
   // Plays id once and says whether that started one more copy of it.
   bool Sounds(SoundId id) {
@@ -35,6 +45,8 @@ class SoundBankTest : public ::testing::Test {
     PlaySfx(id);
     return SlotPlaybacks(id) > before;
   }
+
+  std::unique_ptr<Game> game;
 };
 
 TEST_F(SoundBankTest, EverySoundLoadsWithTheDefaultsOfItsParameterWord) {

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-#include "effects/starfield.h"
+#include "render/graphics.h"
+#include "render/starfield.h"
 #include "tests/support/gl_context.h"
 #include "tests/support/logic_fixture.h"
 
@@ -23,7 +24,7 @@ class StarfieldTest : public LogicTest {
   void SetUp() override {
     LogicTest::SetUp();
     if (!SharedContext()->ok()) GTEST_SKIP() << "no GL context (run under xvfb-run)";
-    game->Reshape(kWindowWidth, kWindowHeight);
+    Reshape(*game, kWindowWidth, kWindowHeight);
     field = std::make_unique<Starfield>(*game);
   }
   // Every star straight ahead of the eye at the given depth.
@@ -132,7 +133,7 @@ TEST_F(StarfieldTest, SetupSeedsEveryLayerInItsColours) {
   for (const Star& s : field->dimStars) check(s, dim);
 
   Starfield first = *field;
-  game->Reshape(kWindowWidth, kWindowHeight);
+  Reshape(*game, kWindowWidth, kWindowHeight);
   field->Setup();
   int moved = 0;
   for (int i = 0; i < kDimStarCount; ++i) moved += first.dimStars[i].x != field->dimStars[i].x;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "render/popups.h"
+#include "effects/floating_texts.h"
 #include "render/text.h"
 #include "tests/support/logic_fixture.h"
 

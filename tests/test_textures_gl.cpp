@@ -13,6 +13,7 @@
 #include "assets/textures.h"
 #include "game/game.h"
 #include "platform/resources.h"
+#include "render/graphics.h"
 #include "tests/png_writer.h"
 #include "tests/support/gl_context.h"
 
@@ -40,7 +41,7 @@ class TexturesGlTest : public ::testing::Test {
     game = std::make_unique<Game>();
   }
   void TearDown() override {
-    if (game != nullptr && game->textures != nullptr) game->ReleaseTextures();
+    if (game != nullptr && graphics.textures != nullptr) ReleaseTextures(graphics.textures), graphics.textures = nullptr;
     SetResourceOverrides(nullptr, 0);
     game.reset();
     context.reset();
@@ -52,7 +53,7 @@ class TexturesGlTest : public ::testing::Test {
     override = {"PNG_TEST", bytes.data(), bytes.size()};
     SetResourceOverrides(&override, 1);
     entry = {};
-    bool ok = game->LoadPngTexture(entry, "PNG_TEST");
+    bool ok = LoadPngTexture(entry, "PNG_TEST");
     glBindTexture(GL_TEXTURE_2D, entry.glName);
     return ok;
   }
@@ -81,11 +82,11 @@ TEST_F(TexturesGlTest, EveryEmbeddedImageBecomesATextureOfItsSizeAndFormat) {
       {PNG_CLOUDS, 512, 256, 24, GL_RGB},
       {PNG_COMIC52, 256, 512, 8, GL_ALPHA},
   };
-  game->LoadTextures();
-  ASSERT_NE(game->textures, nullptr);
+  graphics.textures = LoadTextures();
+  ASSERT_NE(graphics.textures, nullptr);
   EXPECT_EQ(Status(), "");  // no errors and no warnings
   for (const Row& row : rows) {
-    const TextureEntry& entry = game->textures[row.id];
+    const TextureEntry& entry = graphics.textures[row.id];
     SCOPED_TRACE(textureResources[row.id].name);
     EXPECT_EQ(entry.width, row.width);
     EXPECT_EQ(entry.height, row.height);
@@ -102,8 +103,8 @@ TEST_F(TexturesGlTest, EveryEmbeddedImageBecomesATextureOfItsSizeAndFormat) {
     EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
     EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
   }
-  game->ReleaseTextures();
-  EXPECT_EQ(game->textures, nullptr);
+  ReleaseTextures(graphics.textures), graphics.textures = nullptr;
+  EXPECT_EQ(graphics.textures, nullptr);
 }
 
 // The decoded rows reach GL unchanged, the file's top row as texture row 0, with every
@@ -240,16 +241,16 @@ TEST_F(TexturesGlTest, ADamagedImageFailsAloneAmongTheRealOnes) {
                                       c.bytes.size()};
     SetResourceOverrides(&damaged, 1);
     game->statusMessage[0] = '\0';
-    game->LoadTextures();
-    ASSERT_NE(game->textures, nullptr);
+    graphics.textures = LoadTextures();
+    ASSERT_NE(graphics.textures, nullptr);
     EXPECT_EQ(Status().rfind(c.statusPrefix, 0), 0u) << Status();
     for (int i = 0; i < kTextureCount; ++i) {
       SCOPED_TRACE(textureResources[i].name);
-      EXPECT_EQ(game->textures[i].glName == 0, i == PNG_SCORENUMBERS);
-      EXPECT_EQ(game->textures[i].cellSize, textureResources[i].cellSize);
-      EXPECT_EQ(game->textures[i].pixels, nullptr);
+      EXPECT_EQ(graphics.textures[i].glName == 0, i == PNG_SCORENUMBERS);
+      EXPECT_EQ(graphics.textures[i].cellSize, textureResources[i].cellSize);
+      EXPECT_EQ(graphics.textures[i].pixels, nullptr);
     }
-    game->ReleaseTextures();
+    ReleaseTextures(graphics.textures), graphics.textures = nullptr;
   }
 }
 

@@ -137,7 +137,7 @@ TEST_F(SpecialEnemyTest, ShotsOnlyMakeTheToasterSoundADud) {
   Sprite* shot = game->FireShot(PlayerShot, 0.0f, 0.0f, 0.0f, 0.0f, 35, 2);
   ASSERT_NE(shot, nullptr);
   TakeSounds();
-  game->ShotHits(*shot, toaster);
+  game->ScanShotContacts(*shot);
   EXPECT_FALSE(shot->active);
   EXPECT_TRUE(toaster.active);
   EXPECT_TRUE(Heard(TakeSounds(), SND_DudBullet));
@@ -404,8 +404,8 @@ TEST_F(SpecialEnemyTest, AParkedMixerThrowsItsBeatersOnceThenShowsOnlyTheEmptyLo
 // ---- Beaters
 
 TEST_F(SpecialEnemyTest, SpawnBeaterRefusesAnUnknownVariant) {
-  EXPECT_EQ(game->SpawnBeater(0, 0, 2), nullptr);
-  EXPECT_EQ(game->SpawnBeater(0, 0, -1), nullptr);
+  EXPECT_EQ(SpawnBeater(0, 0, 2), nullptr);
+  EXPECT_EQ(SpawnBeater(0, 0, -1), nullptr);
   EXPECT_EQ(game->spriteSlotsUsed, 0);
 }
 
@@ -422,7 +422,7 @@ TEST_F(SpecialEnemyTest, BeaterPictureTurnsOneFacingTowardItsFlightWhileItSpins)
       {23, -8.0f, 0.0f, 0},  // facing 7 toward left (2) across the seam: 0, phase 0
   };
   for (const Case& c : cases) {
-    Sprite* beater = game->SpawnBeater(0, 0, 0);
+    Sprite* beater = SpawnBeater(0, 0, 0);
     ASSERT_NE(beater, nullptr);
     beater->ticksPerFrame = 1000;
     beater->tickCounter = 0;
@@ -435,7 +435,7 @@ TEST_F(SpecialEnemyTest, BeaterPictureTurnsOneFacingTowardItsFlightWhileItSpins)
 }
 
 TEST_F(SpecialEnemyTest, BeaterHomesOnTheShipAtEight) {
-  Sprite* beater = game->SpawnBeater(0.0f, -300.0f, 0);
+  Sprite* beater = SpawnBeater(0.0f, -300.0f, 0);
   ASSERT_NE(beater, nullptr);
   DueNextTick(*beater);
   MoveBeater(*beater);
@@ -444,7 +444,7 @@ TEST_F(SpecialEnemyTest, BeaterHomesOnTheShipAtEight) {
 }
 
 TEST_F(SpecialEnemyTest, ABeaterDiesToOneShotAndIsWorth750) {
-  Sprite* beater = game->SpawnBeater(0, 0, 0);
+  Sprite* beater = SpawnBeater(0, 0, 0);
   ASSERT_NE(beater, nullptr);
   beater->spriteClass->hit(*beater, true);
   EXPECT_FALSE(beater->active);

@@ -4,32 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "effects/background.h"
-#include "render/view.h"
+#include "game/camera.h"
 #include "tests/support/logic_fixture.h"
 
 namespace {
 
-// A background that records how far it was told to scroll.
-class ScrollRecorder : public BackgroundEffect {
- public:
-  explicit ScrollRecorder(Game& game) : BackgroundEffect(game) {}
-  void Scroll(float dx, float dy) override {
-    totalX += dx;
-    totalY += dy;
-    ++calls;
-  }
-  float totalX = 0, totalY = 0;
-  int calls = 0;
-};
-
-class ViewTest : public LogicTest {
- protected:
-  void TearDown() override {
-    game->backgroundEffect = nullptr;
-    LogicTest::TearDown();
-  }
-};
+class ViewTest : public LogicTest {};
 
 TEST_F(ViewTest, ExtentsFollowTheWindowShape) {
   struct Case {
@@ -73,10 +53,8 @@ TEST_F(ViewTest, CameraFollowWrapsOnlyStrictlyPastAnEdgeAndScrollsTheBackground)
       {1921, 961, -1919, -959, -3840, -1920},
       {12, -34, 12, -34, 0, 0},
   };
-  ScrollRecorder recorder(*game);
-  game->backgroundEffect = &recorder;
   for (const Case& c : cases) {
-    recorder.totalX = recorder.totalY = 0;
+    importCalls.scrollX = importCalls.scrollY = 0;
     float x = c.x, y = c.y;
     game->CenterCameraOn(x, y);
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
@@ -84,12 +62,12 @@ TEST_F(ViewTest, CameraFollowWrapsOnlyStrictlyPastAnEdgeAndScrollsTheBackground)
     EXPECT_EQ(y, c.endY);
     EXPECT_EQ(game->cameraX, c.endX);
     EXPECT_EQ(game->cameraY, c.endY);
-    EXPECT_EQ(recorder.totalX, c.scrollX);
-    EXPECT_EQ(recorder.totalY, c.scrollY);
+    EXPECT_EQ(importCalls.scrollX, c.scrollX);
+    EXPECT_EQ(importCalls.scrollY, c.scrollY);
   }
 
   // Without a background the camera still follows.
-  game->backgroundEffect = nullptr;
+  game->imports = &NullImports();
   float x = 1930, y = 0;
   game->CenterCameraOn(x, y);
   EXPECT_EQ(game->cameraX, -1910.0f);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "render/graphics.h"
+#include "render/view.h"
 #include "tests/support/gl_context.h"
 #include "tests/support/logic_fixture.h"
 
@@ -23,7 +25,7 @@ class ViewGlTest : public LogicTest {
     LogicTest::SetUp();
     context = SharedContext();
     if (!context->ok()) GTEST_SKIP() << "no GL context (run under xvfb-run)";
-    game->Reshape(kWindowWidth, kWindowHeight);
+    Reshape(*game, kWindowWidth, kWindowHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
@@ -74,11 +76,11 @@ TEST_F(ViewGlTest, WorldPointsLandWhereTheMappingSays) {
     game->vw = c.vw;
     game->UpdateViewExtents();
     glClear(GL_COLOR_BUFFER_BIT);
-    game->BeginWorldView();
+    BeginWorldView(*game);
     glRotatef(game->roll, 0, 0, 1);
-    game->ApplyCamera();
+    ApplyCamera(*game);
     DrawSquare(c.x, c.y, 10.0f * c.vw / 800.0f);
-    game->EndView();
+    EndView();
     std::vector<uint8_t> pixels = context->ReadPixels();
 
     double radians = c.roll * M_PI / 180.0;
@@ -101,9 +103,9 @@ TEST_F(ViewGlTest, HudPointsIgnoreRollAndCamera) {
   game->cameraX = 700;
   game->roll = 30;
   game->UpdateViewExtents();
-  game->BeginHudView();
+  BeginHudView(*game);
   DrawSquare(200, -100, 10);
-  game->EndView();
+  EndView();
   std::vector<uint8_t> pixels = context->ReadPixels();
   // 800 HUD units across 320 pixels, 600 up 240.
   EXPECT_TRUE(Lit(pixels, 240, 80));

@@ -14,6 +14,7 @@
 #include "platform/events.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "render/graphics.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(WindowTest, WindowedAndFullScreenWindows) {
     EXPECT_EQ(game->viewportWidth, static_cast<float>(desktop.width - c.widthMargin));
     EXPECT_EQ(game->viewportHeight, static_cast<float>(desktop.height - c.heightMargin));
     EXPECT_EQ(theGlWindow->active, 1);
-    EXPECT_TRUE(game->glReady);
+    EXPECT_EQ(theGlWindow->glReady, 1);
     CloseWindow();
     EXPECT_EQ(theGlWindow->windowHandle, nullptr);
     EXPECT_EQ(theGlWindow->glContext, nullptr);
@@ -136,16 +137,16 @@ TEST_F(WindowTest, F1RebuildsTheWindowAndKeepsTheGame) {
     EXPECT_EQ(game->spriteSlotsUsed, slots);
     EXPECT_EQ(game->sprites[0].x, firstX);
     // The graphics are made again for the new context.
-    ASSERT_NE(game->textures, nullptr);
+    ASSERT_NE(graphics.textures, nullptr);
     int textures = 0;
     for (int i = 0; i < kTextureCount; ++i) {
-      if (game->textures[i].glName == 0) continue;
+      if (graphics.textures[i].glName == 0) continue;
       ++textures;
-      EXPECT_EQ(glIsTexture(game->textures[i].glName), GL_TRUE) << "texture " << i;
+      EXPECT_EQ(glIsTexture(graphics.textures[i].glName), GL_TRUE) << "texture " << i;
     }
     EXPECT_GT(textures, 0);
-    EXPECT_NE(game->backgroundEffect, nullptr);
-    EXPECT_NE(game->textPrinter, nullptr);
+    EXPECT_NE(graphics.backgroundEffect, nullptr);
+    EXPECT_NE(graphics.textPrinter, nullptr);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);

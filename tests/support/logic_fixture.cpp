@@ -1,42 +1,62 @@
 #include "tests/support/logic_fixture.h"
 
-#include "assets/sound_bank.h"
-#include "effects/sparks.h"
-#include "game/high_scores.h"
+#include "assets/textures.h"
 #include "game/random.h"
-#include "render/score_display.h"
-#include "render/view.h"
 
 const TextureSize kTextureSizes[kTextureCount] = {
     {512, 128}, {512, 64}, {1024, 256}, {1024, 512}, {1024, 64},
     {1024, 256}, {64, 1024}, {128, 128}, {512, 256}, {256, 512},
 };
 
-void LogicTest::SetUp() {
-  game = std::make_unique<Game>();
-  for (int i = 0; i < kTextureCount; ++i) {
-    textureTable[i].width = kTextureSizes[i].width;
-    textureTable[i].height = kTextureSizes[i].height;
-    textureTable[i].cellSize = textureResources[i].cellSize;
-    textureTable[i].bitsPerPixel = 32;
-  }
-  game->textures = textureTable;
-  game->BuildDirectionTable();
-  game->UpdateViewExtents();
-  ResetHighScores();
-  SeedRandom(12345);
-  cameraTween = {};
-  scoreRoll = {};
-  burstOpen = false;
-  int32_t drain[64];
-  while (TakeSoundLog(drain, 64) > 0) {
-  }
+ImportCalls importCalls = {};
+
+namespace {
+
+bool RealSheetSizes(int32_t sheet, SheetGeometry* out) {
+  if (sheet < 0 || sheet >= kTextureCount) return false;
+  *out = SheetGeometry{kTextureSizes[sheet].width, kTextureSizes[sheet].height,
+                       textureResources[sheet].cellSize};
+  return true;
 }
 
-void LogicTest::TearDown() {
-  game->textures = nullptr;
-  game.reset();
+void CountScroll(float dx, float dy) {
+  importCalls.scrollX += dx;
+  importCalls.scrollY += dy;
+  importCalls.scrolls += 1;
 }
+void CountRebuild() { importCalls.backgroundRebuilds += 1; }
+void CountAttract(Game&) { importCalls.attractDraws += 1; }
+void CountPlay(Game&) { importCalls.playDraws += 1; }
+void CountNameEntry(Game&) { importCalls.nameEntryDraws += 1; }
+
+GameImports MakeLogicTestImports() {
+  GameImports imports = NullImports();
+  imports.sheetGeometry = RealSheetSizes;
+  imports.scrollBackground = CountScroll;
+  imports.rebuildBackground = CountRebuild;
+  imports.drawAttract = CountAttract;
+  imports.drawPlayFrame = CountPlay;
+  imports.drawNameEntry = CountNameEntry;
+  return imports;
+}
+
+}  // namespace
+
+const GameImports& LogicTestImports() {
+  static const GameImports imports = MakeLogicTestImports();
+  return imports;
+}
+
+void LogicTest::SetUp() {
+  game = std::make_unique<Game>();
+  game->imports = &LogicTestImports();
+  importCalls = {};
+  game->BuildDirectionTable();
+  game->UpdateViewExtents();
+  SeedRandom(12345);
+}
+
+void LogicTest::TearDown() { game.reset(); }
 
 void LogicTest::Tick() {
   game->now += 0.051f;

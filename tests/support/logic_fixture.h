@@ -1,13 +1,13 @@
 #pragma once
-// A fresh Game for a logic test: no window, no GL context, no sound device. The
-// texture table holds the sheet sizes as the decoder would report them, so classes
-// with frames can be assigned.
+// A fresh Game for a logic test: no window, no GL context, no sound device. Its imports
+// do nothing, except that the sprite sheets report the sizes the decoder gives the
+// real images (so classes with frames get their texture cells), and that the calls
+// a test may want to see are counted in importCalls.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "assets/textures.h"
 #include "game/game.h"
 
 class LogicTest : public ::testing::Test {
@@ -21,7 +21,6 @@ class LogicTest : public ::testing::Test {
   void Ticks(int n);
 
   std::unique_ptr<Game> game;
-  TextureEntry textureTable[kTextureCount] = {};
 };
 
 // The sizes of the ten images, in TextureId order.
@@ -29,3 +28,15 @@ struct TextureSize {
   uint32_t width, height;
 };
 extern const TextureSize kTextureSizes[kTextureCount];
+
+// What the game asked of a logic test's imports since the test began.
+struct ImportCalls {
+  float scrollX, scrollY;  // the background's scrolls, summed
+  int scrolls;
+  int backgroundRebuilds;
+  int attractDraws, playDraws, nameEntryDraws;
+};
+extern ImportCalls importCalls;
+
+// The logic tests' imports, described above.
+const GameImports& LogicTestImports();

@@ -7,6 +7,7 @@
 
 #include "assets/sound_bank.h"
 #include "game/game.h"
+#include "game/sounds.h"
 
 namespace world_queries {
 

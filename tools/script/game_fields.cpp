@@ -4,8 +4,11 @@
 #include <functional>
 #include <limits>
 
+#include "app/shell.h"
+#include "effects/floating_texts.h"
 #include "effects/sparks.h"
-#include "render/popups.h"
+#include "game/attract_pages.h"
+#include "render/graphics.h"
 #include "sprites/sprite.h"
 
 namespace {
@@ -14,7 +17,6 @@ constexpr int64_t kInt32Lowest = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Highest = std::numeric_limits<int32_t>::max();
 constexpr int64_t kUint32Highest = std::numeric_limits<uint32_t>::max();
 constexpr int32_t kNoSlot = -1;
-constexpr int32_t kAttractPages = 5;
 constexpr int32_t kHighestThrustLevel = 3;
 
 struct ClassNameRow {
@@ -79,15 +81,7 @@ void Write(JsonWriter& json, const char (&text)[N]) {
 
 // ---- Reading values
 
-bool Read(const char* text, float& out, ScriptError& error) {
-  double value = 0.0;
-  if (!ParseNumber(text, &value, error)) return false;
-  if (value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max()) {
-    return Fail(error, "%s is too large", text);
-  }
-  out = static_cast<float>(value);
-  return true;
-}
+bool Read(const char* text, float& out, ScriptError& error) { return ParseFloat(text, &out, error); }
 
 bool Read(const char* text, int32_t& out, ScriptError& error) {
   int64_t value = 0;
@@ -239,11 +233,32 @@ constexpr SpriteField BoundedSpriteMember(const char* name) {
   return {name, &WriteSpriteMember<Member>, &SetSpriteBounded<Member, Lowest, Highest>};
 }
 
+// What the graphics of the window's context make as background: held with the
+// graphics, not the Game.
+void WriteBackgroundKind(JsonWriter& json, const Game&) { json.Integer(graphics.backgroundKind); }
+
+bool SetBackgroundKind(Game&, const char* text, ScriptError& error) {
+  return ReadValue(text, graphics.backgroundKind, error);
+}
+
+// Whether the window has a context ready for frames: held by the shell's window.
+void WriteGlReady(JsonWriter& json, const Game&) {
+  json.Flag(theGlWindow != nullptr && theGlWindow->glReady == 1);
+}
+
+bool SetGlReady(Game&, const char* text, ScriptError& error) {
+  bool ready = false;
+  if (!ReadValue(text, ready, error)) return false;
+  if (theGlWindow == nullptr) return Fail(error, "there is no window");
+  theGlWindow->glReady = ready ? 1 : 0;
+  return true;
+}
+
 }  // namespace
 
 const GameField kGameFields[] = {
     GameMember<&Game::mode>("mode"),
-    BoundedGameMember<&Game::attractPage, 0, kAttractPages - 1>("attractPage"),
+    BoundedGameMember<&Game::attractPage, 0, kAttractPageCount - 1>("attractPage"),
     GameMember<&Game::introPending>("introPending"),
     GameMember<&Game::ticks>("ticks"),
     GameMember<&Game::now>("now"),
@@ -295,8 +310,8 @@ const GameField kGameFields[] = {
     GameMember<&Game::specialChance>("specialChance"),
     GameSlot<&Game::player>("player"),
     GameSlot<&Game::shield>("shield"),
-    GameMember<&Game::backgroundKind>("backgroundKind"),
-    GameMember<&Game::glReady>("glReady"),
+    {"backgroundKind", &WriteBackgroundKind, &SetBackgroundKind},
+    {"glReady", &WriteGlReady, &SetGlReady},
 };
 const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
 

@@ -7,6 +7,18 @@
 #include <type_traits>
 #include <utility>
 
+#include "app/shell.h"
+#include "render/graphics.h"
+#include "render/hud.h"
+#include "render/logo.h"
+#include "render/popups.h"
+#include "render/radar.h"
+#include "render/score_display.h"
+#include "render/screens.h"
+#include "render/spark_drawing.h"
+#include "render/sprite_drawing.h"
+#include "render/view.h"
+#include "sprites/behaviours.h"
 #include "tools/script/game_fields.h"
 
 namespace {
@@ -43,13 +55,7 @@ template <>
 struct Argument<float> {
   using Stored = float;
   static bool Read(Game&, const char* text, Stored& out, ScriptError& error) {
-    double value = 0.0;
-    if (!ParseNumber(text, &value, error)) return false;
-    if (value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max()) {
-      return Fail(error, "%s is too large", text);
-    }
-    out = static_cast<float>(value);
-    return true;
+    return ParseFloat(text, &out, error);
   }
   static float Get(Stored value) { return value; }
 };
@@ -82,8 +88,21 @@ struct Argument<const Sprite&> : Argument<Sprite&> {};
 void PrintResult(const Game&, bool result) { printf("%s\n", result ? "true" : "false"); }
 void PrintResult(const Game& game, Sprite* result) { printf("%d\n", SlotOf(game, result)); }
 
+// How an operation is called with the game and its arguments: a member of the Game,
+// a function of the game, or a function of its arguments alone.
+template <auto Function, typename... A>
+decltype(auto) CallOperation(Game& game, A&&... arguments) {
+  if constexpr (std::is_member_function_pointer_v<decltype(Function)>) {
+    return (game.*Function)(std::forward<A>(arguments)...);
+  } else if constexpr (std::is_invocable_v<decltype(Function), Game&, A...>) {
+    return Function(game, std::forward<A>(arguments)...);
+  } else {
+    return Function(std::forward<A>(arguments)...);
+  }
+}
+
 // Reads every argument, then runs the operation and prints what it returns.
-template <auto Method, typename R, typename... A, size_t... I>
+template <auto Function, typename R, typename... A, size_t... I>
 bool Invoke(Game& game, const char* const* words, ScriptError& error,
             std::index_sequence<I...>) {
   std::tuple<typename Argument<A>::Stored...> values{};
@@ -91,38 +110,55 @@ bool Invoke(Game& game, const char* const* words, ScriptError& error,
   ((ok = ok && Argument<A>::Read(game, words[I], std::get<I>(values), error)), ...);
   if (!ok) return false;
   if constexpr (std::is_void_v<R>) {
-    (game.*Method)(Argument<A>::Get(std::get<I>(values))...);
+    CallOperation<Function>(game, Argument<A>::Get(std::get<I>(values))...);
   } else {
-    PrintResult(game, (game.*Method)(Argument<A>::Get(std::get<I>(values))...));
+    PrintResult(game, CallOperation<Function>(game, Argument<A>::Get(std::get<I>(values))...));
   }
   return true;
 }
 
-template <typename Method>
+// The arguments a script gives an operation: all its parameters but the game.
+template <typename R, typename... A>
+struct Arguments {
+  static constexpr int kArity = sizeof...(A);
+  template <auto Function>
+  static bool Run(Game& game, const char* const* words, ScriptError& error) {
+    return Invoke<Function, R, A...>(game, words, error, std::index_sequence_for<A...>{});
+  }
+};
+
+template <typename Function>
 struct Shape;
 
 template <typename R, typename... A>
-struct Shape<R (Game::*)(A...)> {
-  static constexpr int kArity = sizeof...(A);
-  template <auto Method>
-  static bool Run(Game& game, const char* const* words, ScriptError& error) {
-    return Invoke<Method, R, A...>(game, words, error, std::index_sequence_for<A...>{});
-  }
-};
+struct Shape<R (Game::*)(A...)> : Arguments<R, A...> {};
 
 template <typename R, typename... A>
-struct Shape<R (Game::*)(A...) const> {
-  static constexpr int kArity = sizeof...(A);
-  template <auto Method>
-  static bool Run(Game& game, const char* const* words, ScriptError& error) {
-    return Invoke<Method, R, A...>(game, words, error, std::index_sequence_for<A...>{});
-  }
-};
+struct Shape<R (Game::*)(A...) const> : Arguments<R, A...> {};
 
-template <auto Method>
+template <typename R, typename... A>
+struct Shape<R (*)(Game&, A...)> : Arguments<R, A...> {};
+
+template <typename R, typename... A>
+struct Shape<R (*)(const Game&, A...)> : Arguments<R, A...> {};
+
+// Functions that need no game (their first parameter is something else, or none).
+template <typename R>
+struct Shape<R (*)()> : Arguments<R> {};
+
+template <typename R, typename First, typename... A>
+  requires(!std::is_same_v<std::remove_cvref_t<First>, Game>)
+struct Shape<R (*)(First, A...)> : Arguments<R, First, A...> {};
+
+// The shell's flag that the window's context is ready for frames, as the window sets it.
+void SetGlReady(Game&, bool ready) {
+  if (theGlWindow != nullptr) theGlWindow->glReady = ready ? 1 : 0;
+}
+
+template <auto Function>
 constexpr GameOperation Op(const char* name) {
-  using MethodShapeOf = Shape<decltype(Method)>;
-  return {name, MethodShapeOf::kArity, &MethodShapeOf::template Run<Method>};
+  using FunctionShape = Shape<decltype(Function)>;
+  return {name, FunctionShape::kArity, &FunctionShape::template Run<Function>};
 }
 
 }  // namespace
@@ -135,25 +171,19 @@ const GameOperation kGameOperations[] = {
     Op<&Game::ResetToAttract>("ResetToAttract"),
     Op<&Game::StartGame>("StartGame"),
     Op<&Game::AddScore>("AddScore"),
-    Op<&Game::Reshape>("Reshape"),
-    Op<&Game::SetGlReady>("SetGlReady"),
-    Op<&Game::TickDue>("TickDue"),
+    Op<&Reshape>("Reshape"),
+    Op<&SetGlReady>("SetGlReady"),
     Op<&Game::RunPlayTick>("RunPlayTick"),
     // Keys
     Op<&Game::OnKey>("OnKey"),
-    Op<&Game::AttractKey>("AttractKey"),
-    Op<&Game::PlayKey>("PlayKey"),
-    Op<&Game::GlobalKey>("GlobalKey"),
-    Op<&Game::RebuildBackgroundEffect>("RebuildBackgroundEffect"),
+    Op<&RebuildBackgroundEffect>("RebuildBackgroundEffect"),
     // Levels, waves and game over
     Op<&Game::SetupLevel>("SetupLevel"),
-    Op<&Game::NextLevel>("NextLevel"),
     Op<&Game::CheckScoreMilestones>("CheckScoreMilestones"),
     Op<&Game::RunDirector>("RunDirector"),
     Op<&Game::SpawnDrifter>("SpawnDrifter"),
     Op<&Game::SpawnAtRandom>("SpawnAtRandom"),
     Op<&Game::SpawnPickup>("SpawnPickup"),
-    Op<&Game::SpawnBigPickup>("SpawnBigPickup"),
     Op<&Game::NextShip>("NextShip"),
     Op<&Game::EndGame>("EndGame"),
     // High scores
@@ -171,50 +201,44 @@ const GameOperation kGameOperations[] = {
     Op<&Game::FireShot>("FireShot"),
     Op<&Game::ScanShotContacts>("ScanShotContacts"),
     Op<&Game::ScanTeapotContacts>("ScanTeapotContacts"),
-    Op<&Game::ShotHits>("ShotHits"),
-    Op<&Game::TeapotTouches>("TeapotTouches"),
     Op<&Game::Explode>("Explode"),
     Op<&Game::AwardPoints>("AwardPoints"),
-    Op<&Game::SpawnFragment>("SpawnFragment"),
-    // Toaster, mixer, pick-ups, debris
-    Op<&Game::PopMuffins>("PopMuffins"),
-    Op<&Game::SpawnBeater>("SpawnBeater"),
-    Op<&Game::CollectPickup>("CollectPickup"),
+    // Toaster, mixer, debris
+    Op<&SpawnBeater>("SpawnBeater"),
     Op<&Game::SpawnDebris>("SpawnDebris"),
     Op<&Game::SpawnGongShake>("SpawnGongShake"),
     // Sparks and shatter
     Op<&Game::BeginSparkBurst>("BeginSparkBurst"),
     Op<&Game::EndSparkBurst>("EndSparkBurst"),
     Op<&Game::UpdateSparks>("UpdateSparks"),
-    Op<&Game::DrawSparks>("DrawSparks"),
+    Op<&DrawSparks>("DrawSparks"),
     Op<&Game::ShatterSprite>("ShatterSprite"),
     // View and camera
     Op<&Game::UpdateViewExtents>("UpdateViewExtents"),
-    Op<&Game::BeginWorldView>("BeginWorldView"),
-    Op<&Game::ApplyCamera>("ApplyCamera"),
-    Op<&Game::BeginHudView>("BeginHudView"),
-    Op<&Game::EndView>("EndView"),
+    Op<&BeginWorldView>("BeginWorldView"),
+    Op<&ApplyCamera>("ApplyCamera"),
+    Op<&BeginHudView>("BeginHudView"),
+    Op<&EndView>("EndView"),
     Op<&Game::StartCameraTween>("StartCameraTween"),
     Op<&Game::AdvanceCameraTween>("AdvanceCameraTween"),
     Op<&Game::BuildDirectionTable>("BuildDirectionTable"),
     // Drawing
-    Op<&Game::DrawSprite>("DrawSprite"),
-    Op<&Game::DrawSpriteAtOrigin>("DrawSpriteAtOrigin"),
-    Op<&Game::DrawClouds>("DrawClouds"),
+    Op<&DrawSprite>("DrawSprite"),
+    Op<&DrawSpriteAtOrigin>("DrawSpriteAtOrigin"),
+    Op<&DrawClouds>("DrawClouds"),
     Op<&Game::AddScorePopup>("AddScorePopup"),
     Op<&Game::UpdatePopups>("UpdatePopups"),
-    Op<&Game::DrawPopups>("DrawPopups"),
-    Op<&Game::DrawHud>("DrawHud"),
-    Op<&Game::DrawRadar>("DrawRadar"),
-    Op<&Game::DrawRadarBlip>("DrawRadarBlip"),
+    Op<&DrawPopups>("DrawPopups"),
+    Op<&DrawHud>("DrawHud"),
+    Op<&DrawRadar>("DrawRadar"),
     Op<&Game::SetScoreDisplay>("SetScoreDisplay"),
-    Op<&Game::UpdateScoreDisplay>("UpdateScoreDisplay"),
+    Op<&UpdateScoreDisplay>("UpdateScoreDisplay"),
     Op<&Game::CreateScoreDigits>("CreateScoreDigits"),
-    Op<&Game::DrawAttract>("DrawAttract"),
-    Op<&Game::DrawPlayFrame>("DrawPlayFrame"),
-    Op<&Game::DrawNameEntry>("DrawNameEntry"),
-    Op<&Game::DrawHighScores>("DrawHighScores"),
-    Op<&Game::DrawLogo>("DrawLogo"),
+    Op<&DrawAttract>("DrawAttract"),
+    Op<&DrawPlayFrame>("DrawPlayFrame"),
+    Op<&DrawNameEntry>("DrawNameEntry"),
+    Op<&DrawHighScores>("DrawHighScores"),
+    Op<&DrawLogo>("DrawLogo"),
 };
 const int kGameOperationCount =
     static_cast<int>(sizeof kGameOperations / sizeof kGameOperations[0]);

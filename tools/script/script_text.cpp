@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -79,6 +80,16 @@ bool ParseNumber(const char* text, double* value, ScriptError& error) {
     return Fail(error, "'%s' is not a finite number", text);
   }
   *value = parsed;
+  return true;
+}
+
+bool ParseFloat(const char* text, float* value, ScriptError& error) {
+  double parsed = 0.0;
+  if (!ParseNumber(text, &parsed, error)) return false;
+  if (parsed > std::numeric_limits<float>::max() || parsed < -std::numeric_limits<float>::max()) {
+    return Fail(error, "%s is too large", text);
+  }
+  *value = static_cast<float>(parsed);
   return true;
 }
 

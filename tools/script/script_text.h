@@ -30,6 +30,8 @@ bool ParseInteger(const char* text, int64_t lowest, int64_t highest, int64_t* va
                   ScriptError& error);
 // A finite decimal number.
 bool ParseNumber(const char* text, double* value, ScriptError& error);
+// A finite decimal number within the range of a float.
+bool ParseFloat(const char* text, float* value, ScriptError& error);
 // true/false, yes/no or 1/0.
 bool ParseFlag(const char* text, bool* value, ScriptError& error);
 // Seconds as whole milliseconds, rounded to the nearest: 0 .. a million seconds.

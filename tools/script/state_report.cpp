@@ -1,9 +1,8 @@
 #include "tools/script/state_report.h"
 
-#include "assets/sound_bank.h"
-#include "effects/sparks.h"
 #include "game/high_scores.h"
-#include "render/popups.h"
+#include "game/invariants.h"
+#include "game/sounds.h"
 #include "tools/script/game_fields.h"
 #include "tools/script/json_writer.h"
 
@@ -81,34 +80,7 @@ void DumpSounds(FILE* out) {
 }
 
 bool CheckInvariants(const Game& game, ScriptError& error) {
-  if (game.spriteSlotsUsed < 0 || game.spriteSlotsUsed > kPoolSize) {
-    return Fail(error, "spriteSlotsUsed %d is outside 0..%d", game.spriteSlotsUsed, kPoolSize);
-  }
-  int32_t active = 0;
-  for (int32_t slot = 0; slot < game.spriteSlotsUsed; ++slot) {
-    if (game.sprites[slot].active) ++active;
-  }
-  if (active != game.liveSprites) {
-    return Fail(error, "liveSprites is %d but %d slots below spriteSlotsUsed are active",
-                game.liveSprites, active);
-  }
-  if (game.spriteSlotsUsed > 0 && !game.sprites[game.spriteSlotsUsed - 1].active) {
-    return Fail(error, "the top used slot %d is not live", game.spriteSlotsUsed - 1);
-  }
-  if (game.player != nullptr && SlotOf(game, game.player) < 0) {
-    return Fail(error, "player points outside the pool");
-  }
-  if (game.shield != nullptr && SlotOf(game, game.shield) < 0) {
-    return Fail(error, "shield points outside the pool");
-  }
-  if (game.sparkCount < 0 || game.sparkCount > kSparkCapacity) {
-    return Fail(error, "sparkCount %d is outside 0..%d", game.sparkCount, kSparkCapacity);
-  }
-  if (game.burstCount < 0 || game.burstCount > kBurstCapacity) {
-    return Fail(error, "burstCount %d is outside 0..%d", game.burstCount, kBurstCapacity);
-  }
-  if (game.popupCount < 0 || game.popupCount > kPopupCapacity) {
-    return Fail(error, "popupCount %d is outside 0..%d", game.popupCount, kPopupCapacity);
-  }
-  return true;
+  char reason[kInvariantReasonSize];
+  if (CheckInvariants(game, reason)) return true;
+  return Fail(error, "%s", reason);
 }

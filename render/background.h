@@ -1,6 +1,6 @@
 #pragma once
 // The background behind every screen, behind a small interface; the starfield is
-// its one kind.
+// its one kind. Made with the graphics of each GL context (render/graphics.h).
 
 #include <cstdint>
 

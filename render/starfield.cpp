@@ -3,7 +3,7 @@
 // rate. Stars that pass the eye or drift far out of view are reborn at the far end
 // around the camera.
 
-#include "effects/starfield.h"
+#include "render/starfield.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

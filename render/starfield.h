@@ -1,7 +1,7 @@
 #pragma once
 // The 3D starfield: three layers of point stars streaming toward the viewer.
 
-#include "effects/background.h"
+#include "render/background.h"
 
 struct Vec3 {
   float x, y, z;

@@ -1,0 +1,7 @@
+#pragma once
+// The imports of the game as it ships: the shell's clock, the sound bank, the loaded
+// textures, the renderer's capture and screens.
+
+#include "game/imports.h"
+
+const GameImports& RealImports();

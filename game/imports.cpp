@@ -1,0 +1,21 @@
+#include "game/imports.h"
+
+namespace {
+
+void NoClock() {}
+void NoSounds() {}
+void Silence(SoundId) {}
+bool NoSheet(int32_t, SheetGeometry*) { return false; }
+int32_t NothingCaptured(const Game&, const Sprite&, uint8_t*) { return 0; }
+void NoScroll(float, float) {}
+void NoBackground() {}
+void NoScreen(Game&) {}
+
+constexpr GameImports kNullImports = {
+    NoClock, NoSounds, Silence, NoSheet, NothingCaptured, NoScroll, NoBackground,
+    NoScreen, NoScreen, NoScreen,
+};
+
+}  // namespace
+
+const GameImports& NullImports() { return kNullImports; }

@@ -1,0 +1,53 @@
+#pragma once
+// What the simulation needs from the world outside it, as one table of calls: the
+// clock, the sound bank, the sprite sheets' cell geometry, the sprite's pixels for the
+// shatter, and the screens. The simulation reaches nothing else outside game/,
+// sprites/ and effects/. The shell fills the table with the real platform, sound bank
+// and renderer (app/real_imports.cpp); NullImports() does nothing at all, for logic
+// tests, benchmarks and headless runs.
+
+#include <cstdint>
+
+#include "game/resource_ids.h"
+
+class Game;
+struct Sprite;
+
+// The cells of a loaded sprite sheet, as its texture was decoded.
+struct SheetGeometry {
+  uint32_t width;    // pixels
+  uint32_t height;   // pixels
+  int32_t cellSize;  // edge of one square cell in pixels, 0 for an image that is no sheet
+};
+
+// The largest edge, in pixels, of the square grid the shatter reads a sprite from.
+constexpr int kShatterGridMax = 64;
+constexpr int kShatterBytesPerPixel = 4;
+
+struct GameImports {
+  // Fixes the origin of the game clock; later calls change nothing.
+  void (*startClock)();
+  // Opens the sound device and decodes the sound bank; silence when there is none.
+  void (*loadSounds)();
+  // Starts one playback of a sound, fire and forget.
+  void (*playSound)(SoundId id);
+  // The cell geometry of a sheet; false while it is not loaded (a sprite then keeps
+  // the texture fields it had).
+  bool (*sheetGeometry)(int32_t sheet, SheetGeometry* out);
+  // Renders the sprite alone, unrotated by the world view, and reads back the edge x
+  // edge grid (edge <= kShatterGridMax) of RGBA pixels its square covers, lowest row
+  // first, into pixels; returns edge, or 0 when nothing could be read.
+  int32_t (*captureSprite)(const Game& game, const Sprite& sprite, uint8_t* pixels);
+  // Moves the background with the camera's jump across the world's wrap.
+  void (*scrollBackground)(float dx, float dy);
+  // Key B: a fresh background effect.
+  void (*rebuildBackground)();
+  // Draws one frame of a screen; the frame driver calls the one of its mode.
+  void (*drawAttract)(Game& game);
+  void (*drawPlayFrame)(Game& game);
+  void (*drawNameEntry)(Game& game);
+};
+
+// The table that does nothing: no clock, silence, no sheets, nothing captured, nothing
+// drawn.
+const GameImports& NullImports();

@@ -1,0 +1,41 @@
+#pragma once
+// The graphics made for each GL context: the textures, the text printer and the
+// background effect, and the GL state and projection of the window. InitGraphics makes
+// them once the window's context is current; ReleaseGraphics frees them before the
+// context goes. The Game holds none of them.
+
+#include <cstdint>
+
+#include "game/imports.h"
+
+class Game;
+class TextPrinter;
+class BackgroundEffect;
+struct TextureEntry;
+
+struct Graphics {
+  TextureEntry* textures = nullptr;  // kTextureCount entries, or null
+  TextPrinter* textPrinter = nullptr;
+  BackgroundEffect* backgroundEffect = nullptr;
+  int32_t backgroundKind = 0;  // what InitGraphics makes: 0 the starfield
+};
+
+// The graphics of the current context, one for the program.
+extern Graphics graphics;
+
+// The GL state, the textures, the text printer, the background, the direction table
+// and the view extents, for the context that is current.
+bool InitGraphics(Game& game);
+void ReleaseGraphics();
+// The window's client area is now width x height pixels: viewport, perspective, view
+// extents and a reseeded background.
+void Reshape(Game& game, int width, int height);
+// Key B: a fresh background effect, seeded at once.
+void RebuildBackgroundEffect(Game& game);
+// Moves the background with the camera's jump across the world's wrap.
+void ScrollBackground(float dx, float dy);
+
+// The GL texture of an image, or 0 while none is loaded.
+uint32_t SheetGlName(int32_t sheet);
+// The decoded size and cells of a loaded image; false while it is not loaded.
+bool LoadedSheetGeometry(int32_t sheet, SheetGeometry* out);

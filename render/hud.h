@@ -1,0 +1,8 @@
+#pragma once
+// The play HUD: the score digits, the level and spare-ship lines, the two message
+// lines and the debug overlay, in the HUD view.
+
+class Game;
+
+// Turns the odometer to this moment of its roll, then draws the HUD.
+void DrawHud(Game& game);

@@ -1,0 +1,20 @@
+#pragma once
+// Sprites as textured, alpha-blended squares cut from their sheets, and the faint
+// cloud backdrop behind the world.
+
+#include <cstdint>
+
+class Game;
+struct Sprite;
+
+// One sprite in the world view, at the copy of its position nearest the camera, its
+// alpha scaled by the global fade.
+void DrawSprite(const Game& game, const Sprite& sprite);
+// The sprite's square on the current origin, unrotated and in exactly its own colour:
+// what the pixel shatter reads back.
+void DrawSpriteAtOrigin(const Sprite& sprite);
+// At the stored position with no wrap (the HUD digits), shaded from the bottom colour
+// to the top colour; the fade does not apply.
+void DrawSpriteShaded(const Sprite& sprite, const uint8_t* topColor, const uint8_t* bottomColor);
+// The backdrop: 3 x 3 copies of the world rectangle around the origin.
+void DrawClouds(const Game& game);
