@@ -1,3 +1,34 @@
-#include "app/shell.h"
+#include <cstdio>
 
-int main() { return RunProgram(); }
+#include "app/command_line.h"
+#include "app/shell.h"
+#include "assets/sound_bank.h"
+
+namespace {
+
+// The help or the version went out whole: a full disk or a closed pipe is a failure.
+int AnsweredExitCode() {
+  return fflush(stdout) == 0 && ferror(stdout) == 0 ? kExitAnswered : kExitUnwritten;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine line = ReadCommandLine(argc, argv);
+  switch (line.verdict) {
+    case CommandLineVerdict::ShowHelp:
+      WriteUsage(stdout);
+      return AnsweredExitCode();
+    case CommandLineVerdict::ShowVersion:
+      WriteVersion(stdout);
+      return AnsweredExitCode();
+    case CommandLineVerdict::Misuse:
+      fprintf(stderr, "vorplen: %s\n", line.complaint);
+      WriteUsage(stderr);
+      return kExitMisuse;
+    case CommandLineVerdict::Play:
+      break;
+  }
+  AllowSoundDevice(line.soundDevice);
+  return RunProgram(line.startAnswer);
+}

@@ -106,9 +106,9 @@ int ShutDown() {
   return kExitNormal;
 }
 
-int RunProgram() {
+int RunProgram(StartAnswer answer) {
   int exitCode = kExitNormal;
-  if (!StartUp(StartAnswer::Ask, &exitCode)) return exitCode;
+  if (!StartUp(answer, &exitCode)) return exitCode;
   while (running == 1) {
     if (!OpenWindow()) break;
     while (PumpTurn(true) != PumpStep::Ended) {

@@ -59,6 +59,9 @@ void UnregisterWindowClass(AppInfo* appInfo);
 bool CreateGlWindow(GlWindow* window);
 // Releases the context and the window, and shows the cursor again after full screen.
 bool DestroyGlWindow(GlWindow* window);
+// Puts the game's icon (the compiled-in PNG_ICON) on a new window; a window whose icon
+// cannot be read keeps the desktop's default.
+void ShowGameIcon(void* windowHandle);
 
 // The window procedure: acts on one event of the window (the quit event is the pump's).
 void WindowProcedure(GlWindow* window, const PlatformEvent& event);
@@ -97,5 +100,6 @@ PumpStep PumpTurn(bool mayWait);
 void CloseWindow();
 // Closes the sound library and the platform; returns the exit code.
 int ShutDown();
-// The whole program: start-up, windows with their pumps, shutdown.
-int RunProgram();
+// The whole program: start-up (the question settled by answer), windows with their
+// pumps, shutdown.
+int RunProgram(StartAnswer answer);

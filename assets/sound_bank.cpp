@@ -26,6 +26,9 @@ constexpr int kMaxPlaybacksByte = 1;
 constexpr int kBitsPerByte = 8;
 constexpr uint32_t kByteMask = 0xFF;
 
+// False when the player asked for silence: no sound device is opened.
+bool soundDeviceAllowed = true;
+
 // The decoded samples by SoundId; null means that sound is silent.
 AudioSample* soundSamples[kSoundCount] = {};
 
@@ -39,10 +42,10 @@ int ParamByte(uint32_t params, int index) {
 // Opens the mixer and decodes the bank in table order. Loading stops at the first
 // resource that is missing or empty: that sound and every later one stay silent. A
 // sample that fails to decode is silent alone. With no sound device every load fails
-// and the game runs on in silence.
+// and the game runs on in silence, as it does when no device is allowed.
 void LoadSounds() {
   for (AudioSample*& sample : soundSamples) sample = nullptr;
-  OpenAudio(kMixRateHz, kMixChannels);
+  if (soundDeviceAllowed) OpenAudio(kMixRateHz, kMixChannels);
   for (int i = 0; i < kSoundCount; ++i) {
     const SoundResource& row = soundResources[i];
     const uint8_t* bytes = nullptr;
@@ -55,6 +58,8 @@ void LoadSounds() {
     SetSampleMaxPlaybacks(sample, ParamByte(row.params, kMaxPlaybacksByte));
   }
 }
+
+void AllowSoundDevice(bool allowed) { soundDeviceAllowed = allowed; }
 
 void PlayBankSound(SoundId id) {
   if (id < 0 || id >= kSoundCount) return;

@@ -13,6 +13,9 @@ struct SoundResource {
 };
 extern const SoundResource soundResources[kSoundCount];
 
+// Whether LoadSounds may open a sound device (it may unless told otherwise). Without
+// one every sound is silent and the game plays on as usual.
+void AllowSoundDevice(bool allowed);
 // Opens the mixer and decodes the bank.
 void LoadSounds();
 // One playback of a decoded sound; silence when it is not loaded.

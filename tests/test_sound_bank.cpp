@@ -36,6 +36,7 @@ class SoundBankTest : public ::testing::Test {
   }
   void TearDown() override {
     CloseSounds();
+    AllowSoundDevice(true);
     SetResourceOverrides(nullptr, 0);
     game.reset();
   }
@@ -149,6 +150,21 @@ TEST_F(SoundBankTest, PlayingBeforeLoadingOrAfterClosingIsSilentButLogged) {
   PlaySfx(SND_Explosion);
   EXPECT_EQ(ChannelsSounding(), 0);
   EXPECT_EQ(DrainLog(), (std::vector<int32_t>{SND_Explosion, SND_Explosion, SND_Explosion}));
+}
+
+// --no-sound: the bank opens no device, so nothing sounds, though the game's calls
+// are still logged for the script driver.
+TEST_F(SoundBankTest, WithoutADeviceAllowedNothingOpensAndNothingSounds) {
+  AllowSoundDevice(false);
+  LoadSounds();
+  EXPECT_FALSE(AudioIsOpen());
+  EXPECT_FALSE(Sounds(SND_Firing));
+  EXPECT_EQ(ChannelsSounding(), 0);
+  EXPECT_EQ(DrainLog(), std::vector<int32_t>{SND_Firing});
+  CloseSounds();
+  AllowSoundDevice(true);
+  LoadSounds();
+  EXPECT_TRUE(AudioIsOpen());
 }
 
 TEST_F(SoundBankTest, TheLogGivesTheNewestIdsOldestFirstInAsManyTakesAsNeeded) {

@@ -1,0 +1,143 @@
+#include "app/command_line.h"
+
+#include <getopt.h>
+
+#include <cstring>
+#include <iterator>
+
+#include "vorplen/version.h"
+
+namespace {
+
+// getopt_long hands back each option as this number plus its row; the offset keeps
+// every row's number clear of getopt's own '?' and ':' answers.
+constexpr int kRowCodeBase = 256;
+// The usage puts this many spaces between the longest option and its help text.
+constexpr int kHelpColumnGap = 2;
+constexpr int kOptionIndent = 2;
+
+void AskFor(CommandLine& line, CommandLineVerdict verdict) {
+  if (line.verdict == CommandLineVerdict::Play) line.verdict = verdict;
+}
+
+void StartFullscreen(CommandLine& line, const char*) {
+  line.startAnswer = StartAnswer::Fullscreen;
+}
+void StartWindowed(CommandLine& line, const char*) { line.startAnswer = StartAnswer::Windowed; }
+void PlaySilent(CommandLine& line, const char*) { line.soundDevice = false; }
+void AskForHelp(CommandLine& line, const char*) { AskFor(line, CommandLineVerdict::ShowHelp); }
+void AskForVersion(CommandLine& line, const char*) {
+  AskFor(line, CommandLineVerdict::ShowVersion);
+}
+
+// One option of the command line. An option that takes an argument names it in
+// `argument` (shown in the usage as "--name ARGUMENT"); null means it takes none.
+struct OptionRow {
+  const char* name;      // without the leading "--"
+  const char* argument;  // the argument's name in the usage, or null
+  const char* help;      // one line of the usage
+  void (*apply)(CommandLine& line, const char* argument);
+};
+
+// clang-format off
+constexpr OptionRow kOptionRows[] = {
+  // name          argument  help                                          apply
+  {"fullscreen",   nullptr,  "start full screen, without asking",          StartFullscreen},
+  {"windowed",     nullptr,  "start in a window, without asking",          StartWindowed},
+  {"no-sound",     nullptr,  "play in silence: no sound device is opened", PlaySilent},
+  {"help",         nullptr,  "show this help and exit",                    AskForHelp},
+  {"version",      nullptr,  "show the version and exit",                  AskForVersion},
+};
+// clang-format on
+constexpr int kOptionCount = static_cast<int>(std::size(kOptionRows));
+
+CommandLine DefaultCommandLine() {
+  CommandLine line = {};
+  line.verdict = CommandLineVerdict::Play;
+  line.startAnswer = StartAnswer::Ask;
+  line.soundDevice = true;
+  return line;
+}
+
+void Complain(CommandLine& line, const char* format, const char* word) {
+  line.verdict = CommandLineVerdict::Misuse;
+  snprintf(line.complaint, sizeof line.complaint, format, word);
+}
+
+// The row of a code that getopt_long returned, or null for one of its own answers.
+const OptionRow* RowOfCode(int code) {
+  int row = code - kRowCodeBase;
+  return row >= 0 && row < kOptionCount ? &kOptionRows[row] : nullptr;
+}
+
+// What getopt_long found wrong: with a row's code in optopt, that option's argument;
+// with a letter, a short option (there are none); with 0, the long option in word.
+void ComplainAbout(CommandLine& line, int answer, const char* word) {
+  const OptionRow* row = RowOfCode(optopt);
+  if (row != nullptr && answer == ':') {
+    Complain(line, "option '--%s' needs an argument", row->name);
+  } else if (row != nullptr) {
+    Complain(line, "option '--%s' takes no argument", row->name);
+  } else if (optopt > 0 && optopt < kRowCodeBase) {
+    const char letter[] = {'-', static_cast<char>(optopt), '\0'};
+    Complain(line, "unknown option '%s'", letter);
+  } else {
+    Complain(line, "unknown option '%s'", word);
+  }
+}
+
+// The width of an option as the usage shows it: "--name" or "--name ARGUMENT".
+int ShownWidth(const OptionRow& row) {
+  int width = static_cast<int>(strlen("--") + strlen(row.name));
+  if (row.argument != nullptr) width += static_cast<int>(strlen(" ") + strlen(row.argument));
+  return width;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+  CommandLine line = DefaultCommandLine();
+  option longOptions[kOptionCount + 1] = {};
+  for (int i = 0; i < kOptionCount; ++i) {
+    const OptionRow& row = kOptionRows[i];
+    longOptions[i] = {row.name, row.argument != nullptr ? required_argument : no_argument,
+                      nullptr, kRowCodeBase + i};
+  }
+  // "+" stops at the first word that is not an option (it is then a stray argument);
+  // ":" tells a missing argument apart from an unknown option. optind = 0 starts
+  // getopt_long afresh, as a second reading (in the tests) needs.
+  optind = 0;
+  opterr = 0;
+  int code = 0;
+  while ((code = getopt_long(argc, argv, "+:", longOptions, nullptr)) != -1) {
+    const OptionRow* row = RowOfCode(code);
+    if (row == nullptr) {
+      ComplainAbout(line, code, argv[optind - 1]);
+      return line;
+    }
+    row->apply(line, optarg);
+  }
+  if (optind < argc) Complain(line, "unexpected argument '%s'", argv[optind]);
+  return line;
+}
+
+void WriteUsage(FILE* out) {
+  int column = 0;
+  for (const OptionRow& row : kOptionRows) {
+    if (ShownWidth(row) > column) column = ShownWidth(row);
+  }
+  column += kHelpColumnGap;
+  fprintf(out,
+          "Usage: vorplen [OPTION]...\n"
+          "Fly a teapot through a wrapping world and shatter whatever the kitchen sends.\n\n");
+  for (const OptionRow& row : kOptionRows) {
+    fprintf(out, "%*s--%s", kOptionIndent, "", row.name);
+    if (row.argument != nullptr) fprintf(out, " %s", row.argument);
+    fprintf(out, "%*s%s\n", column - ShownWidth(row), "", row.help);
+  }
+  fprintf(out,
+          "\nWith neither --fullscreen nor --windowed the game asks at start. While it\n"
+          "runs, F1 switches between full screen and a window, and Esc quits.\n");
+}
+
+void WriteVersion(FILE* out) { fprintf(out, "vorplen %s\n", kVorplenVersion); }

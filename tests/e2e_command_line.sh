@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The real vorplen started with its options in its own virtual display: --windowed and
+# --fullscreen open their windows with no start-up question, each with the game's
+# icon; --no-sound opens no sound device; --help answers on standard output and
+# --bogus or a stray word on standard error, without a window.
+#   e2e_command_line.sh VORPLEN [VORPLEN_SCRIPT]
+set -uo pipefail
+
+vorplen=$1
+if [[ "${2:-}" != "--inner" ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$vorplen" --inner
+fi
+
+failures=0
+pid=
+work=$(mktemp -d)
+
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A dummy root property makes the frame-hint atom exist, so a window's frame can be
+# read back without a window manager (the display keeps it: -noreset).
+xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+window_named() {
+  xwininfo -root -tree 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }'
+}
+
+# Waits up to 60 s for a shown window titled Vorplen of this size; fails at once if the
+# start-up question shows meanwhile.
+wait_for_game_window() {
+  local size=$1 id info
+  for _ in $(seq 300); do
+    if [[ -n "$(window_named "Start FullScreen?")" ]]; then
+      echo question
+      return 1
+    fi
+    id=$(window_named Vorplen)
+    if [[ -n "$id" ]]; then
+      info=$(xwininfo -id "$id" 2>/dev/null)
+      if grep -q "IsViewable" <<<"$info" &&
+        [[ "$(awk '/-geometry/ { print $2 }' <<<"$info")" == "$size"* ]]; then
+        echo "$id"
+        return 0
+      fi
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+placement() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# Waits at most 60 s for the game to end; sets status to its exit status.
+wait_for_exit() {
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid"
+    wait "$pid" 2>/dev/null
+    status="still running"
+  else
+    wait "$pid"
+    status=$?
+  fi
+  pid=
+}
+
+quit_game() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  xdotool key --delay 60 Escape
+  wait_for_exit
+}
+
+# Runs vorplen with these options until its window of this size shows, checks the
+# window with the given function, then quits it with Esc. SDL's disk sound driver
+# writes whatever an opened sound device plays into $work/sound.raw.
+play_with() {
+  local size=$1 check=$2 id
+  shift 2
+  rm -f "$work/sound.raw"
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$vorplen" "$@" &
+  pid=$!
+  if ! id=$(wait_for_game_window "$size"); then
+    if [[ "$id" == question ]]; then
+      fail "'$*' showed the start-up question"
+    else
+      fail "'$*' gave no ${size} window"
+    fi
+    wait_for_exit
+    return
+  fi
+  "$check" "$id" "$*"
+  quit_game "$id"
+  [[ "$status" == 0 ]] || fail "Esc after '$*' ended with '$status'"
+}
+
+expect_icon() {
+  xprop -id "$1" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "'$2' window has no 64 x 64 icon"
+}
+
+expect_windowed() {
+  local where
+  where=$(placement "$1")
+  [[ "$where" == "0 0 1272 960" ]] || fail "'$2' placement is '$where', not '0 0 1272 960'"
+  xprop -id "$1" _MOTIF_WM_HINTS | grep -q "= 0x2, 0x0, 0x1" || fail "'$2' window has no frame"
+  expect_icon "$@"
+}
+
+expect_fullscreen() {
+  local where
+  where=$(placement "$1")
+  [[ "$where" == "0 0 1280 1024" ]] || fail "'$2' placement is '$where', not '0 0 1280 1024'"
+  xprop -id "$1" _MOTIF_WM_HINTS | grep -q "= 0x2, 0x0, 0x0" || fail "'$2' window has a frame"
+  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "'$2' window is not topmost"
+  expect_icon "$@"
+}
+
+expect_sound_device() {
+  expect_windowed "$@"
+  [[ -e "$work/sound.raw" ]] || fail "'$2' opened no sound device"
+}
+
+expect_no_sound_device() {
+  expect_windowed "$@"
+  [[ -e "$work/sound.raw" ]] && fail "'$2' opened a sound device"
+}
+
+play_with 1272x960 expect_sound_device --windowed
+play_with 1280x1024 expect_fullscreen --fullscreen
+play_with 1272x960 expect_no_sound_device --windowed --no-sound
+
+# Answers on the command line alone: no window, the right stream, the right code.
+answer() {
+  "$vorplen" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+answer --help
+[[ "$status" == 0 ]] || fail "--help ended with '$status'"
+grep -q "^Usage: vorplen" "$work/out" || fail "--help printed no usage"
+[[ -s "$work/err" ]] && fail "--help wrote on standard error: $(cat "$work/err")"
+for option in --fullscreen --windowed --no-sound --help --version; do
+  grep -q -- "^  $option " "$work/out" || fail "--help does not list $option"
+done
+
+for words in "--bogus" "level2"; do
+  # shellcheck disable=SC2086
+  answer $words
+  [[ "$status" == 2 ]] || fail "'$words' ended with '$status', not 2"
+  grep -q "^Usage: vorplen" "$work/err" || fail "'$words' printed no usage on standard error"
+  grep -q "^vorplen: .*'$words'" "$work/err" || fail "'$words' is not named on standard error"
+  [[ -s "$work/out" ]] && fail "'$words' wrote on standard output"
+done
+[[ -z "$(window_named Vorplen)$(window_named "Start FullScreen?")" ]] ||
+  fail "a window was left open"
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all command-line checks passed"

@@ -1,0 +1,125 @@
+// The command line as the player types it: each option's effect, the order rules,
+// and every kind of misuse with the line that explains it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+// Reads the words as vorplen's argv (program name first) would hold them.
+CommandLine Read(std::vector<std::string> words) {
+  words.insert(words.begin(), "vorplen");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  return ReadCommandLine(static_cast<int>(words.size()), argv.data());
+}
+
+struct Case {
+  std::vector<std::string> words;
+  CommandLineVerdict verdict;
+  StartAnswer startAnswer;
+  bool soundDevice;
+  const char* complaint;  // the whole complaint with Misuse, else ""
+};
+
+using V = CommandLineVerdict;
+using A = StartAnswer;
+
+const Case kCases[] = {
+    {{}, V::Play, A::Ask, true, ""},
+    {{"--fullscreen"}, V::Play, A::Fullscreen, true, ""},
+    {{"--windowed"}, V::Play, A::Windowed, true, ""},
+    {{"--fullscreen", "--windowed"}, V::Play, A::Windowed, true, ""},
+    {{"--windowed", "--fullscreen"}, V::Play, A::Fullscreen, true, ""},
+    {{"--no-sound"}, V::Play, A::Ask, false, ""},
+    {{"--no-sound", "--windowed"}, V::Play, A::Windowed, false, ""},
+    {{"--win"}, V::Play, A::Windowed, true, ""},  // any prefix that names one option
+    {{"--"}, V::Play, A::Ask, true, ""},
+    {{"--help"}, V::ShowHelp, A::Ask, true, ""},
+    {{"--version"}, V::ShowVersion, A::Ask, true, ""},
+    {{"--help", "--version"}, V::ShowHelp, A::Ask, true, ""},
+    {{"--version", "--help"}, V::ShowVersion, A::Ask, true, ""},
+    {{"--bogus"}, V::Misuse, A::Ask, true, "unknown option '--bogus'"},
+    {{"--bogus=3"}, V::Misuse, A::Ask, true, "unknown option '--bogus=3'"},
+    {{"-x"}, V::Misuse, A::Ask, true, "unknown option '-x'"},
+    {{"-xy"}, V::Misuse, A::Ask, true, "unknown option '-x'"},
+    {{"--help", "--bogus"}, V::Misuse, A::Ask, true, "unknown option '--bogus'"},
+    {{"--help=yes"}, V::Misuse, A::Ask, true, "option '--help' takes no argument"},
+    {{"--no-sound=1"}, V::Misuse, A::Ask, true, "option '--no-sound' takes no argument"},
+    {{"level2"}, V::Misuse, A::Ask, true, "unexpected argument 'level2'"},
+    {{"-"}, V::Misuse, A::Ask, true, "unexpected argument '-'"},
+    {{"--windowed", "extra"}, V::Misuse, A::Windowed, true, "unexpected argument 'extra'"},
+    // Options end at the first word that is not one: what follows is stray too.
+    {{"extra", "--windowed"}, V::Misuse, A::Ask, true, "unexpected argument 'extra'"},
+    {{"--", "--windowed"}, V::Misuse, A::Ask, true, "unexpected argument '--windowed'"},
+};
+
+std::string Describe(const std::vector<std::string>& words) {
+  std::string text = "vorplen";
+  for (const std::string& word : words) text += " " + word;
+  return text;
+}
+
+TEST(CommandLine, EachLineSetsWhatItsOptionsSay) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(Describe(c.words));
+    const CommandLine line = Read(c.words);
+    EXPECT_EQ(line.verdict, c.verdict);
+    EXPECT_EQ(line.startAnswer, c.startAnswer);
+    EXPECT_EQ(line.soundDevice, c.soundDevice);
+    EXPECT_STREQ(line.complaint, c.complaint);
+  }
+}
+
+// Reading twice in one process starts afresh each time (getopt_long keeps state).
+TEST(CommandLine, ASecondReadingStartsAfresh) {
+  EXPECT_EQ(Read({"--windowed", "stray"}).verdict, CommandLineVerdict::Misuse);
+  const CommandLine line = Read({"--fullscreen"});
+  EXPECT_EQ(line.verdict, CommandLineVerdict::Play);
+  EXPECT_EQ(line.startAnswer, StartAnswer::Fullscreen);
+}
+
+// A word far longer than the complaint's room is cut short, never written past it.
+TEST(CommandLine, AComplaintAboutAHugeWordStaysInItsRoom) {
+  const std::string huge = "--" + std::string(4 * kComplaintSize, 'z');
+  const CommandLine line = Read({huge});
+  EXPECT_EQ(line.verdict, CommandLineVerdict::Misuse);
+  EXPECT_EQ(std::strlen(line.complaint), static_cast<size_t>(kComplaintSize - 1));
+  EXPECT_EQ(std::string(line.complaint).rfind("unknown option '--zzz", 0), 0u);
+}
+
+std::string Written(void (*write)(FILE*)) {
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&text, &size);
+  write(out);
+  fclose(out);
+  std::string result(text, size);
+  free(text);
+  return result;
+}
+
+// The usage names every option, each help text starting in the same column.
+TEST(CommandLine, TheUsageListsEveryOptionInOneColumn) {
+  const std::string usage = Written(WriteUsage);
+  EXPECT_EQ(usage.rfind("Usage: vorplen [OPTION]...\n", 0), 0u);
+  size_t helpColumn = std::string::npos;
+  for (const char* option : {"--fullscreen", "--windowed", "--no-sound", "--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const size_t at = usage.find(std::string("\n  ") + option + " ");
+    ASSERT_NE(at, std::string::npos);
+    const size_t lineStart = at + 1;
+    const size_t help = usage.find_first_not_of(' ', lineStart + 2 + std::strlen(option));
+    if (helpColumn == std::string::npos) helpColumn = help - lineStart;
+    EXPECT_EQ(help - lineStart, helpColumn);
+  }
+}
+
+}  // namespace
