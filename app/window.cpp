@@ -54,6 +54,7 @@ bool CreateGlWindow(GlWindow* window) {
                              fullscreen};
   window->windowHandle = CreatePlatformWindow(spec);
   if (window->windowHandle == nullptr) return false;
+  ShowGameIcon(window->windowHandle);
   // The window is its own drawing surface.
   window->deviceContext = window->windowHandle;
   window->glContext = CreateGlContext(window->windowHandle);

@@ -171,7 +171,7 @@ void ReleaseTextures(TextureEntry* textures) {
   std::free(textures);
 }
 
-bool LoadPngTexture(TextureEntry& entry, const char* name) {
+bool DecodePngResource(const char* name, TextureEntry& entry) {
   const uint8_t* bytes = nullptr;
   size_t size = 0;
   if (!FindRawResource(name, &bytes, &size)) {
@@ -197,8 +197,11 @@ bool LoadPngTexture(TextureEntry& entry, const char* name) {
     return false;
   }
   png_set_user_limits(pngRead, kMaxTextureSidePx, kMaxTextureSidePx);
-  if (!DecodePng(entry, reader)) return false;
-  return UploadTexture(entry);
+  return DecodePng(entry, reader);
+}
+
+bool LoadPngTexture(TextureEntry& entry, const char* name) {
+  return DecodePngResource(name, entry) && UploadTexture(entry);
 }
 
 bool UploadTexture(TextureEntry& entry) {

@@ -33,3 +33,8 @@ void ReleaseTextures(TextureEntry* textures);
 bool LoadPngTexture(TextureEntry& entry, const char* name);
 // Uploads entry's decoded pixels as a new texture and frees them.
 bool UploadTexture(TextureEntry& entry);
+// Decodes the named PNG resource into entry's size, bits per pixel and pixels (rows
+// top first, 8 bits a channel, tightly packed), without GL. The caller frees pixels
+// with std::free. False, with the reason on the status line, when the resource is
+// missing or does not decode; entry.pixels is then null.
+bool DecodePngResource(const char* name, TextureEntry& entry);

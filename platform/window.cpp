@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kColourChannelBits = 8;
 constexpr int kColourChannels = 3;
+constexpr int kIconBytesPerPixel = 4;
 
 SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
 
@@ -38,6 +39,18 @@ void* CreatePlatformWindow(const PlatformWindowSpec& spec) {
 void ShowPlatformWindow(void* window) {
   SDL_ShowWindow(AsWindow(window));
   SDL_RaiseWindow(AsWindow(window));
+}
+
+bool SetPlatformWindowIcon(void* window, const uint8_t* rgbaPixels, int width, int height) {
+  if (window == nullptr || rgbaPixels == nullptr || width <= 0 || height <= 0) return false;
+  // SDL only reads the pixels through the surface; SetWindowIcon keeps its own copy.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(rgbaPixels), width, height, kIconBytesPerPixel * kColourChannelBits,
+      width * kIconBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+  if (icon == nullptr) return false;
+  SDL_SetWindowIcon(AsWindow(window), icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 void DestroyPlatformWindow(void* window) {

@@ -1,6 +1,8 @@
 #pragma once
 // The program's window with its OpenGL context. Handles are opaque to callers.
 
+#include <cstdint>
+
 struct PlatformWindowSpec {
   const char* title;
   int clientWidth;
@@ -12,6 +14,10 @@ struct PlatformWindowSpec {
 // null on failure. Shown later by ShowPlatformWindow.
 void* CreatePlatformWindow(const PlatformWindowSpec& spec);
 void ShowPlatformWindow(void* window);
+// Gives the window the icon its title bar and the task switcher show: width x height
+// pixels of 8-bit red, green, blue and alpha, rows top first and tightly packed. The
+// pixels are copied; false when the window or the pixels are missing or refused.
+bool SetPlatformWindowIcon(void* window, const uint8_t* rgbaPixels, int width, int height);
 void DestroyPlatformWindow(void* window);
 
 // The pixel-format wishes for the next context: double-buffered RGBA with these

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -158,6 +159,29 @@ bool AllZero(const DecodedImage& image, uint32_t x0, uint32_t y0, uint32_t x1, u
     }
   }
   return true;
+}
+
+// The window's icon: the teapot on a clear square, with alpha, and as the game's own
+// decoder gives it to the window.
+TEST(ArtData, TheWindowIconIsADrawingOnAClearSquare) {
+  constexpr uint32_t kIconSidePx = 64;
+  const DecodedImage image = DecodeResource("PNG_ICON");
+  ASSERT_TRUE(image.ok) << image.error;
+  EXPECT_EQ(image.width, kIconSidePx);
+  EXPECT_EQ(image.height, kIconSidePx);
+  EXPECT_EQ(image.colourType, PNG_COLOR_TYPE_RGBA);
+  EXPECT_TRUE(BorderClear(image, 0, 0, kIconSidePx));
+  // Most of the square is the pot: a third of it at least.
+  EXPECT_GT(SparkPixels(image, 0, 0, kIconSidePx),
+            static_cast<int>(kIconSidePx * kIconSidePx / 3));
+
+  TextureEntry entry = {};
+  ASSERT_TRUE(DecodePngResource("PNG_ICON", entry));
+  EXPECT_EQ(entry.width, kIconSidePx);
+  EXPECT_EQ(entry.height, kIconSidePx);
+  EXPECT_EQ(entry.bitsPerPixel, 32);
+  EXPECT_EQ(std::memcmp(entry.pixels, image.pixels.data(), image.pixels.size()), 0);
+  std::free(entry.pixels);
 }
 
 TEST(ArtData, SheetCellsAreFilledExactlyWhereTheClassTableLooks) {

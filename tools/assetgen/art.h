@@ -27,3 +27,10 @@ void DrawWhisk(cairo_t* cr, double length, double width, double spinPhase);
 void DrawPuffCloud(cairo_t* cr, double radius, double alpha);
 // The soft halo with glints behind every pick-up.
 void DrawGoodieGlow(cairo_t* cr, double radius);
+// The player's teapot in side view, spout toward +x, lid up, with the thrust flame of
+// thrustLevel (0 none, 1..3), in a 64 px cell's units.
+void DrawTeapotBody(cairo_t* cr, int thrustLevel);
+
+// The desktop icons, data/icons/vorplen-<size>.png at every size of kIconSizesPx.
+constexpr int kIconSizesPx[] = {16, 32, 48, 64, 128, 256};
+bool WriteIcons(const std::string& iconDir);

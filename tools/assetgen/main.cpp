@@ -1,7 +1,7 @@
 // assetgen: makes every image and sound of the game, deterministically.
 //   assetgen <data dir> <docs dir> [font file]
-// Writes the ten PNG_*.png images, data/glyph_table.inc, the 26 SND_*.ogg sounds and
-// the contact sheet docs/art.png.
+// Writes the ten PNG_*.png images, data/glyph_table.inc, the 26 SND_*.ogg sounds, the
+// desktop icons data/icons/vorplen-<size>.png and the contact sheet docs/art.png.
 
 #include <cstdio>
 #include <string>
@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   ok &= WriteFontSheet(font, data + "/PNG_COMIC52.png", data + "/glyph_table.inc");
   if (ok) std::printf("%-18s  256 x 512 and glyph_table.inc\n", "PNG_COMIC52");
   ok &= WriteAllSounds(data);
+  ok &= WriteIcons(data + "/icons");
   ok &= WriteContactSheet(font, data, docs + "/art.png");
   if (!ok) {
     std::fprintf(stderr, "assetgen: some files were not written\n");

@@ -182,6 +182,8 @@ void TeapotBellyPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+}  // namespace
+
 // The teapot in side view, spout toward +x, lid up; the handle at the back (-x). Big
 // and bright so the player's ship reads at a glance, the thick spout leading.
 void DrawTeapotBody(cairo_t* cr, int thrustLevel) {
@@ -236,8 +238,6 @@ void DrawTeapotBody(cairo_t* cr, int thrustLevel) {
   StrokeInk(cr, 1.2);
   Highlight(cr, lx * 7, ly * 7 - 1, 4.8, 4.8, 0.8);
 }
-
-}  // namespace
 
 void DrawSprites64(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
