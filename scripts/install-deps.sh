@@ -5,6 +5,7 @@
 #   install-deps.sh --tests    also running every test
 #   install-deps.sh --bench    also building the benchmarks
 #   install-deps.sh --assets   also remaking the art and sound
+#   install-deps.sh --package  also making and checking the Debian package
 # Flags may be combined.
 set -euo pipefail
 
@@ -17,11 +18,17 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   xfonts-base
 )
+# The tools that make the Debian package and review it: dpkg-shlibdeps works out its
+# dependencies, cpack finds the executables with `file`, lintian checks the result.
+package_packages=(dpkg-dev file lintian)
 # GoogleTest, the Ogg reader the sound tests measure with, the virtual display and the
-# tools the whole-program tests drive and inspect windows with.
+# tools the whole-program tests drive and inspect windows with; the validators of the
+# desktop entry, the AppStream data and the manual page; and the package's tools.
 test_packages=(
   libgtest-dev libgmock-dev googletest libvorbis-dev
   xvfb xauth xdotool x11-utils python3
+  desktop-file-utils appstream man-db
+  "${package_packages[@]}"
 )
 bench_packages=(libbenchmark-dev)
 asset_packages=(libcairo2-dev libfreetype-dev libogg-dev libvorbis-dev fonts-comic-neue)
@@ -31,7 +38,9 @@ for flag in "$@"; do
     --tests) packages+=("${test_packages[@]}") ;;
     --bench) packages+=("${bench_packages[@]}") ;;
     --assets) packages+=("${asset_packages[@]}") ;;
-    *) echo "install-deps.sh: unknown flag '$flag' (--tests, --bench, --assets)" >&2; exit 2 ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    *) echo "install-deps.sh: unknown flag '$flag' (--tests, --bench, --assets, --package)" >&2
+       exit 2 ;;
   esac
 done
 

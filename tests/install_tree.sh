@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# `cmake --install` into a fresh prefix: exactly the files a player's system gets, an
+# icon of the right size in each folder, a desktop entry and AppStream data that pass
+# their validators, a manual page that renders cleanly and documents every option of
+# the usage, and an installed vorplen that answers with the project's version.
+#   install_tree.sh BUILD_DIR VERSION
+set -uo pipefail
+
+build=$1
+version=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+cmake --install "$build" --prefix "$prefix" >"$prefix/.log" 2>&1 ||
+  { cat "$prefix/.log" >&2; echo "FAIL: cmake --install failed" >&2; exit 1; }
+rm "$prefix/.log"
+
+icon_sizes=(16 32 48 64 128 256)
+expected=(
+  bin/vorplen
+  share/applications/vorplen.desktop
+  share/metainfo/org.vorplen.Vorplen.metainfo.xml
+  share/man/man6/vorplen.6
+  share/doc/vorplen/README.md share/doc/vorplen/LICENSE share/doc/vorplen/OFL.txt
+  share/doc/vorplen/docs/attract.png share/doc/vorplen/docs/play.png
+  share/doc/vorplen/docs/mixer.png
+)
+for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/vorplen.png"); done
+
+found=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[[ "$found" == "$wanted" ]] ||
+  fail "installed files differ from the expected ones:$(diff <(echo "$wanted") <(echo "$found") | sed 's/^/  /')"
+[[ -x "$prefix/bin/vorplen" ]] || fail "bin/vorplen is not executable"
+
+# Each icon is a square RGBA PNG of its folder's size.
+for size in "${icon_sizes[@]}"; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vorplen.png"
+  [[ -f "$icon" ]] || continue
+  header=$(python3 - "$icon" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read(26)
+assert data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR"
+width, height = struct.unpack(">II", data[16:24])
+print(width, height, data[24], data[25])
+PY
+  )
+  [[ "$header" == "$size $size 8 6" ]] ||
+    fail "icon ${size}x${size} reads '$header' (width height depth colour), not '$size $size 8 6'"
+done
+
+desktop="$prefix/share/applications/vorplen.desktop"
+metainfo="$prefix/share/metainfo/org.vorplen.Vorplen.metainfo.xml"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects vorplen.desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+grep -q "<id>org.vorplen.Vorplen</id>" "$metainfo" || fail "the metainfo's id is not its file name"
+grep -q '<launchable type="desktop-id">vorplen.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo does not launch vorplen.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -qx "Icon=vorplen" "$desktop" || fail "the desktop entry does not show the installed icon"
+
+# The manual page renders without a warning and has every part a player looks for.
+page="$prefix/share/man/man6/vorplen.6"
+warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >"$prefix/page.txt")
+[[ -z "$warnings" ]] || fail "the manual page renders with warnings: $warnings"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES "EXIT STATUS"; do
+  grep -q "^$section" "$prefix/page.txt" || fail "the manual page has no $section section"
+done
+grep -q "vorplen $version" "$prefix/page.txt" || fail "the manual page is not of version $version"
+
+# The installed game answers, and its manual documents every option its usage lists.
+answer=$("$prefix/bin/vorplen" --version)
+[[ "$answer" == "vorplen $version" ]] || fail "installed vorplen --version says '$answer'"
+options=$("$prefix/bin/vorplen" --help | awk '/^  --/ { print $1 }')
+[[ -n "$options" ]] || fail "installed vorplen --help lists no options"
+for option in $options; do
+  grep -q -- "^ *$option" "$prefix/page.txt" || fail "the manual page does not document $option"
+done
+rm -f "$prefix/page.txt"
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all install checks passed"
