@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real vorplen started with its options in its own virtual display: --windowed and
 # --fullscreen open their windows with no start-up question, each with the game's
-# icon; --no-sound opens no sound device; --help answers on standard output and
-# --bogus or a stray word on standard error, without a window.
+# icon; --no-sound opens no sound device; --help answers on standard output, and
+# --bogus or a stray word on standard error with exit code 2, without a window.
 #   e2e_command_line.sh VORPLEN [VORPLEN_SCRIPT]
 set -uo pipefail
 
@@ -156,6 +156,11 @@ grep -q "^Usage: vorplen" "$work/out" || fail "--help printed no usage"
 for option in --fullscreen --windowed --no-sound --help --version; do
   grep -q -- "^  $option " "$work/out" || fail "--help does not list $option"
 done
+
+# An answer that cannot be written out is a failure, not a success.
+"$vorplen" --version >/dev/full 2>/dev/null
+status=$?
+[[ "$status" == 1 ]] || fail "--version into a full disk ended with '$status', not 1"
 
 for words in "--bogus" "level2"; do
   # shellcheck disable=SC2086
