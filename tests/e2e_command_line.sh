@@ -85,12 +85,23 @@ quit_game() {
   wait_for_exit
 }
 
+# The display may list the last game's window for a moment after that game has ended;
+# a new game starts only once it is gone, so no check reads the old one.
+wait_for_no_game_window() {
+  for _ in $(seq 300); do
+    [[ -z "$(window_named Vorplen)" ]] && return 0
+    sleep 0.2
+  done
+  fail "the last game's window is still listed"
+}
+
 # Runs vorplen with these options until its window of this size shows, checks the
 # window with the given function, then quits it with Esc. SDL's disk sound driver
 # writes whatever an opened sound device plays into $work/sound.raw.
 play_with() {
   local size=$1 check=$2 id
   shift 2
+  wait_for_no_game_window
   rm -f "$work/sound.raw"
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$vorplen" "$@" &
   pid=$!
@@ -108,8 +119,12 @@ play_with() {
   [[ "$status" == 0 ]] || fail "Esc after '$*' ended with '$status'"
 }
 
+# xprop draws the icon as text: read whole into a file, since grep -q ending the
+# pipe early would fail xprop's write under pipefail.
 expect_icon() {
-  xprop -id "$1" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "'$2' window has no 64 x 64 icon"
+  xprop -id "$1" _NET_WM_ICON >"$work/icon.txt" 2>&1
+  grep -q "Icon (64 x 64)" "$work/icon.txt" ||
+    fail "'$2' window has no 64 x 64 icon: $(head -c 200 "$work/icon.txt")"
 }
 
 expect_windowed() {
