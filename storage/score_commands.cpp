@@ -1,0 +1,62 @@
+// The scores commands of the command line.
+
+#include "storage/score_commands.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "storage/file_lock.h"
+#include "storage/score_keeper.h"
+#include "storage/set_aside.h"
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitFileStays = 1;
+constexpr int kScoreColumnWidth = 7;
+
+}  // namespace
+
+int PrintHallOfGromble(const StoragePlace& place, const HighScoreEntry (&defaults)[kHighScoreRows],
+                       FILE* out, FILE* err) {
+  HighScoreEntry table[kHighScoreRows];
+  for (int row = 0; row < kHighScoreRows; ++row) table[row] = defaults[row];
+  ScoreKeeper keeper;
+  PrintKeepReport(LoadScores(keeper, place, table), err);
+  for (int row = 0; row < kHighScoreRows; ++row) {
+    if (table[row].score == 0) continue;
+    std::fprintf(out, "%2d  %*d  %.*s\n", row + 1, kScoreColumnWidth, static_cast<int>(table[row].score),
+                 kNameMaxLength, table[row].name);
+  }
+  return kExitDone;
+}
+
+int ResetHallOfGromble(const StoragePlace& place, FILE* out, FILE* err) {
+  PathText file{}, lockPath{};
+  if (!place.known) {
+    std::fprintf(out, "The Hall of Gromble is not kept anywhere: %s\n", kScoresInMemoryOnly);
+    return kExitDone;
+  }
+  if (!JoinPath(file, place.folder.text, kScoresFileName) ||
+      !JoinPath(lockPath, place.folder.text, kScoresFileName, ".lock")) {
+    std::fprintf(err, "vorplen: the path of the scores in %s is too long\n", place.folder.text);
+    return kExitFileStays;
+  }
+  FileLock lock{-1};
+  if (FolderExists(place.folder.text)) TakeFileLock(lockPath.text, false, lock);
+  PathText aside{};
+  int error = SetAside(file.text, kResetSuffix, aside);
+  ReleaseFileLock(lock);
+  if (error == ENOENT || error == ENOTDIR) {
+    std::fprintf(out, "The Hall of Gromble holds its first rows already: %s has never been saved\n",
+                 file.text);
+    return kExitDone;
+  }
+  if (error != 0) {
+    std::fprintf(err, "vorplen: could not reset the Hall of Gromble: moving %s aside: %s\n", file.text,
+                 std::strerror(error));
+    return kExitFileStays;
+  }
+  std::fprintf(out, "The Hall of Gromble is reset; the old table is in %s\n", aside.text);
+  return kExitDone;
+}

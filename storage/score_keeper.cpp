@@ -1,0 +1,64 @@
+// The Hall of Gromble as a kind of kept file.
+
+#include "storage/score_keeper.h"
+
+#include "storage/kept_flow.h"
+#include "storage/score_merge.h"
+
+namespace {
+
+constexpr KeptFile kScoresFile = {kScoresFileName, kScoresText, "row", "rows", kCouldNotSaveScores,
+                                  kScoresInMemoryOnly};
+
+struct ScoresKind {
+  using Record = ScoreTable;
+
+  static const KeptFile& File() { return kScoresFile; }
+
+  // The file's rows replace the table: a row the file lacks is empty.
+  static void Read(const char* bytes, size_t size, ScoreTable& table, int32_t& entries,
+                   Damage& damage) {
+    ScoresReading reading;
+    ReadScoresText(bytes, size, reading);
+    table = reading.table;
+    entries = reading.rows;
+    AddDamage(damage, reading.damage);
+  }
+
+  static size_t Write(const ScoreTable& table, char* out, size_t capacity) {
+    return WriteScoresText(table, out, capacity);
+  }
+
+  static void Merge(ScoreTable& onDisk, const ScoreTable& kept, const ScoreTable& current) {
+    MergeEngravings(onDisk, kept, current);
+  }
+};
+
+ScoreTable TableOf(const HighScoreEntry (&rows)[kHighScoreRows]) {
+  ScoreTable table;
+  for (int32_t row = 0; row < kHighScoreRows; ++row) table.rows[row] = rows[row];
+  return table;
+}
+
+void CopyRows(const ScoreTable& table, HighScoreEntry (&rows)[kHighScoreRows]) {
+  for (int32_t row = 0; row < kHighScoreRows; ++row) rows[row] = table.rows[row];
+}
+
+}  // namespace
+
+StoragePlace ScoresPlace() { return PlaceFromEnvironment(kScoresPlaceRule); }
+
+KeepReport LoadScores(ScoreKeeper& keeper, const StoragePlace& place,
+                      HighScoreEntry (&table)[kHighScoreRows]) {
+  ScoreTable current = TableOf(table);
+  KeepReport report = LoadKept<ScoresKind>(keeper, place, current);
+  CopyRows(current, table);
+  return report;
+}
+
+KeepReport SaveScores(ScoreKeeper& keeper, HighScoreEntry (&table)[kHighScoreRows]) {
+  ScoreTable current = TableOf(table);
+  KeepReport report = SaveKept<ScoresKind>(keeper, current);
+  CopyRows(current, table);
+  return report;
+}

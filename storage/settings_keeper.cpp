@@ -1,0 +1,49 @@
+// The settings as a kind of kept file.
+
+#include "storage/settings_keeper.h"
+
+#include "storage/kept_flow.h"
+#include "storage/settings_text.h"
+
+namespace {
+
+constexpr KeptFile kSettingsFile = {kSettingsFileName, kSettingsText, "setting", "settings",
+                                    kCouldNotSaveSettings, kSettingsInMemoryOnly};
+
+struct SettingsKind {
+  using Record = Settings;
+
+  static const KeptFile& File() { return kSettingsFile; }
+
+  static void Read(const char* bytes, size_t size, Settings& settings, int32_t& entries,
+                   Damage& damage) {
+    SettingsReading reading;
+    ReadSettingsText(bytes, size, settings, reading);
+    settings = reading.settings;
+    entries = reading.settingsRead;
+    AddDamage(damage, reading.damage);
+  }
+
+  static size_t Write(const Settings& settings, char* out, size_t capacity) {
+    return WriteSettingsText(settings, out, capacity);
+  }
+
+  // A setting this copy changed wins; every other keeps what the file holds.
+  static void Merge(Settings& onDisk, const Settings& kept, const Settings& current) {
+    for (const SettingRow& row : kSettingRows) {
+      if (current.*row.field != kept.*row.field) onDisk.*row.field = current.*row.field;
+    }
+  }
+};
+
+}  // namespace
+
+StoragePlace SettingsPlace() { return PlaceFromEnvironment(kSettingsPlaceRule); }
+
+KeepReport LoadSettings(SettingsKeeper& keeper, const StoragePlace& place, Settings& settings) {
+  return LoadKept<SettingsKind>(keeper, place, settings);
+}
+
+KeepReport SaveSettings(SettingsKeeper& keeper, Settings& settings) {
+  return SaveKept<SettingsKind>(keeper, settings);
+}

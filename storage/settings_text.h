@@ -1,0 +1,35 @@
+#pragma once
+// The settings file:
+//
+//   vorplen settings 1
+//   volume = 7
+//   start mode = ask
+//   end
+//
+// one setting a line, "key = value", in the order of the settings table. A setting the
+// file lacks keeps its default, so files written before a setting existed still read
+// whole. Reading never trusts the file: an unknown key, a key given twice or a value
+// out of range is noted as damage and the line is skipped.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "storage/kept_text.h"
+#include "storage/settings.h"
+
+constexpr KeptTextKind kSettingsText = {"settings", 1};
+
+struct SettingsReading {
+  Settings settings;  // what was read, defaults elsewhere
+  int32_t settingsRead;
+  Damage damage;
+};
+
+// Reads a file's bytes, of any content and length, over `start` (the settings a file
+// that lacks a key leaves as they are: the defaults at start-up).
+void ReadSettingsText(const char* bytes, size_t size, const Settings& start,
+                      SettingsReading& reading);
+
+// Writes the settings' text into `out`; returns its length, or 0 when a value is not
+// one its row allows or the text does not fit.
+size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity);

@@ -1,0 +1,162 @@
+// The Hall of Gromble under real processes: a copy of the game killed at any instant of
+// a save leaves a whole table, and two copies saving at once lose neither's rows.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "storage/score_keeper.h"
+#include "storage/score_merge.h"
+#include "tests/kept_world.h"
+#include "tests/support/scratch_folder.h"
+
+using namespace kept_world;
+
+namespace {
+
+constexpr int kChildDone = 0;
+constexpr int kChildLoadFailed = 2;
+constexpr int kChildSaveFailed = 3;
+
+// Round k of the saving child writes ten rows of its own, all above round k-1's, so the
+// table on the disk after any round is exactly that round's table.
+constexpr int32_t kFirstRoundScore = 1000000;
+constexpr int32_t kRowsPerRound = kHighScoreRows;
+
+ScoreTable RoundTable(int32_t round) {
+  ScoreTable table{};
+  for (int32_t row = 0; row < kHighScoreRows; ++row) {
+    std::string name = "R" + std::to_string(round) + " " + std::to_string(row);
+    table.rows[row] = Row(kFirstRoundScore + round * kRowsPerRound + (kHighScoreRows - 1 - row), name.c_str());
+  }
+  return table;
+}
+
+// The round a table was saved in, or -1 when it is no round's table (-2: the defaults).
+int32_t RoundOf(const ScoreTable& table) {
+  if (RowTexts(table) == RowTexts(DefaultTable())) return -2;
+  int32_t round = (table.rows[0].score - kFirstRoundScore) / kRowsPerRound;
+  return round >= 0 && RowTexts(table) == RowTexts(RoundTable(round)) ? round : -1;
+}
+
+void SleepMicroseconds(long microseconds) {
+  timespec pause{0, microseconds * 1000};
+  nanosleep(&pause, nullptr);
+}
+
+// The child: goes on from the round on the disk and saves round after round until killed.
+[[noreturn]] void SaveRoundsForever(const StoragePlace& place) {
+  ScoreKeeper keeper;
+  ScoreTable table = DefaultTable();
+  KeepReport report = LoadScores(keeper, place, table.rows);
+  int32_t round = RoundOf(table) + 1;
+  if (report.message[0] != '\0' || round == 0) _exit(kChildLoadFailed);
+  if (round < 0) round = 0;
+  for (;; ++round) {
+    table = RoundTable(round);
+    if (SaveScores(keeper, table.rows).outcome != KeepOutcome::Kept) _exit(kChildSaveFailed);
+  }
+}
+
+TEST(ScoreProcesses, AKillAtAnyInstantOfASaveLeavesAWholeTable) {
+  ScratchFolder scratch;
+  StoragePlace place = PlaceIn(scratch.Join("vorplen"));
+  std::mt19937 random(77);
+  constexpr int kKills = 200;
+  constexpr int kLongestLifeMicroseconds = 6000;
+  int32_t lastRound = -1;
+  for (int kill = 0; kill < kKills; ++kill) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveRoundsForever(place);
+    SleepMicroseconds(static_cast<long>(random() % kLongestLifeMicroseconds));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
+
+    ScoreKeeper keeper;
+    ScoreTable table = DefaultTable();
+    KeepReport report = LoadScores(keeper, place, table.rows);
+    ASSERT_STREQ(report.message, "") << "after kill " << kill;
+    int32_t round = RoundOf(table);
+    ASSERT_NE(round, -1) << "after kill " << kill << " the table is no round's whole table";
+    ASSERT_GE(round, lastRound) << "the table never goes back";
+    if (round >= 0) lastRound = round;
+  }
+  RecordProperty("rounds", lastRound + 1);
+  for (const std::string& name : FolderNames(place.folder.text)) {
+    EXPECT_TRUE(name == "scores" || name == "scores.lock" || name == "scores.new") << name;
+  }
+  EXPECT_GT(lastRound, kKills) << "the child saved many times between kills";
+}
+
+// Two copies that loaded the same table engrave five names each, saving after each,
+// both starting at the same instant: all ten rows are in the file afterwards.
+TEST(ScoreProcesses, TwoCopiesSavingAtOnceKeepBothCopiesRows) {
+  constexpr int kAttempts = 8;
+  constexpr int kGamesEach = 5;
+  const char* const kNames[] = {"LEFT", "RIGHT"};
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ScratchFolder scratch;
+    StoragePlace place = PlaceIn(scratch.Join("vorplen"));
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2];
+    for (int side = 0; side < 2; ++side) {
+      children[side] = fork();
+      ASSERT_GE(children[side], 0);
+      if (children[side] != 0) continue;
+      close(ready[0]);
+      close(go[1]);
+      ScoreKeeper keeper;
+      ScoreTable table = DefaultTable();
+      if (LoadScores(keeper, place, table.rows).outcome != KeepOutcome::Kept) _exit(kChildLoadFailed);
+      char byte = 'r';
+      if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 0) _exit(kChildLoadFailed);
+      for (int game = 0; game < kGamesEach; ++game) {
+        std::string name = kNames[side] + std::to_string(game);
+        EngraveRow(table, Row(900000 + 10 * game + 5 * side, name.c_str()));
+        if (SaveScores(keeper, table.rows).outcome != KeepOutcome::Kept) _exit(kChildSaveFailed);
+      }
+      _exit(kChildDone);
+    }
+    close(ready[1]);
+    close(go[0]);
+    // Both are ready when both bytes came (or a child ended early); then both start.
+    char byte;
+    int readyCount = 0;
+    while (readyCount < 2 && read(ready[0], &byte, 1) == 1) readyCount += 1;
+    EXPECT_EQ(readyCount, 2);
+    close(go[1]);
+    close(ready[0]);
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), kChildDone);
+    }
+
+    ScoreKeeper keeper;
+    ScoreTable table = DefaultTable();
+    LoadScores(keeper, place, table.rows);
+    std::vector<std::string> expected;
+    for (int game = kGamesEach - 1; game >= 0; --game) {
+      for (int side = 1; side >= 0; --side) {
+        expected.push_back(std::to_string(900000 + 10 * game + 5 * side) + " " + kNames[side] +
+                           std::to_string(game));
+      }
+    }
+    EXPECT_EQ(RowTexts(table), expected);
+  }
+}
+
+}  // namespace
