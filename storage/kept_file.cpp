@@ -10,12 +10,14 @@
 namespace {
 
 constexpr const char* kDamagedSuffix = "damaged";
+constexpr size_t kLineNoteCapacity = 32;  // "line N: "
 const char* const kTooLong = "longer than any file this game writes";
 const char* const kNotAPlainFile = "not a plain file";
 
 bool MakePaths(const KeptFile& file, const StoragePlace& place, KeptPaths& paths) {
   const char* folder = place.folder.text;
-  return JoinPath(paths.file, folder, file.name) && JoinPath(paths.lock, folder, file.name, ".lock") &&
+  return JoinPath(paths.file, folder, file.name) &&
+         JoinPath(paths.lock, folder, file.name, ".lock") &&
          JoinPath(paths.fresh, folder, file.name, ".new");
 }
 
@@ -55,7 +57,8 @@ bool OpenForSave(const KeptFile& file, const StoragePlace& place, KeptSession& s
   }
   error = TakeFileLock(session.paths.lock.text, true, session.lock);
   if (error != 0) {
-    const char* why = error == EWOULDBLOCK ? "another copy of the game holds it" : std::strerror(error);
+    const char* why =
+        error == EWOULDBLOCK ? "another copy of the game holds it" : std::strerror(error);
     AddToReport(report, "%s: locking %s: %s", file.couldNotSave, session.paths.lock.text, why);
     return false;
   }
@@ -67,21 +70,35 @@ void CloseSession(KeptSession& session) { ReleaseFileLock(session.lock); }
 void NoteReadDamage(ReadOutcome outcome, int error, Damage& damage) {
   switch (outcome) {
     case ReadOutcome::Missing:
-    case ReadOutcome::Whole: break;
-    case ReadOutcome::TooLong: NoteDamage(damage, 0, kTooLong); break;
-    case ReadOutcome::NotAFile: NoteDamage(damage, 0, kNotAPlainFile); break;
-    case ReadOutcome::Failed: NoteDamage(damage, 0, std::strerror(error)); break;
+    case ReadOutcome::Whole:
+      break;
+    case ReadOutcome::TooLong:
+      NoteDamage(damage, 0, kTooLong);
+      break;
+    case ReadOutcome::NotAFile:
+      NoteDamage(damage, 0, kNotAPlainFile);
+      break;
+    case ReadOutcome::Failed:
+      NoteDamage(damage, 0, std::strerror(error));
+      break;
   }
 }
 
 bool SetAsideDamaged(KeptSession& session, const Damage& damage, int32_t entriesKept,
                      KeepReport& report) {
   const char* path = session.paths.file.text;
-  char where[32] = "";
-  if (damage.firstLine > 0) std::snprintf(where, sizeof where, "line %d: ", static_cast<int>(damage.firstLine));
-  AddToReport(report, "%s is damaged (%s%s; %d problem%s in all): kept %d %s", path, where,
-              damage.firstReason, static_cast<int>(damage.problems), damage.problems == 1 ? "" : "s",
-              static_cast<int>(entriesKept), entriesKept == 1 ? session.file->entry : session.file->entries);
+  char where[kLineNoteCapacity] = "";
+  if (damage.firstLine > 0) {
+    std::snprintf(where, sizeof where, "line %d: ", static_cast<int>(damage.firstLine));
+  }
+  AddToReport(report, "%s is damaged (%s%s; %d problem%s in all)", path, where, damage.firstReason,
+              static_cast<int>(damage.problems), damage.problems == 1 ? "" : "s");
+  if (entriesKept == 0) {
+    AddToReport(report, "nothing in it could be read");
+  } else {
+    AddToReport(report, "kept %d %s", static_cast<int>(entriesKept),
+                entriesKept == 1 ? session.file->entry : session.file->entries);
+  }
   if (session.lock.fd < 0) {
     AddToReport(report, "left it as it is (it could not be locked)");
     return false;

@@ -13,12 +13,12 @@
 #include "storage/places.h"
 
 struct KeptFile {
-  const char* name;           // in its folder, e.g. "scores"
-  KeptTextKind text;          // its first line
-  const char* entry;          // what one entry is called in a message, e.g. "row"
-  const char* entries;        // and more than one, e.g. "rows"
-  const char* couldNotSave;   // what the game shows when a save fails
-  const char* inMemoryOnly;   // the line printed when there is nowhere to keep it
+  const char* name;          // in its folder, e.g. "scores"
+  KeptTextKind text;         // its first line
+  const char* entry;         // what one entry is called in a message, e.g. "row"
+  const char* entries;       // and more than one, e.g. "rows"
+  const char* couldNotSave;  // what the game shows when a save fails
+  const char* inMemoryOnly;  // the line printed when there is nowhere to keep it
 };
 
 // Where one kept file and its companions are.

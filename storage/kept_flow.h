@@ -75,7 +75,8 @@ KeepReport LoadKept(Keeper<typename Kind::Record>& keeper, const StoragePlace& p
   ReadUnderSession<Kind>(session, keeper.defaults, reading);
   current = reading.record;
   keeper.kept = reading.record;
-  if (reading.damage.problems > 0 && SetAsideDamaged(session, reading.damage, reading.entries, report)) {
+  if (reading.damage.problems > 0 &&
+      SetAsideDamaged(session, reading.damage, reading.entries, report)) {
     // The place now holds no file; what was read of the old one counts as this copy's
     // own until it is written.
     keeper.kept = keeper.defaults;
@@ -107,7 +108,8 @@ KeepReport SaveKept(Keeper<typename Kind::Record>& keeper, typename Kind::Record
   }
   KeptReading<Record> reading;
   ReadUnderSession<Kind>(session, keeper.defaults, reading);
-  if (reading.damage.problems == 0 || SetAsideDamaged(session, reading.damage, reading.entries, report)) {
+  if (reading.damage.problems == 0 ||
+      SetAsideDamaged(session, reading.damage, reading.entries, report)) {
     Record merged = reading.record;
     Kind::Merge(merged, keeper.kept, current);
     ReplaceFailure failure = WriteRecord<Kind>(session, merged, report);

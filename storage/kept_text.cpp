@@ -48,7 +48,8 @@ bool NextLine(const char* bytes, size_t size, size_t& offset, Line& line) {
   const char* start = bytes + offset;
   size_t left = size - offset;
   const void* feed = std::memchr(start, '\n', left);
-  size_t length = feed != nullptr ? static_cast<size_t>(static_cast<const char*>(feed) - start) : left;
+  size_t length =
+      feed != nullptr ? static_cast<size_t>(static_cast<const char*>(feed) - start) : left;
   line.complete = feed != nullptr;
   offset += line.complete ? length + 1 : length;
   line.carriageReturn = line.complete && length > 0 && start[length - 1] == '\r';
@@ -59,7 +60,8 @@ bool NextLine(const char* bytes, size_t size, size_t& offset, Line& line) {
 
 HeaderReading ReadHeader(TextSpan line, const KeptTextKind& kind) {
   char ours[kLongestHeader];
-  std::snprintf(ours, sizeof ours, "%s %s %d", kGameWord, kind.kind, static_cast<int>(kind.version));
+  std::snprintf(ours, sizeof ours, "%s %s %d", kGameWord, kind.kind,
+                static_cast<int>(kind.version));
   if (SpanIs(line, ours)) return HeaderReading::Ours;
   if (TakeWord(line, kGameWord) && TakeWord(line, kind.kind) && AllDigits(line)) {
     return HeaderReading::OtherVersion;

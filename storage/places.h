@@ -25,8 +25,8 @@ constexpr const char* kGameFolder = "vorplen";
 
 // The folder one kind of file is kept in.
 struct StoragePlace {
-  bool known;        // false: neither the variable nor HOME says where, so nothing is kept
-  PathText folder;   // e.g. /home/ann/.local/share/vorplen
+  bool known;       // false: neither the variable nor HOME says where, so nothing is kept
+  PathText folder;  // e.g. /home/ann/.local/share/vorplen
 };
 
 // The place from the values of the rule's variable and of HOME (either may be null).

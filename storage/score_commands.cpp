@@ -25,8 +25,8 @@ int PrintHallOfGromble(const StoragePlace& place, const HighScoreEntry (&default
   PrintKeepReport(LoadScores(keeper, place, table), err);
   for (int row = 0; row < kHighScoreRows; ++row) {
     if (table[row].score == 0) continue;
-    std::fprintf(out, "%2d  %*d  %.*s\n", row + 1, kScoreColumnWidth, static_cast<int>(table[row].score),
-                 kNameMaxLength, table[row].name);
+    std::fprintf(out, "%2d  %*d  %.*s\n", row + 1, kScoreColumnWidth,
+                 static_cast<int>(table[row].score), kNameMaxLength, table[row].name);
   }
   return kExitDone;
 }
@@ -48,13 +48,12 @@ int ResetHallOfGromble(const StoragePlace& place, FILE* out, FILE* err) {
   int error = SetAside(file.text, kResetSuffix, aside);
   ReleaseFileLock(lock);
   if (error == ENOENT || error == ENOTDIR) {
-    std::fprintf(out, "The Hall of Gromble holds its first rows already: %s has never been saved\n",
-                 file.text);
+    std::fprintf(out, "Nothing to reset: no Hall of Gromble is saved in %s\n", place.folder.text);
     return kExitDone;
   }
   if (error != 0) {
-    std::fprintf(err, "vorplen: could not reset the Hall of Gromble: moving %s aside: %s\n", file.text,
-                 std::strerror(error));
+    std::fprintf(err, "vorplen: could not reset the Hall of Gromble: moving %s aside: %s\n",
+                 file.text, std::strerror(error));
     return kExitFileStays;
   }
   std::fprintf(out, "The Hall of Gromble is reset; the old table is in %s\n", aside.text);

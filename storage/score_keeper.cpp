@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr KeptFile kScoresFile = {kScoresFileName, kScoresText, "row", "rows", kCouldNotSaveScores,
-                                  kScoresInMemoryOnly};
+constexpr KeptFile kScoresFile = {kScoresFileName, kScoresText,         "row",
+                                  "rows",          kCouldNotSaveScores, kScoresInMemoryOnly};
 
 struct ScoresKind {
   using Record = ScoreTable;

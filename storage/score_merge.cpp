@@ -17,7 +17,9 @@ int32_t EngraveRow(ScoreTable& table, const HighScoreEntry& row) {
     }
   }
   if (at == kHighScoreRows) return kNoScoreRow;
-  for (int32_t below = kHighScoreRows - 1; below > at; --below) table.rows[below] = table.rows[below - 1];
+  for (int32_t below = kHighScoreRows - 1; below > at; --below) {
+    table.rows[below] = table.rows[below - 1];
+  }
   table.rows[at] = row;
   return at;
 }

@@ -69,7 +69,9 @@ bool PlaceRow(ScoresReading& reading, const HighScoreEntry& row) {
   bool full = reading.rows == kHighScoreRows;
   if (at == kHighScoreRows) return false;
   int32_t last = full ? kHighScoreRows - 1 : reading.rows;
-  for (int32_t below = last; below > at; --below) reading.table.rows[below] = reading.table.rows[below - 1];
+  for (int32_t below = last; below > at; --below) {
+    reading.table.rows[below] = reading.table.rows[below - 1];
+  }
   reading.table.rows[at] = row;
   if (!full) reading.rows += 1;
   return !full;
@@ -87,15 +89,15 @@ bool IsKeptName(const char* text, size_t length) {
 
 void ReadScoresText(const char* bytes, size_t size, ScoresReading& reading) {
   reading = ScoresReading{};
-  ReadKeptText(bytes, size, kScoresText, reading.damage,
-               [&reading](TextSpan line, int32_t) -> const char* {
-                 HighScoreEntry row{};
-                 const char* reason = ReadRow(line, row);
-                 if (reason != nullptr) return reason;
-                 bool inOrder = reading.rows == 0 || reading.table.rows[reading.rows - 1].score >= row.score;
-                 if (!PlaceRow(reading, row)) return kTooManyRows;
-                 return inOrder ? nullptr : kOutOfOrder;
-               });
+  ReadKeptText(
+      bytes, size, kScoresText, reading.damage, [&reading](TextSpan line, int32_t) -> const char* {
+        HighScoreEntry row{};
+        const char* reason = ReadRow(line, row);
+        if (reason != nullptr) return reason;
+        bool inOrder = reading.rows == 0 || reading.table.rows[reading.rows - 1].score >= row.score;
+        if (!PlaceRow(reading, row)) return kTooManyRows;
+        return inOrder ? nullptr : kOutOfOrder;
+      });
 }
 
 size_t WriteScoresText(const ScoreTable& table, char* out, size_t capacity) {

@@ -25,10 +25,10 @@ struct SettingWord {
 };
 
 struct SettingRow {
-  const char* key;          // in the file, e.g. "start mode"
+  const char* key;  // in the file, e.g. "start mode"
   int32_t Settings::*field;
   int32_t defaultValue;
-  int32_t lowest, highest;  // a number in this range, where `words` is null
+  int32_t lowest, highest;   // a number in this range, where `words` is null
   const SettingWord* words;  // else one of these words
   int32_t wordCount;
 };
@@ -39,14 +39,19 @@ constexpr SettingWord kStartModeWords[] = {
     {"window", kStartModeWindow},
 };
 
-constexpr SettingRow kSettingRows[] = {
-    // key          field                 default         range                           words
-    {"volume",     &Settings::volume,    kHighestVolume, kLowestVolume, kHighestVolume, nullptr, 0},
-    {"start mode", &Settings::startMode, kStartModeAsk,  0, 0,                           kStartModeWords,
-     static_cast<int32_t>(sizeof kStartModeWords / sizeof kStartModeWords[0])},
-};
+constexpr int32_t kStartModeWordCount =
+    static_cast<int32_t>(sizeof kStartModeWords / sizeof kStartModeWords[0]);
 
-constexpr int32_t kSettingCount = static_cast<int32_t>(sizeof kSettingRows / sizeof kSettingRows[0]);
+// clang-format off
+constexpr SettingRow kSettingRows[] = {
+    // key         field                 default         lowest, highest  or words
+    {"volume",     &Settings::volume,    kHighestVolume, kLowestVolume, kHighestVolume, nullptr, 0},
+    {"start mode", &Settings::startMode, kStartModeAsk,  0, 0, kStartModeWords, kStartModeWordCount},
+};
+// clang-format on
+
+constexpr int32_t kSettingCount =
+    static_cast<int32_t>(sizeof kSettingRows / sizeof kSettingRows[0]);
 
 // Every setting at its default.
 Settings DefaultSettings();

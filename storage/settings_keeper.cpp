@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr KeptFile kSettingsFile = {kSettingsFileName, kSettingsText, "setting", "settings",
-                                    kCouldNotSaveSettings, kSettingsInMemoryOnly};
+constexpr KeptFile kSettingsFile = {
+    kSettingsFileName, kSettingsText,         "setting",
+    "settings",        kCouldNotSaveSettings, kSettingsInMemoryOnly};
 
 struct SettingsKind {
   using Record = Settings;

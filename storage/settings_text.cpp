@@ -60,26 +60,27 @@ void ReadSettingsText(const char* bytes, size_t size, const Settings& start,
                       SettingsReading& reading) {
   reading = SettingsReading{start, 0, Damage{}};
   bool given[kSettingCount] = {};
-  ReadKeptText(bytes, size, kSettingsText, reading.damage,
-               [&reading, &given](TextSpan line, int32_t) -> const char* {
-                 const void* equals = std::memchr(line.text, '=', line.length);
-                 if (equals == nullptr) return kNoEquals;
-                 size_t keyLength = static_cast<size_t>(static_cast<const char*>(equals) - line.text);
-                 TextSpan key = Trimmed(TextSpan{line.text, keyLength});
-                 TextSpan value = Trimmed(TextSpan{line.text + keyLength + 1, line.length - keyLength - 1});
-                 for (int32_t s = 0; s < kSettingCount; ++s) {
-                   const SettingRow& row = kSettingRows[s];
-                   if (!SpanIs(key, row.key)) continue;
-                   if (given[s]) return kTwice;
-                   int32_t read = 0;
-                   if (!ReadValue(row, value, read)) return kNotAValue;
-                   given[s] = true;
-                   reading.settings.*row.field = read;
-                   reading.settingsRead += 1;
-                   return nullptr;
-                 }
-                 return kUnknownKey;
-               });
+  ReadKeptText(
+      bytes, size, kSettingsText, reading.damage,
+      [&reading, &given](TextSpan line, int32_t) -> const char* {
+        const void* equals = std::memchr(line.text, '=', line.length);
+        if (equals == nullptr) return kNoEquals;
+        size_t keyLength = static_cast<size_t>(static_cast<const char*>(equals) - line.text);
+        TextSpan key = Trimmed(TextSpan{line.text, keyLength});
+        TextSpan value = Trimmed(TextSpan{line.text + keyLength + 1, line.length - keyLength - 1});
+        for (int32_t s = 0; s < kSettingCount; ++s) {
+          const SettingRow& row = kSettingRows[s];
+          if (!SpanIs(key, row.key)) continue;
+          if (given[s]) return kTwice;
+          int32_t read = 0;
+          if (!ReadValue(row, value, read)) return kNotAValue;
+          given[s] = true;
+          reading.settings.*row.field = read;
+          reading.settingsRead += 1;
+          return nullptr;
+        }
+        return kUnknownKey;
+      });
 }
 
 size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity) {

@@ -104,7 +104,8 @@ TEST_F(ScoreKeepingTest, AMissingFileMeansTheDefaultsAndNothingIsWrittenUntilASa
   EXPECT_EQ(PathMode(scratch.Join("new")), 0700);
   EXPECT_EQ(PathMode(dataHome), 0700);
   EXPECT_EQ(PathMode(dataHome + "/vorplen"), 0700);
-  EXPECT_EQ(FolderNames(dataHome + "/vorplen"), (std::vector<std::string>{"scores", "scores.lock"}));
+  EXPECT_EQ(FolderNames(dataHome + "/vorplen"),
+            (std::vector<std::string>{"scores", "scores.lock"}));
   EXPECT_EQ(ReadWholeFile(dataHome + "/vorplen/scores"), ScoresText(table));
 }
 
@@ -129,7 +130,9 @@ struct DamagedFileCase {
   bool asPlayer;                      // the case needs file modes to count
 };
 
-void MakeCutShort(const std::string& path) { WriteWholeFile(path, kHeader + "9000 \"ACE\"\n8000 \"BO"); }
+void MakeCutShort(const std::string& path) {
+  WriteWholeFile(path, kHeader + "9000 \"ACE\"\n8000 \"BO");
+}
 void MakeRandomBytes(const std::string& path) {
   std::mt19937 random(5);
   std::string noise;
@@ -143,11 +146,12 @@ void MakeAbsurdScores(const std::string& path) {
   WriteWholeFile(path, kHeader + "99999999999999999999 \"BIG\"\n-4 \"NEG\"\n9000 \"ACE\"\n" + kEnd);
 }
 void MakeBadNames(const std::string& path) {
-  WriteWholeFile(path, kHeader + "9500 \"" + std::string(40, 'X') + "\"\n9000 \"ACE\"\n8000 \"a-b\"\n" +
-                           kEnd);
+  WriteWholeFile(
+      path, kHeader + "9500 \"" + std::string(40, 'X') + "\"\n9000 \"ACE\"\n8000 \"a-b\"\n" + kEnd);
 }
 void MakeNulBytes(const std::string& path) {
-  WriteWholeFile(path, kHeader + std::string("9500 \"X\0Y\"\n\0\0\0\n", 15) + "9000 \"ACE\"\n" + kEnd);
+  WriteWholeFile(path,
+                 kHeader + std::string("9500 \"X\0Y\"\n\0\0\0\n", 15) + "9000 \"ACE\"\n" + kEnd);
 }
 void MakeCrlf(const std::string& path) {
   WriteWholeFile(path, "vorplen scores 1\r\n9000 \"ACE\"\r\n8000 \"BOB\"\r\nend\r\n");
@@ -235,7 +239,8 @@ TEST_F(ScoreKeepingTest, AFileAlreadySetAsideIsNeverReplaced) {
   ScoreKeeper keeper;
   ScoreTable table;
   KeepReport report = Start(keeper, table);
-  EXPECT_NE(std::string(report.message).find(File("scores.damaged.2")), std::string::npos) << report.message;
+  EXPECT_NE(std::string(report.message).find(File("scores.damaged.2")), std::string::npos)
+      << report.message;
   EXPECT_EQ(ReadWholeFile(File("scores.damaged")), "the first damaged file\n");
   EXPECT_EQ(ReadWholeFile(File("scores.damaged.1")), "the second\n");
   EXPECT_EQ(ReadWholeFile(File("scores.damaged.2")), "the third\n");
@@ -252,16 +257,18 @@ TEST_F(ScoreKeepingTest, SavesMergeWhatEachCopyEngraved) {
 
   ASSERT_EQ(Engrave(first, firstTable, 5000, "ACE").outcome, KeepOutcome::Kept);
   ASSERT_EQ(Engrave(second, secondTable, 4500, "BOB").outcome, KeepOutcome::Kept);
-  std::vector<std::string> both = {"777770 wexo", "5000 ACE", "4800 wexo", "4600 wexo", "4500 BOB",
-                                   "4400 wexo",   "4200 wexo", "4000 wexo", "3800 wexo", "3600 wexo"};
+  std::vector<std::string> both = {"777770 wexo", "5000 ACE",  "4800 wexo", "4600 wexo",
+                                   "4500 BOB",    "4400 wexo", "4200 wexo", "4000 wexo",
+                                   "3800 wexo",   "3600 wexo"};
   EXPECT_EQ(RowTexts(secondTable), both) << "the second copy's table now holds the first one's row";
   EXPECT_EQ(RowsOnDisk(), both);
 
   // The same row engraved by both copies is two games, so two rows.
   ASSERT_EQ(Engrave(first, firstTable, 3700, "CAT").outcome, KeepOutcome::Kept);
   ASSERT_EQ(Engrave(second, secondTable, 3700, "CAT").outcome, KeepOutcome::Kept);
-  std::vector<std::string> after = {"777770 wexo", "5000 ACE", "4800 wexo", "4600 wexo", "4500 BOB",
-                                    "4400 wexo",   "4200 wexo", "4000 wexo", "3800 wexo", "3700 CAT"};
+  std::vector<std::string> after = {"777770 wexo", "5000 ACE",  "4800 wexo", "4600 wexo",
+                                    "4500 BOB",    "4400 wexo", "4200 wexo", "4000 wexo",
+                                    "3800 wexo",   "3700 CAT"};
   EXPECT_EQ(RowsOnDisk(), after) << "the second CAT pushed the lowest rows out, as a game would";
   EXPECT_EQ(RowTexts(secondTable), after);
 

@@ -33,7 +33,8 @@ ScoreTable RoundTable(int32_t round) {
   ScoreTable table{};
   for (int32_t row = 0; row < kHighScoreRows; ++row) {
     std::string name = "R" + std::to_string(round) + " " + std::to_string(row);
-    table.rows[row] = Row(kFirstRoundScore + round * kRowsPerRound + (kHighScoreRows - 1 - row), name.c_str());
+    table.rows[row] =
+        Row(kFirstRoundScore + round * kRowsPerRound + (kHighScoreRows - 1 - row), name.c_str());
   }
   return table;
 }
@@ -119,7 +120,9 @@ TEST(ScoreProcesses, TwoCopiesSavingAtOnceKeepBothCopiesRows) {
       close(go[1]);
       ScoreKeeper keeper;
       ScoreTable table = DefaultTable();
-      if (LoadScores(keeper, place, table.rows).outcome != KeepOutcome::Kept) _exit(kChildLoadFailed);
+      if (LoadScores(keeper, place, table.rows).outcome != KeepOutcome::Kept) {
+        _exit(kChildLoadFailed);
+      }
       char byte = 'r';
       if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 0) _exit(kChildLoadFailed);
       for (int game = 0; game < kGamesEach; ++game) {

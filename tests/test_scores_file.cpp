@@ -32,8 +32,8 @@ TEST(ScoresFile, WritesTheTableAsOneRowALineAndReadsItBack) {
                 kEnd);
 
   // Names keep their spaces, an empty name stays empty, the highest score fits.
-  ScoreTable table = TableOf({Row(2147483647, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"), Row(900, " A B "),
-                              Row(900, ""), Row(1, "Z")});
+  ScoreTable table = TableOf({Row(2147483647, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"),
+                              Row(900, " A B "), Row(900, ""), Row(1, "Z")});
   ScoresReading reading = Read(ScoresText(table));
   EXPECT_EQ(reading.damage.problems, 0) << reading.damage.firstReason;
   EXPECT_EQ(reading.rows, 4);
@@ -62,32 +62,53 @@ TEST(ScoresFile, KeepsTheReadableRowsOfADamagedFile) {
 
   const DamageCase cases[] = {
       {"cut short in a row", kHeader + "500 \"ACE\"\n400 \"BO", {"500 ACE"}, "middle of a line"},
-      {"cut short at a line end", kHeader + "500 \"ACE\"\n400 \"BOB\"\n", {"500 ACE", "400 BOB"},
+      {"cut short at a line end",
+       kHeader + "500 \"ACE\"\n400 \"BOB\"\n",
+       {"500 ACE", "400 BOB"},
        "no end line"},
       {"empty", "", {}, "no end line"},
       {"random bytes", noise, {}, ""},
       {"a later version", "vorplen scores 2\n500 \"ACE\"\nend\n", {}, "version"},
       {"another first line", "vorplen hiscores 1\n500 \"ACE\"\nend\n", {"500 ACE"}, "not a file"},
       {"absurd and overflowing scores",
-       kHeader + "-5 \"NEG\"\n0 \"ZERO\"\n007 \"BOND\"\n99999999999 \"HUGE\"\n2147483648 \"OVER\"\n"
-                 "2147483647 \"TOP\"\n+5 \"PLUS\"\n5.5 \"HALF\"\n" + kEnd,
-       {"2147483647 TOP"}, "not a score"},
+       kHeader +
+           "-5 \"NEG\"\n0 \"ZERO\"\n007 \"BOND\"\n99999999999 \"HUGE\"\n2147483648 \"OVER\"\n"
+           "2147483647 \"TOP\"\n+5 \"PLUS\"\n5.5 \"HALF\"\n" +
+           kEnd,
+       {"2147483647 TOP"},
+       "not a score"},
       {"names too long or with other characters",
-       kHeader + "900 \"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456\"\n800 \"A!\"\n700 \"\xc3\x84\"\n"
-                 "600 ACE\n500 \"A\"B\"\n400 \"A\tB\"\n300 \"OK\"\n" + kEnd,
-       {"300 OK"}, "longer than 32"},
-      {"NUL bytes", kHeader + "900 \"A\0B\"\n8\0000 \"C\"\n700 \"D\"\n"s + kEnd,
-       {"700 D"}, "cannot type"},
-      {"CRLF line ends", "vorplen scores 1\r\n500 \"ACE\"\r\n400 \"BOB\"\r\nend\r\n",
-       {"500 ACE", "400 BOB"}, "carriage return"},
-      {"rows out of order", kHeader + "100 \"LOW\"\n500 \"HIGH\"\n100 \"LOW2\"\n" + kEnd,
-       {"500 HIGH", "100 LOW", "100 LOW2"}, "out of order"},
-      {"more rows than the table holds", kHeader + twelveRows + kEnd,
-       {"1200 R", "1100 R", "1000 R", "900 R", "800 R", "700 R", "600 R", "500 R", "400 R", "300 R"},
+       kHeader +
+           "900 \"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456\"\n800 \"A!\"\n700 \"\xc3\x84\"\n"
+           "600 ACE\n500 \"A\"B\"\n400 \"A\tB\"\n300 \"OK\"\n" +
+           kEnd,
+       {"300 OK"},
+       "longer than 32"},
+      {"NUL bytes",
+       kHeader + "900 \"A\0B\"\n8\0000 \"C\"\n700 \"D\"\n"s + kEnd,
+       {"700 D"},
+       "cannot type"},
+      {"CRLF line ends",
+       "vorplen scores 1\r\n500 \"ACE\"\r\n400 \"BOB\"\r\nend\r\n",
+       {"500 ACE", "400 BOB"},
+       "carriage return"},
+      {"rows out of order",
+       kHeader + "100 \"LOW\"\n500 \"HIGH\"\n100 \"LOW2\"\n" + kEnd,
+       {"500 HIGH", "100 LOW", "100 LOW2"},
+       "out of order"},
+      {"more rows than the table holds",
+       kHeader + twelveRows + kEnd,
+       {"1200 R", "1100 R", "1000 R", "900 R", "800 R", "700 R", "600 R", "500 R", "400 R",
+        "300 R"},
        "more rows"},
-      {"text after the end line", kHeader + "500 \"ACE\"\n" + kEnd + "400 \"BOB\"\n", {"500 ACE"},
+      {"text after the end line",
+       kHeader + "500 \"ACE\"\n" + kEnd + "400 \"BOB\"\n",
+       {"500 ACE"},
        "after the end"},
-      {"blank and stray lines", kHeader + "\n500 \"ACE\"\n  \nhello\n" + kEnd, {"500 ACE"}, "not a score"},
+      {"blank and stray lines",
+       kHeader + "\n500 \"ACE\"\n  \nhello\n" + kEnd,
+       {"500 ACE"},
+       "not a score"},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,8 +140,8 @@ TEST(ScoresFile, NeverWritesWhatItCouldNotReadBack) {
 // Flips, inserts, removes and cuts bytes of a whole file many times over; every
 // reading must give a valid table, and a whole reading gives back the same bytes.
 TEST(ScoresFile, RandomDamageAlwaysReadsAsAValidTable) {
-  const std::string whole = ScoresText(TableOf({Row(777770, "wexo"), Row(5000, "ACE"), Row(5000, "A B"),
-                                                Row(42, ""), Row(7, "Z9")}));
+  const std::string whole = ScoresText(TableOf(
+      {Row(777770, "wexo"), Row(5000, "ACE"), Row(5000, "A B"), Row(42, ""), Row(7, "Z9")}));
   std::mt19937 random(2024);
   const char alphabet[] = "0123456789 \"\n\r\0AZaz!end-vorplenscores";
   int wholeReadings = 0;
@@ -129,12 +150,21 @@ TEST(ScoresFile, RandomDamageAlwaysReadsAsAValidTable) {
     int changes = 1 + static_cast<int>(random() % 4);
     for (int change = 0; change < changes && !text.empty(); ++change) {
       size_t at = random() % text.size();
-      char byte = random() % 2 ? alphabet[random() % (sizeof alphabet - 1)] : static_cast<char>(random());
+      char byte =
+          random() % 2 ? alphabet[random() % (sizeof alphabet - 1)] : static_cast<char>(random());
       switch (random() % 4) {
-        case 0: text[at] = byte; break;
-        case 1: text.insert(text.begin() + static_cast<long>(at), byte); break;
-        case 2: text.erase(at, 1 + random() % 3); break;
-        case 3: text.resize(at); break;
+        case 0:
+          text[at] = byte;
+          break;
+        case 1:
+          text.insert(text.begin() + static_cast<long>(at), byte);
+          break;
+        case 2:
+          text.erase(at, 1 + random() % 3);
+          break;
+        case 3:
+          text.resize(at);
+          break;
       }
     }
     ScoresReading reading = Read(text);

@@ -24,7 +24,9 @@ void OpenUp(const std::filesystem::path& tree) {
   std::error_code error;
   std::filesystem::permissions(tree, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, error);
-  if (!std::filesystem::is_directory(tree, error) || std::filesystem::is_symlink(tree, error)) return;
+  if (!std::filesystem::is_directory(tree, error) || std::filesystem::is_symlink(tree, error)) {
+    return;
+  }
   for (const auto& entry : std::filesystem::directory_iterator(tree, error)) {
     if (entry.is_directory(error) && !entry.is_symlink(error)) OpenUp(entry.path());
   }
@@ -34,8 +36,9 @@ void OpenUp(const std::filesystem::path& tree) {
 
 ScratchFolder::ScratchFolder() {
   const char* temporary = std::getenv("TMPDIR");
-  std::string pattern = std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") +
-                        "/vorplen-test-XXXXXX";
+  std::string pattern =
+      std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") +
+      "/vorplen-test-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (mkdtemp(name.data()) == nullptr) {

@@ -1,0 +1,229 @@
+// The settings file: its form, what a damaged one still gives, and keeping it on the
+// disk with the same care as the Hall of Gromble.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "storage/settings_keeper.h"
+#include "storage/settings_text.h"
+#include "tests/kept_world.h"
+#include "tests/support/scratch_folder.h"
+
+using namespace kept_world;
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kHeader = "vorplen settings 1\n";
+const std::string kEnd = "end\n";
+
+SettingsReading Read(const std::string& text) {
+  SettingsReading reading;
+  ReadSettingsText(text.data(), text.size(), DefaultSettings(), reading);
+  return reading;
+}
+
+std::string Text(const Settings& settings) {
+  char text[kKeptFileCapacity];
+  size_t size = WriteSettingsText(settings, text, sizeof text);
+  return std::string(text, size);
+}
+
+Settings With(int32_t volume, int32_t startMode) {
+  Settings settings = DefaultSettings();
+  settings.volume = volume;
+  settings.startMode = startMode;
+  return settings;
+}
+
+TEST(SettingsFile, WritesOneKeyALineAndReadsEveryValueBack) {
+  EXPECT_EQ(Text(DefaultSettings()), kHeader + "volume = 7\nstart mode = ask\n" + kEnd);
+  EXPECT_EQ(Text(With(0, kStartModeFullScreen)),
+            kHeader + "volume = 0\nstart mode = full screen\n" + kEnd);
+  for (int32_t volume = kLowestVolume; volume <= kHighestVolume; ++volume) {
+    for (const SettingWord& mode : kStartModeWords) {
+      SettingsReading reading = Read(Text(With(volume, mode.value)));
+      EXPECT_EQ(reading.damage.problems, 0);
+      EXPECT_EQ(reading.settings.volume, volume);
+      EXPECT_EQ(reading.settings.startMode, mode.value);
+    }
+  }
+  // Values no row allows are not written at all.
+  EXPECT_EQ(Text(With(8, kStartModeAsk)), "");
+  EXPECT_EQ(Text(With(3, 17)), "");
+}
+
+struct SettingsCase {
+  const char* what;
+  std::string text;
+  int32_t volume, startMode;
+  bool damaged;
+};
+
+TEST(SettingsFile, KeepsWhatCanBeReadOfADamagedFile) {
+  const int32_t v = kHighestVolume;  // the default volume
+  const SettingsCase cases[] = {
+      {"whole", kHeader + "volume = 3\nstart mode = window\n" + kEnd, 3, kStartModeWindow, false},
+      {"spaced by hand", kHeader + "volume=3\n  start mode  =  window \n" + kEnd, 3,
+       kStartModeWindow, false},
+      {"a setting left out keeps its default", kHeader + "volume = 2\n" + kEnd, 2, kStartModeAsk,
+       false},
+      {"an unknown setting", kHeader + "colour = red\nvolume = 2\n" + kEnd, 2, kStartModeAsk, true},
+      {"a setting given twice", kHeader + "volume = 2\nvolume = 5\n" + kEnd, 2, kStartModeAsk,
+       true},
+      {"volumes out of range",
+       kHeader + "volume = 8\nvolume = -1\nvolume = 07\nvolume = 99999999999\nvolume = \n" + kEnd,
+       v, kStartModeAsk, true},
+      {"a start mode it does not know", kHeader + "start mode = fullscreen\nvolume = 1\n" + kEnd, 1,
+       kStartModeAsk, true},
+      {"not key = value", kHeader + "volume 3\nstart mode = window\n" + kEnd, v, kStartModeWindow,
+       true},
+      {"NUL bytes", kHeader + "volume = 3\0\nstart mode = window\n"s + kEnd, v, kStartModeWindow,
+       true},
+      {"CRLF line ends", "vorplen settings 1\r\nvolume = 3\r\nend\r\n", 3, kStartModeAsk, true},
+      {"cut short", kHeader + "volume = 3\nstart mo", 3, kStartModeAsk, true},
+      {"a later version", "vorplen settings 2\nvolume = 3\nend\n", v, kStartModeAsk, true},
+      {"the scores file", "vorplen scores 1\n500 \"ACE\"\nend\n", v, kStartModeAsk, true},
+  };
+  for (const SettingsCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsReading reading = Read(c.text);
+    EXPECT_EQ(reading.damage.problems > 0, c.damaged);
+    EXPECT_EQ(reading.settings.volume, c.volume);
+    EXPECT_EQ(reading.settings.startMode, c.startMode);
+  }
+}
+
+TEST(SettingsFile, RandomDamageAlwaysReadsAsAllowedValues) {
+  const std::string whole = Text(With(4, kStartModeFullScreen));
+  std::mt19937 random(99);
+  for (int trial = 0; trial < 5000; ++trial) {
+    std::string text = whole;
+    for (int change = 0; change < 3 && !text.empty(); ++change) {
+      size_t at = random() % text.size();
+      if (random() % 2) {
+        text[at] = static_cast<char>(random());
+      } else {
+        text.erase(at, 1 + random() % 4);
+      }
+    }
+    SettingsReading reading = Read(text);
+    for (const SettingRow& row : kSettingRows) {
+      ASSERT_TRUE(SettingAllows(row, reading.settings.*row.field)) << text;
+    }
+    SettingsReading again = Read(Text(reading.settings));
+    ASSERT_EQ(again.damage.problems, 0) << text;
+  }
+}
+
+// The scratch folder stands for the config home.
+class SettingsKeepingTest : public ::testing::Test {
+ protected:
+  std::string Folder() const { return scratch.Join("vorplen"); }
+  std::string File(const std::string& name = "settings") const { return Folder() + "/" + name; }
+
+  KeepReport Start(SettingsKeeper& keeper, Settings& settings) {
+    settings = DefaultSettings();
+    return LoadSettings(keeper, PlaceIn(Folder()), settings);
+  }
+
+  ScratchFolder scratch;
+};
+
+TEST_F(SettingsKeepingTest, AChangeIsSavedAndTheNextStartHasIt) {
+  SettingsKeeper keeper;
+  Settings settings;
+  KeepReport report = Start(keeper, settings);
+  EXPECT_STREQ(report.message, "");
+  EXPECT_FALSE(PathExists(Folder()));
+  settings.volume = 2;
+  ASSERT_EQ(SaveSettings(keeper, settings).outcome, KeepOutcome::Kept);
+  EXPECT_EQ(PathMode(Folder()), 0700);
+  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 2\nstart mode = ask\n" + kEnd);
+
+  SettingsKeeper next;
+  Settings restarted;
+  EXPECT_STREQ(Start(next, restarted).message, "");
+  EXPECT_EQ(restarted.volume, 2);
+
+  EXPECT_EQ(LoadSettings(next, PlaceFrom(kSettingsPlaceRule, "", ""), restarted).outcome,
+            KeepOutcome::InMemoryOnly);
+}
+
+TEST_F(SettingsKeepingTest, TwoCopiesKeepEachOthersChanges) {
+  SettingsKeeper first, second;
+  Settings firstSettings, secondSettings;
+  Start(first, firstSettings);
+  Start(second, secondSettings);
+  firstSettings.volume = 1;
+  ASSERT_EQ(SaveSettings(first, firstSettings).outcome, KeepOutcome::Kept);
+  secondSettings.startMode = kStartModeWindow;
+  ASSERT_EQ(SaveSettings(second, secondSettings).outcome, KeepOutcome::Kept);
+  EXPECT_EQ(secondSettings.volume, 1) << "the first copy's change stays";
+  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 1\nstart mode = window\n" + kEnd);
+
+  // The same setting changed by both: the later change wins.
+  firstSettings.startMode = kStartModeFullScreen;
+  ASSERT_EQ(SaveSettings(first, firstSettings).outcome, KeepOutcome::Kept);
+  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 1\nstart mode = full screen\n" + kEnd);
+}
+
+TEST_F(SettingsKeepingTest, ADamagedFileKeepsWhatCouldBeReadAndIsMovedAside) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+    int32_t volume;
+  };
+  const Case cases[] = {
+      {"an unknown key",
+       [](const std::string& path) {
+         WriteWholeFile(path, "vorplen settings 1\ncolour = red\nvolume = 2\nend\n");
+       },
+       2},
+      {"CRLF line ends",
+       [](const std::string& path) {
+         WriteWholeFile(path, "vorplen settings 1\r\nvolume = 2\r\nend\r\n");
+       },
+       2},
+      {"a FIFO in its place",
+       [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, kHighestVolume},
+      {"a folder in its place",
+       [](const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }, kHighestVolume},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder caseFolder;
+    std::string folder = caseFolder.Join("vorplen");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    c.make(folder + "/settings");
+    SettingsKeeper keeper;
+    Settings settings = DefaultSettings();
+    KeepReport report = LoadSettings(keeper, PlaceIn(folder), settings);
+    EXPECT_NE(std::string(report.message).find(folder + "/settings.damaged"), std::string::npos)
+        << report.message;
+    EXPECT_EQ(settings.volume, c.volume);
+    EXPECT_TRUE(PathExists(folder + "/settings.damaged"));
+    SettingsKeeper again;
+    Settings next = DefaultSettings();
+    EXPECT_STREQ(LoadSettings(again, PlaceIn(folder), next).message, "");
+    EXPECT_EQ(next.volume, c.volume);
+  }
+}
+
+TEST_F(SettingsKeepingTest, AFailedSaveSaysSoAndKeepsTheChange) {
+  WriteWholeFile(Folder(), "a file where the folder should be\n");
+  SettingsKeeper keeper;
+  Settings settings;
+  Start(keeper, settings);
+  settings.volume = 3;
+  KeepReport report = SaveSettings(keeper, settings);
+  EXPECT_EQ(report.outcome, KeepOutcome::Failed);
+  EXPECT_EQ(std::string(report.message).rfind(kCouldNotSaveSettings, 0), 0u) << report.message;
+  EXPECT_EQ(settings.volume, 3);
+}
+
+}  // namespace
