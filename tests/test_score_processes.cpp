@@ -39,44 +39,84 @@ ScoreTable RoundTable(int32_t round) {
   return table;
 }
 
-// The round a table was saved in, or -1 when it is no round's table (-2: the defaults).
+constexpr int32_t kNoRound = -1;       // a table no round saved: a mix, a damaged file
+constexpr int32_t kBeforeRounds = -2;  // the defaults: no round saved yet
+
+// The round a table was saved in.
 int32_t RoundOf(const ScoreTable& table) {
-  if (RowTexts(table) == RowTexts(DefaultTable())) return -2;
+  if (RowTexts(table) == RowTexts(DefaultTable())) return kBeforeRounds;
   int32_t round = (table.rows[0].score - kFirstRoundScore) / kRowsPerRound;
-  return round >= 0 && RowTexts(table) == RowTexts(RoundTable(round)) ? round : -1;
+  return round >= 0 && RowTexts(table) == RowTexts(RoundTable(round)) ? round : kNoRound;
 }
 
 void SleepMicroseconds(long microseconds) {
-  timespec pause{0, microseconds * 1000};
+  timespec pause{microseconds / 1000000, (microseconds % 1000000) * 1000};
   nanosleep(&pause, nullptr);
 }
 
-// The child: goes on from the round on the disk and saves round after round until killed.
-[[noreturn]] void SaveRoundsForever(const StoragePlace& place) {
+long MicrosecondsSince(const timespec& start) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (now.tv_sec - start.tv_sec) * 1000000 + (now.tv_nsec - start.tv_nsec) / 1000;
+}
+
+// How long one save takes here and now (the disk's flushes vary from machine to machine).
+long SaveMicroseconds(const StoragePlace& place) {
+  constexpr int kSaves = 20;
+  ScoreKeeper keeper;
+  ScoreTable table = DefaultTable();
+  LoadScores(keeper, place, table.rows);
+  timespec start;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (int save = 0; save < kSaves; ++save) {
+    table = RoundTable(save);
+    SaveScores(keeper, table.rows);
+  }
+  return MicrosecondsSince(start) / kSaves + 1;
+}
+
+// The child: goes on from the round on the disk and saves round after round until
+// killed; it tells the parent through `ready` when it has loaded.
+[[noreturn]] void SaveRoundsForever(const StoragePlace& place, int ready) {
   ScoreKeeper keeper;
   ScoreTable table = DefaultTable();
   KeepReport report = LoadScores(keeper, place, table.rows);
-  int32_t round = RoundOf(table) + 1;
-  if (report.message[0] != '\0' || round == 0) _exit(kChildLoadFailed);
-  if (round < 0) round = 0;
+  int32_t onDisk = RoundOf(table);
+  if (report.message[0] != '\0' || onDisk == kNoRound) _exit(kChildLoadFailed);
+  int32_t round = onDisk == kBeforeRounds ? 0 : onDisk + 1;
+  char byte = 'r';
+  if (write(ready, &byte, 1) != 1) _exit(kChildLoadFailed);
   for (;; ++round) {
     table = RoundTable(round);
     if (SaveScores(keeper, table.rows).outcome != KeepOutcome::Kept) _exit(kChildSaveFailed);
   }
 }
 
+// Each child is killed at a random moment within its first three saves or so, so the
+// kills fall all over a save: writing, flushing, renaming, flushing the folder.
 TEST(ScoreProcesses, AKillAtAnyInstantOfASaveLeavesAWholeTable) {
   ScratchFolder scratch;
   StoragePlace place = PlaceIn(scratch.Join("vorplen"));
+  ScratchFolder timing;
+  long lifeMicroseconds = 3 * SaveMicroseconds(PlaceIn(timing.Join("vorplen")));
   std::mt19937 random(77);
   constexpr int kKills = 200;
-  constexpr int kLongestLifeMicroseconds = 6000;
-  int32_t lastRound = -1;
+  int32_t lastRound = kBeforeRounds;
   for (int kill = 0; kill < kKills; ++kill) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveRoundsForever(place);
-    SleepMicroseconds(static_cast<long>(random() % kLongestLifeMicroseconds));
+    if (child == 0) {
+      close(ready[0]);
+      SaveRoundsForever(place, ready[1]);
+    }
+    close(ready[1]);
+    char byte;
+    bool loaded = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (loaded)
+      SleepMicroseconds(static_cast<long>(random() % static_cast<unsigned long>(lifeMicroseconds)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -87,15 +127,16 @@ TEST(ScoreProcesses, AKillAtAnyInstantOfASaveLeavesAWholeTable) {
     KeepReport report = LoadScores(keeper, place, table.rows);
     ASSERT_STREQ(report.message, "") << "after kill " << kill;
     int32_t round = RoundOf(table);
-    ASSERT_NE(round, -1) << "after kill " << kill << " the table is no round's whole table";
+    ASSERT_NE(round, kNoRound) << "after kill " << kill << " the table is no round's whole table";
     ASSERT_GE(round, lastRound) << "the table never goes back";
-    if (round >= 0) lastRound = round;
+    lastRound = round;
   }
   RecordProperty("rounds", lastRound + 1);
+  RecordProperty("save_microseconds", lifeMicroseconds / 3);
   for (const std::string& name : FolderNames(place.folder.text)) {
     EXPECT_TRUE(name == "scores" || name == "scores.lock" || name == "scores.new") << name;
   }
-  EXPECT_GT(lastRound, kKills) << "the child saved many times between kills";
+  EXPECT_GT(lastRound, kKills / 4) << "the children saved between the kills";
 }
 
 // Two copies that loaded the same table engrave five names each, saving after each,
