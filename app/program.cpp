@@ -1,8 +1,10 @@
 #include "app/shell.h"
 
+#include "app/kept_files.h"
 #include "app/real_imports.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
+#include "game/high_scores.h"
 #include "render/graphics.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -53,6 +55,7 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   if (!ChooseFullscreen(answer)) glWindow.fullscreen = 0;
 
   glWindow.game->InitOnce();
+  LoadKeptScores(highScores);
   if (!RegisterWindowClass(&appInfo)) {
     ShowErrorBox("Error Registering Window Class!", "Error");
     *exitCode = kExitNoWindowClass;

@@ -1,5 +1,6 @@
 #include "app/real_imports.h"
 
+#include "app/kept_files.h"
 #include "app/shell.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
@@ -24,6 +25,7 @@ constexpr GameImports kRealImports = {
     DrawAttract,
     DrawPlayFrame,
     DrawNameEntry,
+    KeepHighScores,
 };
 
 }  // namespace

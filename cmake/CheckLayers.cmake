@@ -1,7 +1,9 @@
 # The layers' include rules, checked over the source tree before the simulation builds:
 #   - the simulation (game/, sprites/, effects/) includes no GL, GLU or SDL header and
 #     nothing of the presentation (render/, assets/), the platform (platform/), the
-#     shell (app/) or the tools (tools/);
+#     kept files (storage/), the shell (app/) or the tools (tools/);
+#   - the kept files (storage/) include no GL, GLU or SDL header and nothing of the
+#     presentation, the platform or the shell;
 #   - nothing outside platform/ includes an SDL header.
 # A broken rule fails with the file, its line and the include.
 #
@@ -12,7 +14,8 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers.cmake: SOURCE_DIR is not set")
 endif()
 
-set(SIMULATION_FORBIDDEN "<(GL|SDL)[/_.]|<SDL2/|\"(render|assets|platform|app|tools)/|\"SDL")
+set(SIMULATION_FORBIDDEN "<(GL|SDL)[/_.]|<SDL2/|\"(render|assets|platform|storage|app|tools)/|\"SDL")
+set(STORAGE_FORBIDDEN "<(GL|SDL)[/_.]|<SDL2/|\"(render|assets|platform|app)/|\"SDL")
 set(OUTSIDE_PLATFORM_FORBIDDEN "<SDL[/_.]|<SDL2/|\"SDL")
 
 set(broken "")
@@ -34,6 +37,7 @@ endfunction()
 foreach(folder game sprites effects)
   check_folder(${folder} "${SIMULATION_FORBIDDEN}" "the simulation reaches outside only through its imports")
 endforeach()
+check_folder(storage "${STORAGE_FORBIDDEN}" "the kept files are plain files: no drawing, no platform, no shell")
 foreach(folder render assets app tools bench)
   check_folder(${folder} "${OUTSIDE_PLATFORM_FORBIDDEN}" "only platform/ includes SDL")
 endforeach()

@@ -1,6 +1,6 @@
-// The Hall of Gromble: the ten best scores of this run with their names, the check
-// at the end of a game, the insertion of a qualifying score and the typing of its
-// name. Kept in memory only.
+// The Hall of Gromble: the ten best scores with their names, the check at the end of
+// a game, the insertion of a qualifying score, the typing of its name, and keeping the
+// table once the name is engraved.
 
 #include "game/high_scores.h"
 
@@ -44,6 +44,29 @@ void StoreName(char (&slot)[kNameCapacity], const char* name) {
 bool IsNameCharacter(int key) {
   return (key >= kKeyLetterA && key <= kKeyLetterZ) || (key >= kKeyDigit0 && key <= kKeyDigit9) ||
          key == kKeySpace;
+}
+
+bool SameEntry(const HighScoreEntry& a, const HighScoreEntry& b) {
+  return a.score == b.score && std::strncmp(a.name, b.name, kNameCapacity) == 0;
+}
+
+// The first row holding this entry, or kNoRow.
+int32_t RowOf(const HighScoreEntry& entry) {
+  for (int32_t row = 0; row < kHighScoreRows; ++row) {
+    if (SameEntry(highScores[row], entry)) return row;
+  }
+  return kNoRow;
+}
+
+// Right after a name is engraved: the table goes to the disk, merged with what another
+// copy of the game may have kept meanwhile, and the highlight follows the row to
+// wherever the merge put it. A table that could not be kept stays in memory as it is.
+void KeepTheTable(Game& game) {
+  HighScoreEntry engraved = highScores[highlightRow];
+  if (!game.imports->keepHighScores(highScores)) {
+    game.SetStatusMessage("%s", kHallOfGrombleNotSaved);
+  }
+  highlightRow = RowOf(engraved);
 }
 
 // The row a new score goes to: below every strictly greater score, so above its
@@ -97,7 +120,7 @@ void Game::BeginNameEntry() {
 
 // Letters, digits and spaces add to the name (up to 32) but are not taken, so the
 // keys that act everywhere still see them; Backspace removes the last character;
-// Enter stores the name and returns to the table.
+// Enter engraves the name, keeps the table and returns to it.
 bool Game::NameEntryKey(int key, bool down) {
   if (!down) return true;
   if (key == kKeyBackspace) {
@@ -108,7 +131,10 @@ bool Game::NameEntryKey(int key, bool down) {
     return true;
   }
   if (key == kKeyEnter) {
-    if (ValidRow(highlightRow)) StoreName(highScores[highlightRow].name, nameBuffer);
+    if (ValidRow(highlightRow)) {
+      StoreName(highScores[highlightRow].name, nameBuffer);
+      KeepTheTable(*this);
+    }
     ResetToAttract(kAttractTablePage);
     return true;
   }

@@ -1,11 +1,15 @@
 #pragma once
-// The Hall of Gromble: ten best scores of this run, in memory only.
+// The Hall of Gromble: the ten best scores, kept between runs by the shell (through
+// the imports) and in memory while the game runs.
 
 #include <cstdint>
 
 constexpr int kHighScoreRows = 10;
 constexpr int kNameCapacity = 36;
 constexpr int kNameMaxLength = 32;
+
+// The status message when the table could not be kept on the disk.
+constexpr const char* kHallOfGrombleNotSaved = "Could not save the Hall of Gromble";
 
 struct HighScoreEntry {
   int32_t score;  // 0 marks an empty row

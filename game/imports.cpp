@@ -10,10 +10,11 @@ int32_t NothingCaptured(const Game&, const Sprite&, uint8_t*) { return 0; }
 void NoScroll(float, float) {}
 void NoBackground() {}
 void NoScreen(Game&) {}
+bool NothingToKeep(HighScoreEntry (&)[kHighScoreRows]) { return true; }
 
 constexpr GameImports kNullImports = {
     NoClock, NoSounds, Silence, NoSheet, NothingCaptured, NoScroll, NoBackground,
-    NoScreen, NoScreen, NoScreen,
+    NoScreen, NoScreen, NoScreen, NothingToKeep,
 };
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
 // What the simulation needs from the world outside it, as one table of calls: the
 // clock, the sound bank, the sprite sheets' cell geometry, the sprite's pixels for the
-// shatter, and the screens. The simulation reaches nothing else outside game/,
+// shatter, the screens, and the player's kept files. The simulation reaches nothing else outside game/,
 // sprites/ and effects/. The shell fills the table with the real platform, sound bank
 // and renderer (app/real_imports.cpp); NullImports() does nothing at all, for logic
 // tests, benchmarks and headless runs.
 
 #include <cstdint>
 
+#include "game/high_scores.h"
 #include "game/resource_ids.h"
 
 class Game;
@@ -46,8 +47,13 @@ struct GameImports {
   void (*drawAttract)(Game& game);
   void (*drawPlayFrame)(Game& game);
   void (*drawNameEntry)(Game& game);
+  // The Hall of Gromble changed (a name was engraved): keep it. The table on the disk
+  // is read again, what this copy engraved is merged into it, and the merged table
+  // comes back in `table`. False when it could not be kept: `table` is as it was and a
+  // later keep still carries every row. Never called on a frame or a tick.
+  bool (*keepHighScores)(HighScoreEntry (&table)[kHighScoreRows]);
 };
 
 // The table that does nothing: no clock, silence, no sheets, nothing captured, nothing
-// drawn.
+// drawn, nothing kept (and no complaint about it).
 const GameImports& NullImports();

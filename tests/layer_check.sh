@@ -17,15 +17,18 @@ fail() {
 "$cmake" -DSOURCE_DIR="$source_dir" -P "$check" >"$work/out" 2>&1 ||
   fail "the tree breaks its own layers: $(cat "$work/out")"
 
-# A small tree of our own: a clean simulation and presentation file, then one bad
-# include at a time.
+# A small tree of our own: a clean simulation, presentation and kept-files file, then
+# one bad include at a time.
 make_tree() {
   rm -rf "$work/tree"
-  mkdir -p "$work/tree/game" "$work/tree/sprites" "$work/tree/effects" "$work/tree/render"
+  mkdir -p "$work/tree/game" "$work/tree/sprites" "$work/tree/effects" "$work/tree/render" \
+    "$work/tree/storage"
   printf '#include <cmath>\n#include "game/game.h"\n#include "sprites/motion.h"\n' \
     >"$work/tree/game/clean.cpp"
   printf '#include <GL/gl.h>\n#include "render/view.h"\n#include "game/game.h"\n' \
     >"$work/tree/render/clean.cpp"
+  printf '#include <fcntl.h>\n#include "game/high_scores.h"\n#include "storage/places.h"\n' \
+    >"$work/tree/storage/clean.cpp"
 }
 
 make_tree
@@ -50,6 +53,13 @@ effects/bad.h|  #  include "assets/textures.h"
 game/bad.cpp|#include "platform/audio.h"
 sprites/bad.cpp|#include "app/shell.h"
 render/bad.cpp|#include <SDL.h>
+game/bad.cpp|#include "storage/score_keeper.h"
+storage/bad.cpp|#include <SDL.h>
+storage/bad.h|#include <GL/gl.h>
+storage/bad.cpp|#include "render/text.h"
+storage/bad.cpp|#include "assets/sound_bank.h"
+storage/bad.h|#include "platform/audio.h"
+storage/bad.cpp|#include "app/shell.h"
 CASES
 
 [[ $failures -eq 0 ]] || exit 1

@@ -1,5 +1,5 @@
 // The Hall of Gromble: its defaults, which scores qualify, where a new score goes,
-// and typing its name.
+// typing its name, and handing the table over to be kept once it is engraved.
 
 #include <cstring>
 #include <string>

@@ -28,6 +28,10 @@ void CountRebuild() { importCalls.backgroundRebuilds += 1; }
 void CountAttract(Game&) { importCalls.attractDraws += 1; }
 void CountPlay(Game&) { importCalls.playDraws += 1; }
 void CountNameEntry(Game&) { importCalls.nameEntryDraws += 1; }
+bool CountKeep(HighScoreEntry (&)[kHighScoreRows]) {
+  importCalls.highScoreKeeps += 1;
+  return true;
+}
 
 GameImports MakeLogicTestImports() {
   GameImports imports = NullImports();
@@ -37,6 +41,7 @@ GameImports MakeLogicTestImports() {
   imports.drawAttract = CountAttract;
   imports.drawPlayFrame = CountPlay;
   imports.drawNameEntry = CountNameEntry;
+  imports.keepHighScores = CountKeep;
   return imports;
 }
 

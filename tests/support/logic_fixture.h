@@ -35,6 +35,7 @@ struct ImportCalls {
   int scrolls;
   int backgroundRebuilds;
   int attractDraws, playDraws, nameEntryDraws;
+  int highScoreKeeps;  // the table handed over to be kept (always kept)
 };
 extern ImportCalls importCalls;
 

@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "tools/script/game_fields.h"
 #include "tools/script/game_operations.h"
+#include "tools/script/scratch_files.h"
 #include "tools/script/screenshot.h"
 #include "tools/script/state_report.h"
 
@@ -180,6 +181,20 @@ ScriptOutcome DoFullscreen(const ScriptLine& line, ScriptError& error) {
   CloseWindow();
   session.windowOpen = false;
   return EnsureWindow();
+}
+
+// `keep environment`: the kept files are the player's, where vorplen keeps them.
+ScriptOutcome DoKeep(const ScriptLine& line, ScriptError& error) {
+  if (strcmp(line.words[1], "environment") != 0) {
+    Fail(error, "'%s' is not a place to keep files in (environment)", line.words[1]);
+    return ScriptOutcome::BadLine;
+  }
+  if (session.framesRun) {
+    Fail(error, "the kept files are chosen before the first frame");
+    return ScriptOutcome::BadLine;
+  }
+  KeepFilesFromEnvironment();
+  return ScriptOutcome::Continue;
 }
 
 ScriptOutcome DoNow(const ScriptLine& line, ScriptError& error) {
@@ -354,6 +369,7 @@ constexpr int kAnyNumber = -1;
 constexpr Command kCommands[] = {
     {"seed", 1, 1, false, DoSeed},
     {"fullscreen", 1, 1, false, DoFullscreen},
+    {"keep", 1, 1, false, DoKeep},
     {"now", 1, 1, false, DoNow},
     {"frame", 0, 1, true, DoFrame},
     {"advance", 1, 2, true, DoAdvance},
@@ -377,7 +393,10 @@ constexpr Command kCommands[] = {
 
 bool StartScriptedGame(int* exitCode) {
   SetClock(0);
-  return StartUp(StartAnswer::Windowed, exitCode);
+  KeepFilesInScratch();
+  if (StartUp(StartAnswer::Windowed, exitCode)) return true;
+  RemoveScratchFiles();
+  return false;
 }
 
 ScriptOutcome RunScriptLine(const ScriptLine& line, ScriptError& error) {
@@ -407,4 +426,5 @@ void EndScriptedGame() {
   if (session.windowOpen) CloseWindow();
   session.windowOpen = false;
   ShutDown();
+  RemoveScratchFiles();
 }

@@ -1,0 +1,45 @@
+#include "tools/script/scratch_files.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/kept_files.h"
+#include "game/high_scores.h"
+#include "storage/places.h"
+#include "storage/score_keeper.h"
+
+namespace {
+
+std::string scratchFolder;
+
+}  // namespace
+
+bool KeepFilesInScratch() {
+  const char* temporary = std::getenv("TMPDIR");
+  std::string pattern =
+      std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") +
+      "/vorplen-script-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    ChooseKeptPlaces(StoragePlace{});
+    return false;
+  }
+  scratchFolder = pattern;
+  ChooseKeptPlaces(PlaceFrom(kScoresPlaceRule, (scratchFolder + "/data").c_str(), nullptr));
+  return true;
+}
+
+void KeepFilesFromEnvironment() {
+  ChooseKeptPlaces(ScoresPlace());
+  ResetHighScores();
+  LoadKeptScores(highScores);
+}
+
+void RemoveScratchFiles() {
+  if (scratchFolder.empty()) return;
+  std::error_code error;
+  std::filesystem::remove_all(scratchFolder, error);
+  scratchFolder.clear();
+}
