@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# A player's way into the Hall of Gromble, through vorplen-script: a game is started,
-# given points, ended; the name ACE is typed and engraved; the attract screen then
-# opens on the table with ACE's row highlighted.
+# A player's way into the Hall of Gromble, through vorplen-script, and back after a
+# restart: a game is started, given points, ended; the name ACE is typed and engraved;
+# the attract screen opens on the table with ACE's row highlighted, and the table is in
+# the scores file. A second run of the game, started afresh, shows ACE in its row.
 #   e2e_hall_of_gromble.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 if [[ "${3:-}" != "--inner" ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
 fi
+here=$(cd "$(dirname "$0")" && pwd)
 export SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 
-"$2" >"$work/out" 2>"$work/err" <<SCRIPT || { cat "$work/err" >&2; exit 1; }
+"$2" >"$work/first" 2>"$work/err" <<SCRIPT || { cat "$work/err" >&2; exit 1; }
+keep environment
 seed 3
 frame
 advance 3.2
@@ -24,64 +28,51 @@ type ACE
 key ENTER press
 advance 3.5
 dump
-screenshot $work/table.png
+screenshot $work/engraved.png
 SCRIPT
 
-python3 - "$work/out" "$work/table.png" <<'PY'
-import json, struct, sys, zlib
+# The second run opens on the enemy table, as every start does; N turns to the table.
+"$2" >"$work/second" 2>"$work/err" <<SCRIPT || { cat "$work/err" >&2; exit 1; }
+keep environment
+seed 4
+frame
+advance 3.5
+key N press
+key N press
+key N press
+frame
+dump
+screenshot $work/restarted.png
+SCRIPT
 
-entry, table = [json.loads(line) for line in open(sys.argv[1]) if line.startswith("{")]
+PYTHONPATH=$here/support python3 - "$work" <<'PY'
+import json, os, sys
+from screenshots import pink, pixels_on_table_row, row_text
+
+work = sys.argv[1]
+def dumps(name):
+    return [json.loads(line) for line in open(os.path.join(work, name)) if line.startswith("{")]
+
+entry, table = dumps("first")
 assert entry["mode"] == 4, f"expected name entry after the game, got mode {entry['mode']}"
 assert table["mode"] == 0 and table["attractPage"] == 0, (table["mode"], table["attractPage"])
 row = table["highlightRow"]
 assert table["highScores"][row] == {"score": 500, "name": "ACE"}, table["highScores"][row]
 assert row == 8, f"500 belongs below the default 3600, got row {row}"
+shown = pixels_on_table_row(os.path.join(work, "engraved.png"), row, pink)
+assert shown > 20, f"no pink highlight on row {row} ({shown} pixels)"
 
-# The highlighted row is drawn pink: look for pink pixels on its line of the table.
-def read_png(path):
-    data = open(path, "rb").read()
-    pos, chunks = 8, {}
-    idat = b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    channels = {2: 3, 6: 4}[colour]
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b, c = prev[i], prev[i - channels] if i >= channels else 0
-            if f == 1: line[i] = (line[i] + a) & 255
-            elif f == 2: line[i] = (line[i] + b) & 255
-            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return width, height, channels, rows
+kept = open(os.path.join(work, "data/vorplen/scores")).read().splitlines()
+assert kept[0] == "vorplen scores 1" and kept[-1] == "end", kept
+assert '500 "ACE"' in kept, kept
 
-width, height, channels, rows = read_png(sys.argv[2])
-hud_half_height = table["hudHalfHeight"]
-# Row i's baseline is at y = 80 - 30 i in a view 800 units across, centred.
-scale = width / 800.0
-baseline = height / 2 - (80 - 30 * row) * scale
-pink = 0
-for y in range(int(baseline - 12 * scale), int(baseline + 2 * scale)):
-    line = rows[y]
-    for x in range(width):
-        r, g, b = line[x * channels:x * channels + 3]
-        if r > 150 and b > 150 and g < r - 40:
-            pink += 1
-assert pink > 20, f"no pink highlight on row {row} ({pink} pixels)"
-print(f"ACE engraved in row {row}, highlighted ({pink} pink pixels)")
+(restarted,) = dumps("second")
+assert restarted["mode"] == 0 and restarted["attractPage"] == 0, restarted["attractPage"]
+assert restarted["highScores"] == table["highScores"], restarted["highScores"]
+assert restarted["highlightRow"] == -1, "a fresh start highlights no row"
+# The defaults fill eight rows: anything drawn on the ninth came from the file.
+drawn = pixels_on_table_row(os.path.join(work, "restarted.png"), 8, row_text)
+assert drawn > 20, f"row 8 is not drawn after the restart ({drawn} pixels)"
+print(f"ACE engraved in row {row}, highlighted ({shown} pink pixels), kept, "
+      f"and shown again after a restart ({drawn} pixels)")
 PY

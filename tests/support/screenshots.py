@@ -1,0 +1,73 @@
+"""Reading the driver's screenshots (8-bit RGB or RGBA PNG files) in the whole-program
+tests, and finding where the Hall of Gromble's rows are drawn on them."""
+import struct
+import zlib
+
+# The table's rows are laid out in a view 800 units across, centred: row i's baseline
+# is at y = 80 - 30 i.
+VIEW_UNITS = 800.0
+FIRST_ROW_Y = 80
+ROW_SPACING = 30
+
+
+def read_png(path):
+    """Width, height, channels and the rows of pixels, top row first."""
+    data = open(path, "rb").read()
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    channels = {2: 3, 6: 4}[colour]
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = prev[i], prev[i - channels] if i >= channels else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, channels, rows
+
+
+def pixels_on_table_row(path, row, matches):
+    """How many pixels on the line of the table's row `row` the predicate
+    matches(r, g, b) takes."""
+    width, height, channels, rows = read_png(path)
+    scale = width / VIEW_UNITS
+    baseline = height / 2 - (FIRST_ROW_Y - ROW_SPACING * row) * scale
+    count = 0
+    for y in range(int(baseline - 12 * scale), int(baseline + 2 * scale)):
+        line = rows[y]
+        for x in range(width):
+            if matches(*line[x * channels:x * channels + 3]):
+                count += 1
+    return count
+
+
+def row_text(r, g, b):
+    """The lower, coloured half of a row's letters, magenta or pink; never the grey or
+    white of the stars behind."""
+    return r > 150 and b > 150 and g < r - 40
+
+
+def pink(r, g, b):
+    """The row just engraved: brighter than the magenta of the others (at most 204)."""
+    return row_text(r, g, b) and r > 230 and b > 230
