@@ -29,6 +29,8 @@ void AskForHelp(CommandLine& line, const char*) { AskFor(line, CommandLineVerdic
 void AskForVersion(CommandLine& line, const char*) {
   AskFor(line, CommandLineVerdict::ShowVersion);
 }
+void AskForScores(CommandLine& line, const char*) { AskFor(line, CommandLineVerdict::ShowScores); }
+void AskForReset(CommandLine& line, const char*) { AskFor(line, CommandLineVerdict::ResetScores); }
 
 // One option of the command line. An option that takes an argument names it in
 // `argument` (shown in the usage as "--name ARGUMENT"); null means it takes none.
@@ -47,6 +49,8 @@ constexpr OptionRow kOptionRows[] = {
   {"no-sound",     nullptr,  "play in silence: no sound device is opened", PlaySilent},
   {"help",         nullptr,  "show this help and exit",                    AskForHelp},
   {"version",      nullptr,  "show the version and exit",                  AskForVersion},
+  {"scores",       nullptr,  "print the Hall of Gromble and exit",         AskForScores},
+  {"reset-scores", nullptr,  "set the Hall of Gromble aside and exit",     AskForReset},
 };
 // clang-format on
 constexpr int kOptionCount = static_cast<int>(std::size(kOptionRows));

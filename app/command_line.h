@@ -11,6 +11,8 @@ enum class CommandLineVerdict {
   Play,         // start the game
   ShowHelp,     // print the usage on standard output and exit
   ShowVersion,  // print the version line on standard output and exit
+  ShowScores,   // print the Hall of Gromble on standard output and exit
+  ResetScores,  // move the Hall of Gromble's file aside and exit
   Misuse,       // print the complaint and the usage on standard error and exit
 };
 
@@ -23,7 +25,8 @@ constexpr int kComplaintSize = 160;
 
 // Everything the options set, starting from the game's defaults.
 struct CommandLine {
-  CommandLineVerdict verdict;      // the first of --help and --version wins; misuse beats both
+  CommandLineVerdict verdict;      // the first of --help, --version, --scores and
+                                   // --reset-scores wins; misuse beats them all
   StartAnswer startAnswer;         // Ask, or the last of --fullscreen and --windowed
   bool soundDevice;                // false with --no-sound: no sound device is opened
   char complaint[kComplaintSize];  // with Misuse: what was wrong, one line; else empty

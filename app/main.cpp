@@ -3,6 +3,9 @@
 #include "app/command_line.h"
 #include "app/shell.h"
 #include "assets/sound_bank.h"
+#include "game/high_scores.h"
+#include "storage/score_commands.h"
+#include "storage/score_keeper.h"
 
 namespace {
 
@@ -10,6 +13,10 @@ namespace {
 int AnsweredExitCode() {
   return fflush(stdout) == 0 && ferror(stdout) == 0 ? kExitAnswered : kExitUnwritten;
 }
+
+// The scores commands answer like the help: a code of their own, or 1 when what they
+// printed could not be written out.
+int ScoresExitCode(int code) { return code != kExitAnswered ? code : AnsweredExitCode(); }
 
 }  // namespace
 
@@ -22,6 +29,11 @@ int main(int argc, char** argv) {
     case CommandLineVerdict::ShowVersion:
       WriteVersion(stdout);
       return AnsweredExitCode();
+    case CommandLineVerdict::ShowScores:
+      ResetHighScores();
+      return ScoresExitCode(PrintHallOfGromble(ScoresPlace(), highScores, stdout, stderr));
+    case CommandLineVerdict::ResetScores:
+      return ScoresExitCode(ResetHallOfGromble(ScoresPlace(), stdout, stderr));
     case CommandLineVerdict::Misuse:
       fprintf(stderr, "vorplen: %s\n", line.complaint);
       WriteUsage(stderr);

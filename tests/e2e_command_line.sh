@@ -168,7 +168,7 @@ answer --help
 [[ "$status" == 0 ]] || fail "--help ended with '$status'"
 grep -q "^Usage: vorplen" "$work/out" || fail "--help printed no usage"
 [[ -s "$work/err" ]] && fail "--help wrote on standard error: $(cat "$work/err")"
-for option in --fullscreen --windowed --no-sound --help --version; do
+for option in --fullscreen --windowed --no-sound --help --version --scores --reset-scores; do
   grep -q -- "^  $option " "$work/out" || fail "--help does not list $option"
 done
 

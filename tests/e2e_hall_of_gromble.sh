@@ -2,7 +2,8 @@
 # A player's way into the Hall of Gromble, through vorplen-script, and back after a
 # restart: a game is started, given points, ended; the name ACE is typed and engraved;
 # the attract screen opens on the table with ACE's row highlighted, and the table is in
-# the scores file. A second run of the game, started afresh, shows ACE in its row.
+# the scores file. A second run of the game, started afresh, shows ACE in its row, and
+# `vorplen --scores` prints it; `vorplen --reset-scores` sets the file aside.
 #   e2e_hall_of_gromble.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 if [[ "${3:-}" != "--inner" ]]; then
@@ -45,6 +46,15 @@ dump
 screenshot $work/restarted.png
 SCRIPT
 
+"$1" --scores >"$work/printed" 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
+[[ -s "$work/err" ]] && { echo "FAIL: --scores complained: $(cat "$work/err")" >&2; exit 1; }
+grep -qx ' 9      500  ACE' "$work/printed" ||
+  { echo "FAIL: --scores does not print ACE's row:" >&2; cat "$work/printed" >&2; exit 1; }
+cp "$work/data/vorplen/scores" "$work/kept"
+"$1" --reset-scores >"$work/reset" 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
+[[ ! -e "$work/data/vorplen/scores" ]] && cmp -s "$work/kept" "$work/data/vorplen/scores.old" ||
+  { echo "FAIL: --reset-scores did not set the file aside as scores.old" >&2; exit 1; }
+
 PYTHONPATH=$here/support python3 - "$work" <<'PY'
 import json, os, sys
 from screenshots import pink, pixels_on_table_row, row_text
@@ -62,7 +72,7 @@ assert row == 8, f"500 belongs below the default 3600, got row {row}"
 shown = pixels_on_table_row(os.path.join(work, "engraved.png"), row, pink)
 assert shown > 20, f"no pink highlight on row {row} ({shown} pixels)"
 
-kept = open(os.path.join(work, "data/vorplen/scores")).read().splitlines()
+kept = open(os.path.join(work, "kept")).read().splitlines()
 assert kept[0] == "vorplen scores 1" and kept[-1] == "end", kept
 assert '500 "ACE"' in kept, kept
 

@@ -46,6 +46,11 @@ const Case kCases[] = {
     {{"--version"}, V::ShowVersion, A::Ask, true, ""},
     {{"--help", "--version"}, V::ShowHelp, A::Ask, true, ""},
     {{"--version", "--help"}, V::ShowVersion, A::Ask, true, ""},
+    {{"--scores"}, V::ShowScores, A::Ask, true, ""},
+    {{"--reset-scores"}, V::ResetScores, A::Ask, true, ""},
+    {{"--reset-scores", "--scores"}, V::ResetScores, A::Ask, true, ""},
+    {{"--sc"}, V::ShowScores, A::Ask, true, ""},
+    {{"--scores", "extra"}, V::Misuse, A::Ask, true, "unexpected argument 'extra'"},
     {{"--bogus"}, V::Misuse, A::Ask, true, "unknown option '--bogus'"},
     {{"--bogus=3"}, V::Misuse, A::Ask, true, "unknown option '--bogus=3'"},
     {{"-x"}, V::Misuse, A::Ask, true, "unknown option '-x'"},
@@ -111,7 +116,8 @@ TEST(CommandLine, TheUsageListsEveryOptionInOneColumn) {
   const std::string usage = Written(WriteUsage);
   EXPECT_EQ(usage.rfind("Usage: vorplen [OPTION]...\n", 0), 0u);
   size_t helpColumn = std::string::npos;
-  for (const char* option : {"--fullscreen", "--windowed", "--no-sound", "--help", "--version"}) {
+  for (const char* option : {"--fullscreen", "--windowed", "--no-sound", "--help", "--version",
+                             "--scores", "--reset-scores"}) {
     SCOPED_TRACE(option);
     const size_t at = usage.find(std::string("\n  ") + option + " ");
     ASSERT_NE(at, std::string::npos);
