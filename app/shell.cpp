@@ -17,8 +17,7 @@ int64_t clockOrigin = 0;
 namespace {
 
 constexpr int64_t kMillisecondsPerSecond = 1000;
-constexpr double kSecondsPerMillisecond = 0.001;
-constexpr float kFpsSampleSeconds = 1.0f;
+constexpr double kFpsSampleSeconds = 1.0;
 
 void* CurrentWindowHandle() {
   return theGlWindow != nullptr ? theGlWindow->windowHandle : nullptr;
@@ -61,13 +60,13 @@ void UpdateClock() {
   InitClock();
   Game& game = *theGame;
   int64_t elapsedMs = CountsToMilliseconds(ReadClockCounter() - clockOrigin, clockFrequency);
-  game.now = static_cast<float>(static_cast<double>(elapsedMs) * kSecondsPerMillisecond);
+  game.now = static_cast<double>(elapsedMs) / static_cast<double>(kMillisecondsPerSecond);
   // The frame that takes the sample is not counted.
-  float sinceSample = game.now - game.fpsSampleTime;
+  double sinceSample = game.now - game.fpsSampleTime;
   if (sinceSample < kFpsSampleSeconds) {
     game.framesSinceSample += 1;
   } else {
-    game.fps = static_cast<float>(game.framesSinceSample) / sinceSample;
+    game.fps = static_cast<float>(game.framesSinceSample / sinceSample);
     game.framesSinceSample = 0;
     game.fpsSampleTime = game.now;
   }

@@ -12,7 +12,7 @@ constexpr int32_t kPopupBig = 1;  // flags bit 0: the big style
 
 struct PopupText {
   int32_t flags;
-  float birthTime;  // seconds of the game clock
+  double birthTime;  // seconds of the game clock
   float x, y;       // world units: the left end of the baseline
   char text[kPopupTextSize];
   float redBottom, redTop, greenBottom, greenTop, blueBottom, blueTop;

@@ -108,9 +108,9 @@ void Game::StartCameraTween(float rollTo, float vwTo, float fadeTo, float durati
 // nothing is written; past the end the final values are written and it stops.
 void Game::AdvanceCameraTween() {
   if (!cameraTween.active) return;
-  float elapsed = now - cameraTween.startTime;
-  if (elapsed == 0.0f) return;
-  float t = elapsed / cameraTween.duration;
+  double elapsed = now - cameraTween.startTime;
+  if (elapsed == 0.0) return;
+  auto t = static_cast<float>(elapsed / cameraTween.duration);
   if (t > 1.0f) {
     t = 1.0f;
     cameraTween.active = false;

@@ -17,7 +17,7 @@ struct CameraTween {
   float duration;   // seconds
   TweenChannel channels[kTweenChannelMax];
   int32_t channelCount;
-  float startTime;  // seconds of the game clock
+  double startTime;  // seconds of the game clock
   bool active;
 };
 

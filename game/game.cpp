@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -42,8 +43,7 @@ constexpr int kAttractTeapotIndex = 8;
 constexpr float kAttractTeapotX = 0.0f;
 constexpr float kAttractTeapotY = -50.0f;
 
-constexpr double kTickMilliseconds = 50.0;
-constexpr double kClockRoundingMs = 0.5;
+constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr uint32_t kGameOverTicks = 100;
 constexpr float kIntroRoll = 180.0f;
 constexpr float kHomeViewWidth = 800.0f;
@@ -60,12 +60,31 @@ void FormatMessage(char (&slot)[kMessageSize], const char* format, va_list args)
   memcpy(slot, buffer, sizeof buffer);
 }
 
+// A reading of the game clock in its whole milliseconds.
+int64_t WholeMilliseconds(double seconds) {
+  return std::llround(seconds * kMillisecondsPerSecond);
+}
+
+double SecondsOf(int64_t milliseconds) {
+  return static_cast<double>(milliseconds) / kMillisecondsPerSecond;
+}
+
 // The clock moves in whole milliseconds, so the interval is judged in milliseconds: a
-// frame exactly 50 ms after the last tick does not tick, whatever the float rounding.
+// frame exactly one tick after the last tick does not tick.
 bool TickDue(const Game& game) {
-  double elapsedMs =
-      (static_cast<double>(game.now) - static_cast<double>(game.lastTickTime)) * 1000.0;
-  return elapsedMs > kTickMilliseconds + kClockRoundingMs;
+  return WholeMilliseconds(game.now) - WholeMilliseconds(game.lastTickTime) > kTickMilliseconds;
+}
+
+// Where a tick that runs now stands in the tick schedule. While the clock is within one
+// tick of the schedule, the tick takes the next place in it, so frames of any rate
+// faster than the ticks give twenty ticks a second; a clock further behind (a stall, a
+// minimised window, name entry, a slow machine) starts the schedule again from now. A
+// tick never stands later than now.
+void StepTickSchedule(Game& game) {
+  int64_t nowMs = WholeMilliseconds(game.now);
+  int64_t scheduledMs = WholeMilliseconds(game.lastTickTime) + kTickMilliseconds;
+  bool onSchedule = nowMs - scheduledMs < kTickMilliseconds && scheduledMs <= nowMs;
+  game.lastTickTime = onSchedule ? SecondsOf(scheduledMs) : game.now;
 }
 
 // The game opens on the enemy table seen from far out and upside down, and turns,
@@ -83,7 +102,7 @@ void RunIntro(Game& game) {
 void AttractFrame(Game& game) {
   game.AdvanceCameraTween();
   if (TickDue(game)) {
-    game.lastTickTime = game.now;
+    StepTickSchedule(game);
     game.ticks += 1;
     if (game.ticks > kAttractPageTicks[game.attractPage]) {
       game.attractPage = (game.attractPage + 1) % kAttractPageCount;
@@ -188,7 +207,7 @@ void Game::UpdateFrame() {
 }
 
 void Game::RunPlayTick() {
-  lastTickTime = now;
+  StepTickSchedule(*this);
   ticks += 1;
   if (spriteSlotsUsed > kCompactionMinSlots && spriteSlotsUsed > 2 * liveSprites) {
     CompactSprites();

@@ -23,6 +23,7 @@ constexpr int kScoreDigitCount = 6;
 constexpr int kMessageSize = 128;
 constexpr int kDirectionCount = 32;
 constexpr float kTickSeconds = 0.05f;
+constexpr int64_t kTickMilliseconds = 50;  // the tick interval on the whole-millisecond clock
 
 struct Direction {
   float sin;  // x component
@@ -38,12 +39,14 @@ class Game {
   // ---- The outside world: the shell's real table, or the null one (the default).
   const GameImports* imports;
 
-  // ---- Clock and pacing. Seconds are game-clock seconds since the clock's origin.
-  float now = 0.0f;               // seconds, in whole milliseconds; set before each frame
-  float lastTickTime = 0.0f;      // seconds: when the last tick (play or attract) ran
+  // ---- Clock and pacing. Seconds are game-clock seconds since the clock's origin, in
+  // whole milliseconds, held as doubles so that they keep their milliseconds for weeks.
+  double now = 0.0;               // seconds; set before each frame
+  double lastTickTime = 0.0;      // seconds: where the last tick (play or attract) stands
+                                  // in the tick schedule
   uint32_t ticks = 0;             // ticks since the mode or attract page began
   float fps = 0.0f;               // frames per second, measured over the last sample
-  float fpsSampleTime = 0.0f;     // seconds: when the running sample began
+  double fpsSampleTime = 0.0;     // seconds: when the running sample began
   int32_t framesSinceSample = 0;  // frames counted in the running sample
 
   // ---- Mode
@@ -108,8 +111,8 @@ class Game {
   // ======== game/game.cpp: set-up and the frame driver
   void InitOnce();
   void UpdateFrame();
-  // One play tick: pool compaction, every live sprite's move, sparks, floating texts,
-  // milestones and the wave director.
+  // One play tick: its place in the tick schedule, pool compaction, every live
+  // sprite's move, sparks, floating texts, milestones and the wave director.
   void RunPlayTick();
   void ResetToAttract(int32_t page);
   void StartGame();

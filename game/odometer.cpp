@@ -32,7 +32,7 @@ void Game::SetScoreDisplay(int32_t fromScore, int32_t toScore) {
     scoreRoll.active = true;
   }
   scoreRoll.toScore = toScore;
-  scoreRoll.duration = (now + kRollSeconds) - scoreRoll.startTime;
+  scoreRoll.duration = static_cast<float>((now + kRollSeconds) - scoreRoll.startTime);
 }
 
 // The display of a new game: six digits reading 000000 at the top right of the HUD.

@@ -8,7 +8,7 @@ struct ScoreRoll {
   bool active;
   int32_t fromScore;
   int32_t toScore;
-  float startTime;  // seconds of the game clock
+  double startTime;  // seconds of the game clock
   float duration;   // seconds
 };
 

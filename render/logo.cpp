@@ -52,11 +52,12 @@ void DrawLogo(const Game& game) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-  float now = game.now;
-  float k = std::max(1.0f, now);
-  float a = kSwingUnits * std::sin(kRockRadiansPerSecond * now) / k;
-  float b = -kSwingUnits * std::cos(kRockRadiansPerSecond * now) / k;
-  float s = std::sin(now), c = std::cos(now);
+  double now = game.now;
+  double k = std::max(1.0, now);
+  auto a = static_cast<float>(kSwingUnits * std::sin(kRockRadiansPerSecond * now) / k);
+  auto b = static_cast<float>(-kSwingUnits * std::cos(kRockRadiansPerSecond * now) / k);
+  auto s = static_cast<float>(std::sin(now));
+  auto c = static_cast<float>(std::cos(now));
 
   glPushMatrix();
   glLoadIdentity();

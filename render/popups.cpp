@@ -14,7 +14,7 @@ void DrawPopups(const Game& game) {
   TextPrinter& text = *graphics.textPrinter;
   for (int32_t i = 0; i < game.popupCount && i < kPopupCapacity; ++i) {
     const PopupText& popup = popups[i];
-    float t = (game.now - popup.birthTime) / popup.lifetime;
+    auto t = static_cast<float>((game.now - popup.birthTime) / popup.lifetime);
     float alpha = (1.0f - t) * game.fade;
     text.SetTextSize(popup.startSize + (popup.endSize - popup.startSize) * t);
     text.SetTextColor(popup.redBottom, popup.greenBottom, popup.blueBottom, alpha);

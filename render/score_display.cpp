@@ -29,7 +29,7 @@ int64_t AboveLowestDigit(int64_t reading) {
 // rings and the roll ends.
 void UpdateScoreDisplay(Game& game) {
   if (!scoreRoll.active) return;
-  float t = (game.now - scoreRoll.startTime) / scoreRoll.duration;
+  auto t = static_cast<float>((game.now - scoreRoll.startTime) / scoreRoll.duration);
   if (!(t < 1.0f)) t = 1.0f;
   double from = scoreRoll.fromScore, to = scoreRoll.toScore;
   double value = from + static_cast<double>(t) * (to - from);

@@ -151,7 +151,7 @@ void CloseTitleScreen(const Game& game) {
 }
 
 // The cursor shows while the whole seconds of the clock are odd.
-bool CursorShown(float now) { return std::fabs(std::fmod(std::trunc(now), 2.0f)) == 1.0f; }
+bool CursorShown(double now) { return std::fabs(std::fmod(std::trunc(now), 2.0)) == 1.0; }
 
 }  // namespace
 

@@ -103,7 +103,7 @@ void LaunchFace(Sprite& sprite) { sprite.angle = kFaceStartTiltDegrees; }
 void MoveRocking(Sprite& sprite) {
   MoveAndWrap(sprite);
   if (!AnimationStepDue(sprite)) return;
-  sprite.angle = kFaceRockDegrees * std::sin(theGame->now);
+  sprite.angle = kFaceRockDegrees * static_cast<float>(std::sin(theGame->now));
 }
 
 void LaunchRandomAngle(Sprite& sprite) {

@@ -2,9 +2,11 @@
 // straight, spin with the clock, fade out over their last ticks and strike the first
 // thing they touch.
 
+#include <cmath>
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/tuning.h"
 #include "sprites/behaviours.h"
 #include "sprites/motion.h"
 #include "sprites/player_side.h"
@@ -44,7 +46,9 @@ Sprite* Game::FireShot(int32_t classId, float x, float y, float vx, float vy, in
 void MoveShot(Sprite& sprite) {
   Game& game = *theGame;
   MoveAndWrap(sprite);
-  sprite.angle = game.now * kSpinDegreesPerSecond;
+  // Taken within one turn first, so that the spin keeps its steps however long the
+  // clock has run.
+  sprite.angle = static_cast<float>(std::fmod(game.now * kSpinDegreesPerSecond, kFullTurnDegrees));
   sprite.timer -= 1;
   if (sprite.timer <= 0) {
     game.KillSprite(sprite);

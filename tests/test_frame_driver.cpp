@@ -28,27 +28,41 @@ bool Played(const std::vector<int32_t>& sounds, SoundId id) {
 class FrameDriverTest : public LogicTest {
  protected:
   // A frame at the given whole-millisecond clock reading.
-  void FrameAt(int milliseconds) {
-    game->now = static_cast<float>(milliseconds) * 0.001f;
+  void FrameAt(int64_t milliseconds) {
+    game->now = static_cast<double>(milliseconds) / 1000.0;
     game->UpdateFrame();
   }
 };
 
-TEST_F(FrameDriverTest, TickRunsOnlyWhenMoreThanFiftyMillisecondsHavePassed) {
+// A tick is due once more than 50 ms have passed since the last one's place in the
+// schedule. It takes the next place while the clock is less than one tick behind that,
+// and starts the schedule again from the frame's time when it is further behind.
+TEST_F(FrameDriverTest, TicksKeepTheirScheduleWhileTheClockIsWithinOneTickOfIt) {
   FrameAt(0);  // the intro
   struct Case {
-    int frameMs;
+    int64_t frameMs;
     bool ticks;
+    int64_t lastTickMs;  // where the last tick stands after the frame
   };
-  // Frames after a tick at 1000 ms.
+  // Frames after a tick at 1000 ms (far behind the schedule's start: it starts there).
   FrameAt(1000);
   ASSERT_EQ(game->ticks, 1u);
-  const Case cases[] = {{1030, false}, {1050, false}, {1051, true}, {1101, false}, {1102, true}};
+  ASSERT_EQ(game->lastTickTime, 1.0);
+  const Case cases[] = {
+      {1030, false, 1000}, {1050, false, 1000},  // exactly one tick on: not yet
+      {1051, true, 1050},  {1100, false, 1050},  // the schedule, not the frame's time
+      {1101, true, 1100},  {1160, true, 1150},   {1249, true, 1200},  // 49 ms behind
+      {1250, false, 1200}, {1300, true, 1300},   // a whole tick behind: a new schedule
+      {1351, true, 1350},  {1500, true, 1500},   // 100 ms late: one tick, from now
+      {1501, false, 1500},
+  };
   uint32_t expected = game->ticks;
   for (const Case& c : cases) {
     FrameAt(c.frameMs);
     if (c.ticks) ++expected;
     EXPECT_EQ(game->ticks, expected) << "frame at " << c.frameMs << " ms";
+    EXPECT_EQ(game->lastTickTime, static_cast<double>(c.lastTickMs) / 1000.0)
+        << "frame at " << c.frameMs << " ms";
   }
 }
 
@@ -59,7 +73,7 @@ TEST_F(FrameDriverTest, AStallOfSecondsGivesOneTickAndNoCatchUp) {
   uint32_t before = game->ticks;
   FrameAt(5100);
   EXPECT_EQ(game->ticks, before + 1);
-  EXPECT_FLOAT_EQ(game->lastTickTime, 5.1f);
+  EXPECT_EQ(game->lastTickTime, 5.1);
   FrameAt(5120);
   FrameAt(5140);
   EXPECT_EQ(game->ticks, before + 1);

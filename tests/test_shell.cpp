@@ -233,7 +233,7 @@ TEST_F(ShellTest, ClockCountsWholeMillisecondsFromItsOrigin) {
     EXPECT_EQ(clockOrigin, c.origin);
     SetManualClock(c.counter, c.frequency);
     UpdateClock();
-    EXPECT_EQ(game->now, static_cast<float>(static_cast<double>(c.milliseconds) * 0.001))
+    EXPECT_EQ(game->now, static_cast<double>(c.milliseconds) / 1000.0)
         << c.counter << " at " << c.frequency;
   }
 }
@@ -254,7 +254,32 @@ TEST_F(ShellTest, FrameRateIsSampledEverySecond) {
   UpdateClock();
   EXPECT_NEAR(game->fps, 62.0f / 1.008f, 1e-3f);
   EXPECT_EQ(game->framesSinceSample, 0);
-  EXPECT_FLOAT_EQ(game->fpsSampleTime, 1.008f);
+  EXPECT_DOUBLE_EQ(game->fpsSampleTime, 1.008);
+}
+
+// Frames one refresh of a 60 Hz display apart, read through the shell's clock: ten
+// seconds of play (from a frame that ticks) give 200 ticks, a week after the clock's
+// origin as in its first minute.
+TEST_F(ShellTest, AClockAWeekOldTicksAsOftenAsANewOne) {
+  constexpr int64_t kRefreshHz = 60;
+  constexpr int64_t kMinuteSeconds = 60;
+  constexpr int64_t kWeekSeconds = 7 * 24 * 60 * 60;
+  constexpr int64_t kTenSecondsOfFrames = 10 * kRefreshHz;
+  SetManualClock(0, kRefreshHz);
+  clockStarted = false;
+  InitClock();
+  game->UpdateFrame();  // the intro
+  game->StartGame();
+  for (int64_t startSeconds : {kMinuteSeconds, kWeekSeconds}) {
+    SCOPED_TRACE(startSeconds);
+    uint32_t before = game->ticks;
+    for (int64_t frame = 0; frame < kTenSecondsOfFrames; ++frame) {
+      SetManualClock(startSeconds * kRefreshHz + frame, kRefreshHz);
+      UpdateClock();
+      game->UpdateFrame();
+    }
+    EXPECT_EQ(game->ticks - before, 200u);
+  }
 }
 
 }  // namespace

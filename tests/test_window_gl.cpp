@@ -163,7 +163,7 @@ TEST_F(WindowTest, MinimisedWindowRunsNoFramesAndRestoreTicksOnce) {
   game->StartGame();
   Turns(2, clockMs, 60);
   const uint32_t ticks = game->ticks;
-  const float now = game->now;
+  const double now = game->now;
 
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Minimised, 0, 0);
   Turns(10, clockMs, 1000);
@@ -176,6 +176,37 @@ TEST_F(WindowTest, MinimisedWindowRunsNoFramesAndRestoreTicksOnce) {
   EXPECT_EQ(theGlWindow->active, 1);
   Turns(5, clockMs, 0);
   EXPECT_EQ(game->ticks, ticks + 1) << "a long pause gives exactly one tick";
+}
+
+// Pump turns as vorplen takes them, one refresh of a display apart on the whole
+// milliseconds of the clock, for ten seconds of play from a frame that ticks (each case
+// starts long after the last tick). A stall of seconds gives one tick and no catch-up.
+TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
+  Open(0);
+  game->StartGame();
+  struct Case {
+    int64_t hz;
+    int64_t frames;
+    uint32_t ticks;
+  };
+  const Case cases[] = {{60, 600, 200}, {75, 750, 200}, {144, 1440, 200}, {10, 100, 100}};
+  int64_t startMs = 1000000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hz);
+    startMs += 100000;
+    uint32_t before = game->ticks;
+    for (int64_t k = 0; k < c.frames; ++k) {
+      SetManualClock(startMs + k * 1000 / c.hz, 1000);
+      ASSERT_NE(PumpTurn(false), PumpStep::Ended);
+    }
+    EXPECT_EQ(game->ticks - before, c.ticks);
+  }
+  int64_t clockMs = startMs + 100000;
+  Turns(30, clockMs, 17);
+  uint32_t before = game->ticks;
+  Turns(1, clockMs, 5000);
+  Turns(2, clockMs, 16);
+  EXPECT_EQ(game->ticks - before, 1u) << "a stall of 5 s";
 }
 
 TEST_F(WindowTest, ResizeToHeightZeroKeepsAViewportOfHeightOne) {

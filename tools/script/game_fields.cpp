@@ -66,6 +66,7 @@ constexpr ModeNameRow kModeNames[] = {{GameMode::Attract, "Attract"},
 // ---- Writing values
 
 void Write(JsonWriter& json, float value) { json.Number(value); }
+void Write(JsonWriter& json, double value) { json.Number(value); }
 void Write(JsonWriter& json, int32_t value) { json.Integer(value); }
 void Write(JsonWriter& json, uint32_t value) { json.Integer(value); }
 void Write(JsonWriter& json, bool value) { json.Flag(value); }
@@ -82,6 +83,7 @@ void Write(JsonWriter& json, const char (&text)[N]) {
 // ---- Reading values
 
 bool Read(const char* text, float& out, ScriptError& error) { return ParseFloat(text, &out, error); }
+bool Read(const char* text, double& out, ScriptError& error) { return ParseNumber(text, &out, error); }
 
 bool Read(const char* text, int32_t& out, ScriptError& error) {
   int64_t value = 0;

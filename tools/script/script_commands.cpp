@@ -25,6 +25,9 @@ constexpr int64_t kTickStepMs = 51;        // `ticks`: just past the tick interv
 constexpr int64_t kMostRepeats = 1000000;
 constexpr int64_t kLargestWindowEdge = 16384;
 constexpr int64_t kSeedHighest = 0xffffffffLL;
+constexpr double kLowestRefreshHz = 1.0;
+constexpr double kHighestRefreshHz = 1000.0;
+constexpr double kMillisecondsPerSecond = 1000.0;
 
 struct Session {
   bool windowOpen = false;
@@ -224,6 +227,27 @@ ScriptOutcome DoTicks(const ScriptLine& line, ScriptError& error) {
   return Frames(count, kTickStepMs);
 }
 
+// Frames one refresh of a display apart: frame k of the run at k refreshes after its
+// start, on the whole milliseconds a real clock would read.
+ScriptOutcome DoRefresh(const ScriptLine& line, ScriptError& error) {
+  double hz = 0.0;
+  int64_t count = 0;
+  if (!ParseNumber(line.words[1], &hz, error)) return ScriptOutcome::BadLine;
+  if (hz < kLowestRefreshHz || hz > kHighestRefreshHz) {
+    Fail(error, "%s Hz is outside %.0f..%.0f", line.words[1], kLowestRefreshHz,
+         kHighestRefreshHz);
+    return ScriptOutcome::BadLine;
+  }
+  if (!ReadRepeats(line, 2, &count, error)) return ScriptOutcome::BadLine;
+  int64_t startMs = session.clockMs;
+  for (int64_t k = 1; k <= count; ++k) {
+    SetClock(startMs + static_cast<int64_t>(static_cast<double>(k) * kMillisecondsPerSecond / hz));
+    ScriptOutcome outcome = Frame();
+    if (outcome != ScriptOutcome::Continue) return outcome;
+  }
+  return ScriptOutcome::Continue;
+}
+
 ScriptOutcome DoKey(const ScriptLine& line, ScriptError& error) {
   const char* action = line.words[2];
   if (strcmp(action, "press") == 0) return PressKey(line.words[1], error);
@@ -374,6 +398,7 @@ constexpr Command kCommands[] = {
     {"frame", 0, 1, true, DoFrame},
     {"advance", 1, 2, true, DoAdvance},
     {"ticks", 1, 1, true, DoTicks},
+    {"refresh", 1, 2, true, DoRefresh},
     {"key", 2, 2, true, DoKey},
     {"type", 1, kAnyNumber, true, DoType},
     {"resize", 2, 2, true, DoResize},
