@@ -71,6 +71,7 @@ void Game::BeginSparkBurst(float pointSize, float fade, int32_t lifeTicks) {
   burst.pointSize = pointSize;
   burst.life = lifeTicks;
   burst.active = 0;
+  burst.stepped = 0;
 }
 
 // Appended at the end of the used range; at capacity the spark is dropped.
@@ -119,6 +120,7 @@ void Game::UpdateSparks() {
     int32_t ramp = remaining - 1 < kFadeRampTicks ? remaining - 1 : kFadeRampTicks;
     float mult = static_cast<float>(ramp) * kFadeRampStep * burst.fade;
     MoveBurst(*this, burst, mult);
+    burst.stepped = 1;
   }
   if (expired) CompactBursts(*this);
 }

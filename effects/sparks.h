@@ -26,6 +26,7 @@ struct SparkBurst {
   float pointSize;
   int32_t life;
   uint8_t active;
+  uint8_t stepped;  // 1 once a tick has moved it: its sparks came from one velocity back
 };
 
 extern Spark sparks[kSparkCapacity];

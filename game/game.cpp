@@ -87,6 +87,24 @@ void StepTickSchedule(Game& game) {
   game.lastTickTime = onSchedule ? SecondsOf(scheduledMs) : game.now;
 }
 
+// What drawing between ticks blends from: every used record's position and the
+// camera as the tick begins.
+void NoteTickStart(Game& game) {
+  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
+    Sprite& sprite = game.sprites[i];
+    sprite.prevX = sprite.x;
+    sprite.prevY = sprite.y;
+  }
+  game.cameraXBeforeTick = game.cameraX;
+  game.cameraYBeforeTick = game.cameraY;
+}
+
+// ... and what it blends to: the camera as the tick leaves it.
+void NoteTickEnd(Game& game) {
+  game.cameraXAfterTick = game.cameraX;
+  game.cameraYAfterTick = game.cameraY;
+}
+
 // The game opens on the enemy table seen from far out and upside down, and turns,
 // zooms in and fades in over three seconds.
 void RunIntro(Game& game) {
@@ -108,9 +126,11 @@ void AttractFrame(Game& game) {
       game.attractPage = (game.attractPage + 1) % kAttractPageCount;
       game.ticks = 0;
     }
+    NoteTickStart(game);
     for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
       if (game.sprites[i].active) MoveAndAnimate(game.sprites[i]);
     }
+    NoteTickEnd(game);
   }
   game.imports->drawAttract(game);
 }
@@ -212,6 +232,7 @@ void Game::RunPlayTick() {
   if (spriteSlotsUsed > kCompactionMinSlots && spriteSlotsUsed > 2 * liveSprites) {
     CompactSprites();
   }
+  NoteTickStart(*this);
   // The bound is read again at every step: sprites spawned here move this tick.
   for (int32_t i = 0; i < spriteSlotsUsed; ++i) {
     if (sprites[i].active) UpdateSprite(sprites[i]);
@@ -220,6 +241,7 @@ void Game::RunPlayTick() {
   UpdatePopups();
   CheckScoreMilestones();
   RunDirector();
+  NoteTickEnd(*this);
 }
 
 void Game::ResetToAttract(int32_t page) {

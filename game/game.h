@@ -55,8 +55,16 @@ class Game {
   bool introPending = true;   // the first frame still has to play the intro
   bool showDebug = false;     // key F: the debug lines of the HUD
 
+  // ---- Settings
+  bool smoothMotion = true;   // `smooth motion`: the world is drawn between its last two
+                              // ticks; off, at the last tick's positions
+
   // ---- World and view, in world units unless named otherwise
   float cameraX = 0.0f, cameraY = 0.0f;  // the point at the centre of the view
+  // The camera when the last tick began and when it ended: drawing blends between them
+  // while nothing else has moved the camera since.
+  float cameraXBeforeTick = 0.0f, cameraYBeforeTick = 0.0f;
+  float cameraXAfterTick = 0.0f, cameraYAfterTick = 0.0f;
   float worldWidth = 3840.0f, worldHeight = 1920.0f;      // the torus the world wraps on
   float worldHalfWidth = 1920.0f, worldHalfHeight = 960.0f;
   float vw = 800.0f, vh = 600.0f;        // the view's extent: the zoom (vw) and the height

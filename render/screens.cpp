@@ -14,6 +14,7 @@
 #include "render/graphics.h"
 #include "render/hud.h"
 #include "render/logo.h"
+#include "render/motion_blend.h"
 #include "render/popups.h"
 #include "render/radar.h"
 #include "render/spark_drawing.h"
@@ -120,7 +121,7 @@ void OpenWorldView(const Game& game) {
 // The start of the attract and name-entry screens: the background, then the world view.
 void OpenTitleScreen(const Game& game) {
   BeginScreen();
-  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Draw();
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Draw(0.0f, 0.0f);
   OpenWorldView(game);
 }
 
@@ -153,21 +154,35 @@ void CloseTitleScreen(const Game& game) {
 // The cursor shows while the whole seconds of the clock are odd.
 bool CursorShown(double now) { return std::fabs(std::fmod(std::trunc(now), 2.0)) == 1.0; }
 
+// The stars behind the play frame follow the camera while there is a ship. They move
+// with the camera of the last tick, and are drawn at the camera's blend.
+void DrawPlayBackground(const Game& game) {
+  if (graphics.backgroundEffect == nullptr) return;
+  glPushMatrix();
+  Vec2 shift = {0.0f, 0.0f};
+  if (game.player != nullptr) {
+    glTranslatef(-game.cameraX, -game.cameraY, 0.0f);
+    Vec2 drawn = DrawnCamera(game);
+    shift = {game.cameraX - drawn.x, game.cameraY - drawn.y};
+  }
+  graphics.backgroundEffect->Draw(shift.x, shift.y);
+  glPopMatrix();
+}
+
 }  // namespace
 
+// The world, then the HUD over it. Floating texts come after the sprites, so a pick-up's
+// text shows over the ship that collected it.
 void DrawPlayFrame(Game& game) {
   BeginScreen();
-  glPushMatrix();
-  if (game.player != nullptr) glTranslatef(-game.cameraX, -game.cameraY, 0.0f);
-  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Draw();
-  glPopMatrix();
+  DrawPlayBackground(game);
 
   OpenWorldView(game);
-  DrawPopups(game);
   DrawSparks(game);
   for (int32_t i = 0; i < game.spriteSlotsUsed && i < kPoolSize; ++i) {
     if (game.sprites[i].active) DrawSprite(game, game.sprites[i]);
   }
+  DrawPopups(game);
   EndView();
   glLoadIdentity();
   BeginHudView(game);

@@ -1,4 +1,5 @@
-// The sparks, drawn straight from their interleaved array.
+// The sparks, drawn straight from their interleaved array, or between ticks from a copy
+// moved back along their velocities.
 
 #include "render/spark_drawing.h"
 
@@ -6,9 +7,33 @@
 
 #include "effects/sparks.h"
 #include "game/game.h"
+#include "render/motion_blend.h"
+
+namespace {
+
+// The sparks as smooth motion draws them, filled burst by burst while a frame is drawn.
+Spark blendedSparks[kSparkCapacity];
+
+// The burst's sparks as they are drawn: where the last tick left them, or, between
+// ticks, back along their velocities by the part of the tick still to come. A burst
+// no tick has moved yet is drawn where it was made.
+const Spark* DrawnSparks(const SparkBurst& burst, float fraction) {
+  if (fraction >= 1.0f || burst.stepped == 0) return &sparks[burst.first];
+  float back = 1.0f - fraction;
+  for (int32_t i = burst.first; i < burst.first + burst.count; ++i) {
+    Spark& drawn = blendedSparks[i];
+    drawn = sparks[i];
+    drawn.x -= back * sparkMotion[i].vx;
+    drawn.y -= back * sparkMotion[i].vy;
+  }
+  return &blendedSparks[burst.first];
+}
+
+}  // namespace
 
 void DrawSparks(const Game& game) {
   if (game.sparkCount == 0) return;
+  float fraction = TickFraction(game);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_POINT_SMOOTH);
   glEnable(GL_BLEND);
@@ -16,8 +41,9 @@ void DrawSparks(const Game& game) {
   for (int32_t b = 0; b < game.burstCount; ++b) {
     const SparkBurst& burst = sparkBursts[b];
     if (!burst.active) continue;
+    if (burst.first < 0 || burst.count <= 0 || burst.first + burst.count > kSparkCapacity) continue;
     glPointSize(burst.pointSize);
-    glInterleavedArrays(GL_C4UB_V2F, 0, &sparks[burst.first]);
+    glInterleavedArrays(GL_C4UB_V2F, 0, DrawnSparks(burst, fraction));
     glDrawArrays(GL_POINTS, 0, burst.count);
   }
   glEnable(GL_DEPTH_TEST);

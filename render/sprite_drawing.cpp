@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "render/graphics.h"
+#include "render/motion_blend.h"
 #include "sprites/motion.h"
 
 namespace {
@@ -65,14 +66,13 @@ void EmitQuad(const Sprite& s, float r, float g, float b, float a) {
 
 }  // namespace
 
-// One sprite in the world view, at the copy of its position nearest the camera, its
-// alpha scaled by the global fade.
+// One sprite in the world view, where smooth motion draws it (at the copy nearest the
+// camera), its alpha scaled by the global fade.
 void DrawSprite(const Game& game, const Sprite& sprite) {
   if (!Drawable(sprite)) return;
   glPushMatrix();
-  float x = NearestCopy(sprite.x, game.cameraX, game.worldHalfWidth, game.worldWidth);
-  float y = NearestCopy(sprite.y, game.cameraY, game.worldHalfHeight, game.worldHeight);
-  glTranslatef(x, y, 0.0f);
+  Vec2 drawn = DrawnSpritePosition(game, sprite);
+  glTranslatef(drawn.x, drawn.y, 0.0f);
   glRotatef(sprite.angle, 0.0f, 0.0f, 1.0f);
   BeginSpriteState(sprite);
   float alpha = game.fade == 1.0f ? sprite.alpha : sprite.alpha * game.fade;

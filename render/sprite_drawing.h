@@ -7,8 +7,8 @@
 class Game;
 struct Sprite;
 
-// One sprite in the world view, at the copy of its position nearest the camera, its
-// alpha scaled by the global fade.
+// One sprite in the world view, where smooth motion draws it (render/motion_blend.h):
+// at the copy of that position nearest the camera. Its alpha is scaled by the fade.
 void DrawSprite(const Game& game, const Sprite& sprite);
 // The sprite's square on the current origin, unrotated and in exactly its own colour:
 // what the pixel shatter reads back.

@@ -162,9 +162,12 @@ void Starfield::Step() {
 
 // Advances the stars and draws the three layers, fogged into the black behind them:
 // the dim layer only over its last stretch, the near layers all the way from the eye.
-void Starfield::Draw() {
+// The stars move (and are reborn, drawing on the game's random source) in the view as
+// it stands; only the drawing takes the shift.
+void Starfield::Draw(float shiftX, float shiftY) {
   glPushMatrix();
   Step();
+  glTranslatef(shiftX, shiftY, 0.0f);
   glFogi(GL_FOG_MODE, GL_LINEAR);
   glDisable(GL_LIGHTING);
   // Stars are plain points: graphics set-up leaves texturing on, and a textured point

@@ -24,7 +24,7 @@ class Starfield : public BackgroundEffect {
  public:
   explicit Starfield(Game& game);
   void Setup() override;
-  void Draw() override;
+  void Draw(float shiftX, float shiftY) override;
   void Scroll(float dx, float dy) override;
   // Advances every star by one drawn frame, scaled by the measured frame rate.
   void Step();

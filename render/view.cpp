@@ -6,6 +6,7 @@
 #include <GL/glu.h>
 
 #include "game/game.h"
+#include "render/motion_blend.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ void PushOrthographic(float halfWidth, float halfHeight) {
 // The caller then rolls the view and applies the camera.
 void BeginWorldView(const Game& game) { PushOrthographic(game.vwHalf, game.vhHalf); }
 
-void ApplyCamera(const Game& game) { glTranslatef(-game.cameraX, -game.cameraY, 0.0f); }
+void ApplyCamera(const Game& game) {
+  Vec2 camera = DrawnCamera(game);
+  glTranslatef(-camera.x, -camera.y, 0.0f);
+}
 
 void BeginHudView(const Game& game) { PushOrthographic(game.hudHalfWidth, game.hudHalfHeight); }
 

@@ -6,7 +6,8 @@
 class Game;
 
 void BeginWorldView(const Game& game);
-// Moves the world so that the camera point lies at the centre of the view.
+// Moves the world so that the camera point, as smooth motion draws it, lies at the
+// centre of the view.
 void ApplyCamera(const Game& game);
 void BeginHudView(const Game& game);
 void EndView();

@@ -77,6 +77,8 @@ void InitSprite(Sprite& sprite, int32_t classId, float x, float y, float vx, flo
   sprite.fadeFactor = 0.0f;
   sprite.x = x;
   sprite.y = y;
+  sprite.prevX = x;
+  sprite.prevY = y;
   sprite.vx = vx;
   sprite.vy = vy;
   sprite.ticksPerFrame = 1;

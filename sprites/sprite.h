@@ -90,6 +90,8 @@ extern const SpriteClass spriteClasses[kClassCount];
 
 struct Sprite {
   float x, y;              // centre, world units
+  float prevX, prevY;      // the centre before the last tick moved it: drawing between
+                           // ticks blends from here to x, y
   float vx, vy;            // world units per tick
   float halfSize;          // half the drawn edge; half-extent of the contact box
   float hitScale;          // contact radius as a fraction of halfSize

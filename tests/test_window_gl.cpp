@@ -183,7 +183,10 @@ TEST_F(WindowTest, MinimisedWindowRunsNoFramesAndRestoreTicksOnce) {
 // starts long after the last tick). A stall of seconds gives one tick and no catch-up.
 TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
   Open(0);
+  int64_t clockMs = 0;
+  Turns(1, clockMs, 60);  // the intro
   game->StartGame();
+  game->lives = 1000;  // ships may be lost, but the game (and its tick count) runs on
   struct Case {
     int64_t hz;
     int64_t frames;
@@ -201,7 +204,7 @@ TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
     }
     EXPECT_EQ(game->ticks - before, c.ticks);
   }
-  int64_t clockMs = startMs + 100000;
+  clockMs = startMs + 100000;
   Turns(30, clockMs, 17);
   uint32_t before = game->ticks;
   Turns(1, clockMs, 5000);

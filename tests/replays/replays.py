@@ -5,6 +5,10 @@ by a scenario generator, with a dump and the sounds written at regular points; i
 recorded output lives in expected/NAME.out.gz.
 
     replays.py check VORPLEN_SCRIPT    runs every replay and compares it with its recording
+    replays.py check-still VORPLEN_SCRIPT
+                                       the same with smooth motion off: drawing between
+                                       ticks changes nothing of the game, so the output
+                                       is the recording's but for that setting itself
     replays.py record VORPLEN_SCRIPT   runs every replay and writes its recording anew
 
 Recording anew is for a deliberate change of behaviour, and its commit says which.
@@ -58,6 +62,17 @@ REPLAYS = {
     "enemies_3": lambda: script_lines([os.path.join(HERE, "enemies.py"), "3"]),
     "enemies_17": lambda: script_lines([os.path.join(HERE, "enemies.py"), "17"]),
 }
+
+
+SMOOTH_ON = '"smoothMotion":true'
+SMOOTH_OFF = '"smoothMotion":false'
+
+
+def smooth_motion_off(lines):
+    """The setting goes off once the first frame has opened the window (opening it
+    earlier would seed the starfield from the random source before the script's seed)."""
+    first_frame = next(i for i, line in enumerate(lines) if line.split()[:1] == ["frame"])
+    return lines[:first_frame + 1] + ["set smoothMotion false"] + lines[first_frame + 1:]
 
 
 def run(driver, lines):
@@ -116,12 +131,15 @@ def check(name, output):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("check", "record"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("check", "check-still", "record"):
         raise SystemExit(__doc__)
     mode, driver = sys.argv[1], sys.argv[2]
     ok = True
     for name, make in REPLAYS.items():
-        output = run(driver, make())
+        if mode == "check-still":
+            output = run(driver, smooth_motion_off(make())).replace(SMOOTH_OFF, SMOOTH_ON)
+        else:
+            output = run(driver, make())
         if mode == "record":
             path = os.path.join(HERE, "expected", f"{name}.out.gz")
             with gzip.GzipFile(path, "wb", mtime=0) as f:
