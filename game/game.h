@@ -156,6 +156,7 @@ class Game {
   // ======== game/odometer.cpp: the score display's roll
   void SetScoreDisplay(int32_t fromScore, int32_t toScore);
   void CreateScoreDigits();
+  void PlaceScoreDigits();
 
   // ======== sprites/pool.cpp
   void ClearSprites();

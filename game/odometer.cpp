@@ -40,10 +40,19 @@ void Game::CreateScoreDigits() {
   lastSeenScore = -1;
   for (int k = 0; k < kScoreDigitCount; ++k) {
     Sprite& digit = scoreDigits[k];
-    InitSprite(digit, ScoreDigit, kDigitsLeftX + kDigitSpacing * k,
-               hudHalfHeight - kDigitsBelowTop, 0.0f, 0.0f, 0, false);
+    InitSprite(digit, ScoreDigit, 0.0f, 0.0f, 0.0f, 0.0f, 0, false);
     digit.halfSize = kDigitHalfSize;
     digit.active = true;
+  }
+  PlaceScoreDigits();
+}
+
+// The digits in a row along the top edge of the HUD as it is now: the HUD calls it on
+// every frame, so a new window shape (full screen, a resize, a restore) keeps them there.
+void Game::PlaceScoreDigits() {
+  for (int k = 0; k < kScoreDigitCount; ++k) {
+    scoreDigits[k].x = kDigitsLeftX + kDigitSpacing * static_cast<float>(k);
+    scoreDigits[k].y = hudHalfHeight - kDigitsBelowTop;
   }
 }
 

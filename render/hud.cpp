@@ -19,9 +19,11 @@ constexpr uint8_t kDigitBottomColor[4] = {255, 127, 255, 127};
 constexpr float kHudTextBottom[3] = {0.0f, 1.0f, 1.0f};
 constexpr float kHudTextTop[3] = {0.784f, 1.0f, 1.0f};
 
+// "level N" and "pots x N" stand beneath the digits (which fill the top 32 units), their
+// capitals' tops a few units under the digits' feet.
 constexpr float kLevelX = 200.0f;
 constexpr float kPotsX = 315.0f;
-constexpr float kLinesBelowTop = 32.0f;
+constexpr float kLinesBelowTop = 52.0f;
 constexpr float kCentredX = -1.0f;
 constexpr float kStatusY = -12.0f;
 constexpr float kCenterMessageY = 12.0f;
@@ -38,6 +40,7 @@ constexpr float kRollDepth = 168.0f;
 }  // namespace
 
 void DrawHud(Game& game) {
+  game.PlaceScoreDigits();
   UpdateScoreDisplay(game);
   glDisable(GL_CULL_FACE);
   for (const Sprite& digit : game.scoreDigits) {

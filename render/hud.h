@@ -4,5 +4,6 @@
 
 class Game;
 
-// Turns the odometer to this moment of its roll, then draws the HUD.
+// Places the odometer at the top right of the HUD as it is now and turns it to this
+// moment of its roll, then draws the HUD.
 void DrawHud(Game& game);

@@ -2,6 +2,7 @@
 // game-over screen), the high-score table and the name entry.
 
 #include <cmath>
+#include <cstdio>
 
 #include <GL/gl.h>
 
@@ -47,6 +48,12 @@ constexpr TextLine kKeyHelpLines[] = {
     {0.0f, "O for options"},
     {-60.0f, "ESC to quit"},
 };
+// The flight keys, beneath the key help's four lines.
+constexpr TextLine kFlightKeyLines[] = {
+    {-110.0f, "Left / Right to turn,  Shift to thrust"},
+    {-140.0f, "Space to fire,  Ctrl or Up for the shield"},
+    {-170.0f, "Down to stop dead"},
+};
 constexpr TextLine kCreditLines[] = {
     {80.0f, "Program, Graphics and Sound"},
     {40.0f, "by the Vorplen Games team"},
@@ -76,12 +83,30 @@ constexpr float kRankX = -100.0f;
 constexpr float kScoreX = -60.0f;
 constexpr float kNameX = 32.0f;
 
+// The how-to-play line at the foot of every attract page: the keys of the attract
+// screen, one entry each, four spaces apart. It stands in the HUD view, so neither the
+// roll nor the zoom of the intro moves it, nor does the fade hide it.
+constexpr const char* kHowToPlayKeys[] = {
+    "P to play",
+    "Esc to quit",
+};
+constexpr const char* kHowToPlaySeparator = "    ";
+constexpr int kHowToPlaySize = 96;
+constexpr float kHowToPlayRise = 14.0f;  // HUD units from the window's foot to the baseline
+
+// The colours of each attract page's texts (the Hall of Gromble's title aside).
+constexpr const TextColors* kPageColors[kAttractPageCount] = {
+    &kMagenta, &kMagenta, &kMagenta, &kTeal, &kOlive,
+};
+
 // The name entry.
+constexpr float kScorePlaceY = 120.0f;
 constexpr float kCongratulationsY = 80.0f;
 constexpr float kEngraveY = 40.0f;
 constexpr float kNameEntryX = -32.0f;
 constexpr float kNameEntryY = 0.0f;
 constexpr float kNameEntryTextSize = 0.5f;
+constexpr float kEnterToEngraveY = -50.0f;
 
 // Debug and status lines of the attract and name-entry screens.
 constexpr float kFpsX = 300.0f;
@@ -144,11 +169,43 @@ void PrintTitleFooter(const Game& game, TextPrinter& text) {
   }
 }
 
-// Closes the world view and puts the logo on top.
-void CloseTitleScreen(const Game& game) {
+// "P to play    Esc to quit", from its table.
+void ComposeHowToPlay(char (&line)[kHowToPlaySize]) {
+  line[0] = '\0';
+  size_t used = 0;
+  for (const char* keys : kHowToPlayKeys) {
+    int written = snprintf(line + used, sizeof line - used, "%s%s",
+                           used == 0 ? "" : kHowToPlaySeparator, keys);
+    if (written < 0 || static_cast<size_t>(written) >= sizeof line - used) return;
+    used += static_cast<size_t>(written);
+  }
+}
+
+// The how-to-play line, centred at the window's foot in the page's colours.
+void PrintHowToPlay(const Game& game, const TextColors& colors) {
+  if (graphics.textPrinter == nullptr) return;
+  TextPrinter& text = *graphics.textPrinter;
+  char line[kHowToPlaySize];
+  ComposeHowToPlay(line);
+  BeginHudView(game);
+  UseColors(text, colors, 1.0f);
+  text.SetTextSize(0.0f);
+  text.PrintText(kCentredX, kHowToPlayRise - game.hudHalfHeight, "%s", line);
   EndView();
+}
+
+// Closes the world view, prints the how-to-play line when the screen has one, and puts
+// the logo on top.
+void CloseTitleScreen(const Game& game, const TextColors* howToPlayColors) {
+  EndView();
+  if (howToPlayColors != nullptr) PrintHowToPlay(game, *howToPlayColors);
   DrawLogo(game);
   glPopMatrix();
+}
+
+// The page's colours; the first page's for a page out of range.
+const TextColors& PageColors(int32_t page) {
+  return page >= 0 && page < kAttractPageCount ? *kPageColors[page] : *kPageColors[0];
 }
 
 // The cursor shows while the whole seconds of the clock are odd.
@@ -206,29 +263,31 @@ void DrawAttract(Game& game) {
   if (graphics.textPrinter != nullptr) {
     TextPrinter& text = *graphics.textPrinter;
     float fade = game.fade;
+    const TextColors& colors = PageColors(game.attractPage);
     text.SetTextColor(1.0f, 1.0f, 1.0f, fade);
     switch (game.attractPage) {
       case kHighScorePage:
         DrawHighScores(game);
         break;
       case kKeyHelpPage:
-        UseColors(text, kMagenta, fade);
+        UseColors(text, colors, fade);
         PrintCentredLines(text, kKeyHelpLines);
+        PrintCentredLines(text, kFlightKeyLines);
         break;
       case kEnemyTablePage:
+        UseColors(text, colors, fade);
         for (int k = 0; k < kEnemyTableRows; ++k) {
-          UseColors(text, kMagenta, fade);
           text.PrintText(0.0f, kEnemyNameTopY - kEnemyRowSpacing * k, "%s", attractSprites[k].name);
           text.PrintText(0.0f, kEnemyPointsTopY - kEnemyRowSpacing * k, "%s",
                          attractSprites[k].points);
         }
         break;
       case kCreditsPage:
-        UseColors(text, kTeal, fade);
+        UseColors(text, colors, fade);
         PrintCentredLines(text, kCreditLines);
         break;
       case kTaglinePage:
-        UseColors(text, kOlive, fade);
+        UseColors(text, colors, fade);
         PrintCentredLines(text, kTaglineLines);
         break;
       default:
@@ -236,7 +295,7 @@ void DrawAttract(Game& game) {
     }
     PrintTitleFooter(game, text);
   }
-  CloseTitleScreen(game);
+  CloseTitleScreen(game, &PageColors(game.attractPage));
 }
 
 // Attract page 0: the title and one row per non-zero score, the row just entered in
@@ -262,13 +321,20 @@ void DrawHighScores(const Game& game) {
   text.SetTextSize(0.0f);
 }
 
-// Name entry: the congratulations and the name as it is typed.
+// Name entry: the score and the place it takes, the congratulations, the name as it is
+// typed and the key that engraves it.
 void DrawNameEntry(Game& game) {
   OpenTitleScreen(game);
   BeginScreenTexts();
   if (graphics.textPrinter != nullptr) {
     TextPrinter& text = *graphics.textPrinter;
     UseColors(text, kMagenta, game.fade);
+    if (highlightRow >= 0 && highlightRow < kHighScoreRows) {
+      text.PrintText(kCentredX, kScorePlaceY, "%d points, number %d in the Hall of Gromble",
+                     game.score, highlightRow + 1);
+    } else {
+      text.PrintText(kCentredX, kScorePlaceY, "%d points", game.score);
+    }
     text.PrintText(kCentredX, kCongratulationsY, "%s",
                    "Congratulations!  You're in the hall of gromble!!");
     text.PrintText(kCentredX, kEngraveY, "%s", "Please engrave your name for posterity...");
@@ -276,7 +342,8 @@ void DrawNameEntry(Game& game) {
     text.PrintText(kNameEntryX, kNameEntryY, "%.*s%s", kNameCapacity - 1, nameBuffer,
                    CursorShown(game.now) ? "_" : "");
     text.SetTextSize(0.0f);
+    text.PrintText(kCentredX, kEnterToEngraveY, "%s", "Enter to engrave");
     PrintTitleFooter(game, text);
   }
-  CloseTitleScreen(game);
+  CloseTitleScreen(game, nullptr);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 
+#include "effects/floating_texts.h"
 #include "game/high_scores.h"
 #include "render/graphics.h"
 #include "render/score_display.h"
@@ -46,6 +47,24 @@ class ScreensGlTest : public RenderGlTest {
                   float x1 = 400) const {
     return frame.Count(PixelX(x0), PixelY(y - 6), PixelX(x1), PixelY(y + 16), test);
   }
+  // The left and right ends, in HUD units, of what passes the test on a line of
+  // default-size text on baseline y; {0, 0} when nothing does.
+  std::pair<float, float> LineExtent(const Frame& frame, float y, const PixelTest& test) const {
+    int first = -1, last = -1;
+    for (int x = 0; x < kGlWindowWidth; ++x) {
+      if (frame.Count(x, PixelY(y - 6), x + 1, PixelY(y + 16), test) == 0) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first < 0) return {0.0f, 0.0f};
+    float unitsPerPixel = 2.0f * game->hudHalfWidth / kGlWindowWidth;
+    return {first * unitsPerPixel - game->hudHalfWidth,
+            (last + 1) * unitsPerPixel - game->hudHalfWidth};
+  }
+  // A centred line of default-size text: its width in HUD units.
+  static float CentredLineWidth(const char* text) {
+    return static_cast<float>(TextPrinter::TextWidth(text)) * kDefaultTextSize;
+  }
   // Pixels of the square of half size r around the HUD point (x, y).
   int CountAround(const Frame& frame, float x, float y, float r, const PixelTest& test) const {
     return frame.Count(PixelX(x - r), PixelY(y - r), PixelX(x + r), PixelY(y + r), test);
@@ -78,6 +97,7 @@ TEST_F(ScreensGlTest, EachAttractPageShowsItsTextsInItsColours) {
       {0, 80, Magenta, -400},   {0, -130, Magenta, -400},
       {1, 120, Magenta, -400},  {1, 60, Magenta, -400},   {1, 0, Magenta, -400},
       {1, -60, Magenta, -400},
+      {1, -110, Magenta, -400}, {1, -140, Magenta, -400}, {1, -170, Magenta, -400},  // keys
       {2, 250, Magenta, 0},     {2, 230, Magenta, 0},     {2, -240, Magenta, 0},
       {2, -260, Magenta, 0},
       {3, 80, Teal, -400},      {3, 40, Teal, -400},      {3, 0, Teal, -400},
@@ -94,6 +114,37 @@ TEST_F(ScreensGlTest, EachAttractPageShowsItsTextsInItsColours) {
       }
     }
   }
+}
+
+// "P to play    Esc to quit", centred at the window's foot in every page's colours.
+TEST_F(ScreensGlTest, EveryAttractPageSaysHowToPlayAtItsFoot) {
+  DropStarfield();
+  const PixelTest colours[] = {Magenta, Magenta, Magenta, Teal, Olive};
+  float footY = 14.0f - game->hudHalfHeight;
+  float width = CentredLineWidth("P to play    Esc to quit");
+  for (int page = 0; page < 5; ++page) {
+    SCOPED_TRACE(testing::Message() << "page " << page);
+    Frame frame = Attract(page);
+    EXPECT_GT(CountInLine(frame, footY, colours[page]), 100);
+    auto [left, right] = LineExtent(frame, footY, Lit);
+    EXPECT_NEAR(left, -width / 2.0f, 6.0f);
+    EXPECT_NEAR(right, width / 2.0f, 6.0f);
+  }
+}
+
+// The very first frame opens the intro upside down, zoomed out and faded to nothing;
+// the how-to-play line shows on it all the same.
+TEST_F(ScreensGlTest, TheFirstFrameOfTheAttractScreenSaysPToPlay) {
+  DropStarfield();
+  game->introPending = true;
+  game->now = 0.0;
+  game->UpdateFrame();
+  ASSERT_EQ(game->fade, 0.0f);
+  Frame frame = Read();
+  float footY = 14.0f - game->hudHalfHeight;
+  EXPECT_GT(CountInLine(frame, footY, Magenta), 100);
+  auto [left, right] = LineExtent(frame, footY, Lit);
+  EXPECT_NEAR(right - left, CentredLineWidth("P to play    Esc to quit"), 8.0f);
 }
 
 TEST_F(ScreensGlTest, TheHighScoreTableShowsItsRowsAndTheOneJustEntered) {
@@ -207,8 +258,8 @@ TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
   float h = game->hudHalfHeight;
   EXPECT_GT(frame.Count(PixelX(184), PixelY(h - 32), PixelX(381), kGlWindowHeight,
                         [](Rgba p) { return p.Brightest() > 40; }), 300);
-  EXPECT_GT(CountInLine(frame, h - 32, Cyan, 200, 300), 15);  // "level 3"
-  EXPECT_GT(CountInLine(frame, h - 32, Cyan, 315, 400), 15);  // "pots x 2"
+  EXPECT_GT(CountInLine(frame, h - 52, Cyan, 200, 300), 15);  // "level 3"
+  EXPECT_GT(CountInLine(frame, h - 52, Cyan, 315, 400), 15);  // "pots x 2"
   // The radar: a red dot 30 HUD units right of its centre, none for the far saucer.
   auto red = [](Rgba p) { return p.r > 150 && p.g < 90; };
   EXPECT_GT(CountAround(frame, 266.67f + 30.0f, -200, 3, red), 0);
@@ -255,6 +306,69 @@ TEST_F(ScreensGlTest, NameEntryShowsTheNameWithACursorBlinkingOnceASecond) {
     EXPECT_GT(frame.Count(PixelX(-32), PixelY(0), PixelX(nameRight), PixelY(20), Lit), 40);
     EXPECT_GT(CountInLine(frame, 80, Magenta), 30) << "the congratulations";
   }
+}
+
+// Above the congratulations the score and the place it takes; beneath the name the key
+// that engraves it. A score without a row (only a script makes one) shows no place.
+TEST_F(ScreensGlTest, NameEntryShowsTheScoreItsPlaceAndEnterToEngrave) {
+  DropStarfield();
+  game->mode = GameMode::NameEntry;
+  game->score = 4321;
+  struct Case {
+    int32_t row;
+    const char* scoreLine;
+  };
+  const Case cases[] = {
+      {4, "4321 points, number 5 in the Hall of Gromble"},
+      {-1, "4321 points"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scoreLine);
+    highlightRow = c.row;
+    DrawNameEntry(*game);
+    Frame frame = Read();
+    auto [left, right] = LineExtent(frame, 120, Magenta);
+    EXPECT_NEAR(right - left, CentredLineWidth(c.scoreLine), 6.0f);
+    auto [engraveLeft, engraveRight] = LineExtent(frame, -50, Magenta);
+    EXPECT_NEAR(engraveRight - engraveLeft, CentredLineWidth("Enter to engrave"), 6.0f);
+  }
+}
+
+// A pick-up's text appears where the ship collected it, and the floating texts are drawn
+// after the sprites: the whole "x 2" shows over the teapot.
+TEST_F(ScreensGlTest, APickUpCollectedAtTheShipShowsItsWholeText) {
+  DropStarfield();
+  game->introPending = false;
+  game->StartGame();
+  SetSpriteClass(*game->player, Teapot, false);
+  game->SetCenterMessage("%s", "");
+  Sprite* pickup = game->SpawnSprite(Pickup, 0, 0, 0, 0, 0);  // kind 0: "x 2"
+  ASSERT_NE(pickup, nullptr);
+  pickup->state = 0;
+  game->now = 2.0;
+  game->RunPlayTick();
+  ASSERT_EQ(game->popupCount, 1);
+  ASSERT_STREQ(popups[0].text, "x 2");
+  game->now = 2.06;  // a frame a tick later, where everything stands as the tick left it
+  DrawPlayFrame(*game);
+  Frame withShip = Read();
+  game->player->visible = false;
+  DrawPlayFrame(*game);
+  Frame textAlone = Read();
+  // Every solid pixel of the text keeps its colour with the ship beneath.
+  int textPixels = 0, kept = 0;
+  for (int y = PixelY(-4); y < PixelY(16); ++y) {
+    for (int x = PixelX(-4); x < PixelX(24); ++x) {
+      Rgba alone = textAlone.At(x, y);
+      if (alone.Brightest() < 185) continue;
+      ++textPixels;
+      Rgba shown = withShip.At(x, y);
+      kept += std::abs(shown.r - alone.r) + std::abs(shown.g - alone.g) +
+                      std::abs(shown.b - alone.b) < 24 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(textPixels, 10);
+  EXPECT_GT(kept, textPixels * 9 / 10);
 }
 
 }  // namespace

@@ -178,11 +178,14 @@ TEST_F(WindowTest, MinimisedWindowRunsNoFramesAndRestoreTicksOnce) {
   EXPECT_EQ(game->ticks, ticks + 1) << "a long pause gives exactly one tick";
 }
 
-// Pump turns as vorplen takes them, one refresh of a display apart on the whole
-// milliseconds of the clock, for ten seconds of play from a frame that ticks (each case
-// starts long after the last tick). A stall of seconds gives one tick and no catch-up.
+// The pump as vorplen runs it, one refresh of a display apart on the whole milliseconds
+// of the clock (every waiting event, then a frame), for ten seconds of play from a
+// frame that ticks (each case starts long after the last tick). A stall of seconds
+// gives one tick and no catch-up. The window is shaped small, to draw quickly.
 TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
   Open(0);
+  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Resized, 320, 240);
+  DrainWithoutFrames();
   int64_t clockMs = 0;
   Turns(1, clockMs, 60);  // the intro
   game->StartGame();
@@ -200,7 +203,9 @@ TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
     uint32_t before = game->ticks;
     for (int64_t k = 0; k < c.frames; ++k) {
       SetManualClock(startMs + k * 1000 / c.hz, 1000);
-      ASSERT_NE(PumpTurn(false), PumpStep::Ended);
+      PumpStep step = PumpStep::Dispatched;
+      while (step == PumpStep::Dispatched) step = PumpTurn(false);
+      ASSERT_EQ(step, PumpStep::Idle);
     }
     EXPECT_EQ(game->ticks - before, c.ticks);
   }

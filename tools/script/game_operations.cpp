@@ -234,6 +234,7 @@ const GameOperation kGameOperations[] = {
     Op<&Game::SetScoreDisplay>("SetScoreDisplay"),
     Op<&UpdateScoreDisplay>("UpdateScoreDisplay"),
     Op<&Game::CreateScoreDigits>("CreateScoreDigits"),
+    Op<&Game::PlaceScoreDigits>("PlaceScoreDigits"),
     Op<&DrawAttract>("DrawAttract"),
     Op<&DrawPlayFrame>("DrawPlayFrame"),
     Op<&DrawNameEntry>("DrawNameEntry"),
