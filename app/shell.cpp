@@ -13,11 +13,15 @@ int32_t fullscreenRequest = 0;
 bool clockStarted = false;
 int64_t clockFrequency = 1;
 int64_t clockOrigin = 0;
+FramePacer framePacer = {};
 
 namespace {
 
 constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr double kFpsSampleSeconds = 1.0;
+// A frame closer than this part of a refresh to its due time came from a swap that
+// waited for the display: it does not wait again.
+constexpr int64_t kVsyncJitterDivisor = 8;
 
 void* CurrentWindowHandle() {
   return theGlWindow != nullptr ? theGlWindow->windowHandle : nullptr;
@@ -38,6 +42,34 @@ void RequestQuit() {
 
 void RequestFullscreenToggle() { PostFullscreenToggleEvent(CurrentWindowHandle()); }
 
+// A frame that comes more than a little early waits until a refresh after the last one
+// and takes that place; one that comes about on time (its swap waited for the display)
+// or late takes its own time.
+int64_t PacedFrameEnd(FramePacer& pacer, int64_t now, int64_t frameCounts) {
+  if (!pacer.started || frameCounts <= 0) {
+    pacer = {true, now};
+    return now;
+  }
+  int64_t due = pacer.lastFrame + frameCounts;
+  if (now < due - frameCounts / kVsyncJitterDivisor) {
+    pacer.lastFrame = due;
+    return due;
+  }
+  pacer.lastFrame = now;
+  return now;
+}
+
+namespace {
+
+// Waits out the rest of the frame where the swap did not.
+void PaceFrame(const GlWindow& window) {
+  int32_t hz = window.refreshHz > 0 ? window.refreshHz : kAssumedRefreshHz;
+  int64_t frequency = ReadClockFrequency();
+  WaitForClockCounter(PacedFrameEnd(framePacer, ReadClockCounter(), frequency / hz));
+}
+
+}  // namespace
+
 void RunFrame() {
   if (theGlWindow == nullptr || theGlWindow->game == nullptr) return;
   Game& game = *theGlWindow->game;
@@ -45,6 +77,7 @@ void RunFrame() {
   UpdateClock();
   game.UpdateFrame();
   SwapWindowBuffers(theGlWindow->deviceContext);
+  PaceFrame(*theGlWindow);
 }
 
 void InitClock() {

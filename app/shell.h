@@ -26,6 +26,7 @@ struct GlWindow {
   int32_t fullscreen;   // the current window is a full-screen one
   int32_t active;       // frames run only while 1
   int32_t glReady;      // 1 once the window has a current GL context, shaped and ready
+  int32_t refreshHz;    // the display's refresh rate, which frames are paced to
 };
 
 extern GlWindow* theGlWindow;
@@ -37,7 +38,8 @@ extern int32_t fullscreenRequest;
 void RequestQuit();
 // Posts the private full-screen toggle message to the current window.
 void RequestFullscreenToggle();
-// One frame while the game's GL is ready: clock, game frame, swap.
+// One frame while the game's GL is ready: clock, game frame, swap, and the wait that
+// paces frames to the display.
 void RunFrame();
 // Fixes the clock origin once; later calls change nothing.
 void InitClock();
@@ -48,6 +50,20 @@ void UpdateClock();
 extern bool clockStarted;
 extern int64_t clockFrequency;
 extern int64_t clockOrigin;
+
+// ---- Frame pacing. Where the buffer swap does not wait for the display (the driver
+// ignores vsync), frames would come as fast as they can be drawn; each then waits out
+// the rest of its refresh. Where the swap does wait, frames arrive a refresh apart and
+// nothing waits.
+constexpr int32_t kAssumedRefreshHz = 60;  // where the platform reports no rate
+struct FramePacer {
+  bool started;
+  int64_t lastFrame;  // clock counts: where the last frame stands in the pacing
+};
+extern FramePacer framePacer;
+// The clock reading a frame ending at `now` waits for (now itself when it need not
+// wait), frames being `frameCounts` apart; notes where the frame stands.
+int64_t PacedFrameEnd(FramePacer& pacer, int64_t now, int64_t frameCounts);
 
 // ---- The window and its GL context
 // "Registers the window class": starts the platform's video system. On failure shows

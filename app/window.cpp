@@ -68,6 +68,8 @@ bool CreateGlWindow(GlWindow* window) {
   }
   RequestVsync();
   ShowPlatformWindow(window->windowHandle);
+  window->refreshHz = ReadRefreshRate(window->windowHandle);
+  if (window->refreshHz <= 0) window->refreshHz = kAssumedRefreshHz;
   window->active = 1;
   Reshape(*window->game, clientWidth, clientHeight);
   window->glReady = 1;

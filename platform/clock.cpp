@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <ctime>
+
 namespace {
+
+constexpr int64_t kNanosecondsPerSecond = 1000000000;
+constexpr int64_t kLongestWaitSeconds = 1;
 
 bool manualClock = false;
 int64_t manualCounter = 0;
@@ -18,6 +24,18 @@ int64_t ReadClockCounter() {
 int64_t ReadClockFrequency() {
   if (manualClock) return manualFrequency;
   return static_cast<int64_t>(SDL_GetPerformanceFrequency());
+}
+
+void WaitForClockCounter(int64_t counter) {
+  if (manualClock) return;
+  auto frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
+  int64_t counts = counter - static_cast<int64_t>(SDL_GetPerformanceCounter());
+  if (counts <= 0 || frequency <= 0) return;
+  if (counts > kLongestWaitSeconds * frequency) counts = kLongestWaitSeconds * frequency;
+  timespec wait = {static_cast<time_t>(counts / frequency),
+                   static_cast<long>(counts % frequency * kNanosecondsPerSecond / frequency)};
+  timespec left = {};
+  while (nanosleep(&wait, &left) != 0 && errno == EINTR) wait = left;
 }
 
 void SetManualClock(int64_t counter, int64_t frequency) {

@@ -8,6 +8,10 @@
 int64_t ReadClockCounter();
 int64_t ReadClockFrequency();
 
+// Sleeps until the counter reads `counter` (at once when it already does, and never
+// longer than a second). A driver's own counter never waits.
+void WaitForClockCounter(int64_t counter);
+
 // From now on the counter reads `counter` at `frequency` counts per second, until the
 // next call or UseRealClock().
 void SetManualClock(int64_t counter, int64_t frequency);

@@ -92,6 +92,15 @@ void SwapWindowBuffers(void* window) {
 
 void RequestVsync() { SDL_GL_SetSwapInterval(1); }
 
+int ReadRefreshRate(void* window) {
+  if (window == nullptr) return 0;
+  int display = SDL_GetWindowDisplayIndex(AsWindow(window));
+  if (display < 0) return 0;
+  SDL_DisplayMode mode = {};
+  if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 void ShowMouseCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
 WindowGeometry QueryWindowGeometry(void* window) {

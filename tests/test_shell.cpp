@@ -282,4 +282,28 @@ TEST_F(ShellTest, AClockAWeekOldTicksAsOftenAsANewOne) {
   }
 }
 
+// Frames paced to a 60 Hz display on a microsecond clock: a frame drawn faster waits
+// until a refresh after the last one, one whose swap waited for the display (about on
+// time) or came late waits for nothing.
+TEST(FramePacing, FramesThatComeEarlyWaitOutTheirRefresh) {
+  constexpr int64_t kRefresh = 1000000 / 60;  // 16666 counts
+  struct Case {
+    const char* what;
+    int64_t frameEnd;
+    int64_t waitsUntil;
+  };
+  const Case cases[] = {
+      {"the first frame", 0, 0},
+      {"drawn in a millisecond", 1000, kRefresh},
+      {"drawn in a millisecond again", kRefresh + 1000, 2 * kRefresh},
+      {"a swap that waited for the display", 2 * kRefresh + 16500, 2 * kRefresh + 16500},
+      {"late", 2 * kRefresh + 16500 + 20000, 2 * kRefresh + 16500 + 20000},
+      {"early after a late one", 2 * kRefresh + 41500, 3 * kRefresh + 36500},
+  };
+  FramePacer pacer = {};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PacedFrameEnd(pacer, c.frameEnd, kRefresh), c.waitsUntil) << c.what;
+  }
+}
+
 }  // namespace
