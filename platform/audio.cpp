@@ -5,6 +5,8 @@
 
 #include <climits>
 
+#include "platform/mix_limiter.h"
+
 struct AudioSample {
   Mix_Chunk* chunk;
   int slot;
@@ -17,6 +19,13 @@ namespace {
 constexpr int kOutputChannels = 2;  // stereo
 constexpr int kMixChunkFrames = 1024;
 constexpr int kDefaultPriority = 0;
+
+// The mix: float samples, every channel added at an eighth of its level (SDL2_mixer
+// adds channels with SDL_MixAudioFormat, which clamps 16-bit sums at full scale; in
+// float the sum has room, and at an eighth it stays within full scale even if a
+// mixer were to clamp floats there), then the limiter brings it back up by as much.
+constexpr int kHeadroomFactor = 8;
+constexpr int kHeadroomVolume = MIX_MAX_VOLUME / kHeadroomFactor;
 
 // What we started on each mixing channel. A channel counts as sounding while it holds a
 // sample and the mixer still plays it; the mixer is asked on this thread, so nothing
@@ -31,6 +40,8 @@ int channelCount = 0;
 uint64_t nextStartSerial = 0;
 AudioSample samples[kAudioSampleSlots] = {};
 ChannelState channels[kAudioMaxChannels] = {};
+// Touched by the sound device's thread only, once the post-mix hook is set.
+MixLimiter mixLimiter = {};
 
 // Forgets channels whose sound has ended.
 void RefreshChannels() {
@@ -92,6 +103,31 @@ void FreeSampleSlot(AudioSample& sample) {
   sample = {};
 }
 
+// The post-mix hook: the whole mix, as the device is about to take it.
+void SDLCALL LimitTheMix(void* limiter, Uint8* stream, int bytes) {
+  auto& state = *static_cast<MixLimiter*>(limiter);
+  int frameBytes = static_cast<int>(sizeof(float)) * state.channels;
+  LimitMix(state, reinterpret_cast<float*>(stream), bytes / frameBytes);
+}
+
+// Every channel at the headroom volume, and the limiter after the mix. A mixer that
+// did not open in float (it always does: the format is not allowed to change) mixes at
+// full volume without it.
+void StartMixLimiter() {
+  int rateHz = 0;
+  Uint16 format = 0;
+  int outputChannels = 0;
+  if (Mix_QuerySpec(&rateHz, &format, &outputChannels) == 0) return;
+  if (format != AUDIO_F32SYS || outputChannels < 1 || outputChannels > kLimiterMaxChannels) {
+    return;
+  }
+  Mix_Volume(-1, kHeadroomVolume);
+  ResetMixLimiter(mixLimiter, rateHz, outputChannels, static_cast<float>(kHeadroomFactor));
+  Mix_SetPostMix(LimitTheMix, &mixLimiter);
+}
+
+void StopMixLimiter() { Mix_SetPostMix(nullptr, nullptr); }
+
 }  // namespace
 
 bool OpenAudio(int mixRateHz, int requestedChannels) {
@@ -99,7 +135,7 @@ bool OpenAudio(int mixRateHz, int requestedChannels) {
   if (requestedChannels < 1) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(mixRateHz, MIX_DEFAULT_FORMAT, kOutputChannels, kMixChunkFrames) != 0) {
+  if (Mix_OpenAudio(mixRateHz, AUDIO_F32SYS, kOutputChannels, kMixChunkFrames) != 0) {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -108,6 +144,7 @@ bool OpenAudio(int mixRateHz, int requestedChannels) {
   int allocated = Mix_AllocateChannels(wanted);
   channelCount = allocated < wanted ? allocated : wanted;
   for (ChannelState& state : channels) state = {};
+  StartMixLimiter();
   audioOpen = true;
   return true;
 }
@@ -117,6 +154,7 @@ void CloseAudio() {
   Mix_HaltChannel(-1);
   for (ChannelState& state : channels) state = {};
   for (AudioSample& sample : samples) FreeSampleSlot(sample);
+  StopMixLimiter();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -125,6 +163,15 @@ void CloseAudio() {
 }
 
 bool AudioIsOpen() { return audioOpen; }
+
+AudioOutput QueryAudioOutput() {
+  AudioOutput output = {0, 0, false};
+  if (!audioOpen) return output;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&output.rateHz, &format, &output.channels) == 0) return AudioOutput{0, 0, false};
+  output.floatSamples = format == AUDIO_F32SYS;
+  return output;
+}
 
 AudioSample* LoadSample(int slot, const uint8_t* data, size_t size) {
   if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return nullptr;

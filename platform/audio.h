@@ -2,8 +2,9 @@
 // Our small sound layer over SDL2_mixer: one mixer with a fixed number of channels,
 // samples decoded from bytes in memory (Ogg Vorbis, or anything else the mixer reads),
 // and fire-and-forget playback that honours each sample's default priority and its
-// limit of simultaneous playbacks. Every call is safe when no device could be opened:
-// loads then fail and plays do nothing.
+// limit of simultaneous playbacks. The mix has headroom and ends in a limiter
+// (platform/mix_limiter.h), so sounds that coincide never clip. Every call is safe
+// when no device could be opened: loads then fail and plays do nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,14 @@ bool OpenAudio(int mixRateHz, int channelCount);
 // Stops every sound, frees every sample and closes the device. Handles are then stale.
 void CloseAudio();
 bool AudioIsOpen();
+
+// The mix as the device takes it; all zero while the layer is closed.
+struct AudioOutput {
+  int rateHz;
+  int channels;
+  bool floatSamples;  // 32-bit floats in the machine's byte order (else 16-bit integers)
+};
+AudioOutput QueryAudioOutput();
 
 // Decodes size bytes at data into slot (0..kAudioSampleSlots-1), replacing what the
 // slot held. Null when the layer is closed, the slot is out of range or decoding fails.

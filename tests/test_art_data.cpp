@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "platform/resources.h"
 #include "render/text.h"
 #include "sprites/sprite.h"
+#include "tests/support/ogg_decode.h"
 
 namespace {
 
@@ -257,30 +257,6 @@ TEST(ArtData, GlyphBoxesMatchTheFontSheet) {
   EXPECT_NEAR(capital.yOffset, 39, 3);
 }
 
-struct OggCursor {
-  const uint8_t* data;
-  size_t size, position;
-};
-
-size_t OggRead(void* out, size_t size, size_t count, void* source) {
-  auto* c = static_cast<OggCursor*>(source);
-  const size_t bytes = std::min(size * count, c->size - c->position);
-  std::memcpy(out, c->data + c->position, bytes);
-  c->position += bytes;
-  return size ? bytes / size : 0;
-}
-
-int OggSeek(void* source, ogg_int64_t offset, int whence) {
-  auto* c = static_cast<OggCursor*>(source);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? c->position : c->size;
-  const ogg_int64_t target = base + offset;
-  if (target < 0 || target > static_cast<ogg_int64_t>(c->size)) return -1;
-  c->position = static_cast<size_t>(target);
-  return 0;
-}
-
-long OggTell(void* source) { return static_cast<long>(static_cast<OggCursor*>(source)->position); }
-
 struct SoundRow {
   SoundId id;
   long rate;
@@ -308,33 +284,18 @@ TEST(ArtData, EverySoundDecodesWithItsRateChannelsAndLength) {
   for (const SoundRow& row : kSounds) {
     const char* name = soundResources[row.id].name;
     SCOPED_TRACE(name);
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    ASSERT_TRUE(FindRawResource(name, &data, &size));
-    OggCursor cursor{data, size, 0};
-    OggVorbis_File file;
-    const ov_callbacks callbacks{OggRead, OggSeek, nullptr, OggTell};
-    ASSERT_EQ(ov_open_callbacks(&cursor, &file, nullptr, 0, callbacks), 0);
-    const vorbis_info* info = ov_info(&file, -1);
-    EXPECT_EQ(info->rate, row.rate);
-    EXPECT_EQ(info->channels, row.channels);
-    const double seconds = static_cast<double>(ov_pcm_total(&file, -1)) / info->rate;
+    DecodedSound sound;
+    ASSERT_TRUE(DecodeSoundResource(name, &sound));
+    EXPECT_EQ(sound.rate, row.rate);
+    EXPECT_EQ(sound.channels, row.channels);
+    const double seconds =
+        static_cast<double>(sound.samples.size()) / sound.channels / static_cast<double>(sound.rate);
     EXPECT_NEAR(seconds, row.seconds, row.seconds * 0.25);
     // decoded whole: audible, and never clipped
     float peak = 0;
-    for (;;) {
-      float** pcm = nullptr;
-      int section = 0;
-      const long frames = ov_read_float(&file, &pcm, 4096, &section);
-      ASSERT_GE(frames, 0);
-      if (frames == 0) break;
-      for (int c = 0; c < info->channels; ++c) {
-        for (long i = 0; i < frames; ++i) peak = std::max(peak, std::fabs(pcm[c][i]));
-      }
-    }
+    for (float v : sound.samples) peak = std::max(peak, std::fabs(v));
     EXPECT_GT(peak, 0.1f);
     EXPECT_LT(peak, 1.0f);
-    ov_clear(&file);
   }
 }
 

@@ -1,0 +1,126 @@
+// The game's sound itself, recorded through SDL's disk audio driver while the real
+// simulation asks for its sounds in real time: thirty enemies arriving together and
+// the jingles at 10000 points never reach full scale, and a single firing sound comes
+// out as loud as its sample.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assets/sound_bank.h"
+#include "game/sounds.h"
+#include "platform/audio.h"
+#include "platform/mix_limiter.h"
+#include "tests/support/logic_fixture.h"
+#include "tests/support/ogg_decode.h"
+
+namespace {
+
+constexpr auto kTickTime = std::chrono::milliseconds(50);
+constexpr auto kLastSoundTime = std::chrono::milliseconds(600);
+
+// What the sound bank plays, recorded by the disk driver.
+class MixRecordingTest : public LogicTest {
+ protected:
+  void SetUp() override {
+    LogicTest::SetUp();
+    imports = LogicTestImports();
+    imports.playSound = PlayBankSound;
+    game->imports = &imports;
+    path = testing::TempDir() + "vorplen_mix_" +
+           testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    LoadSounds();
+    output = QueryAudioOutput();
+  }
+  void TearDown() override {
+    CloseSounds();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::remove(path.c_str());
+    LogicTest::TearDown();
+  }
+  // Ticks at the game's pace in real time, so the sounds come when they would.
+  void TicksInRealTime(int count) {
+    for (int i = 0; i < count; ++i) {
+      Tick();
+      std::this_thread::sleep_for(kTickTime);
+    }
+  }
+  // Lets the last sounds play out, closes the device and reads what it wrote.
+  std::vector<float> Recording() {
+    std::this_thread::sleep_for(kLastSoundTime);
+    CloseSounds();
+    std::vector<float> samples;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return samples;
+    float block[4096];
+    size_t n = 0;
+    while ((n = std::fread(block, sizeof(float), 4096, file)) > 0) {
+      samples.insert(samples.end(), block, block + n);
+    }
+    std::fclose(file);
+    return samples;
+  }
+  static float Peak(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (float v : samples) peak = std::fmax(peak, std::fabs(v));
+    return peak;
+  }
+  static double Energy(const std::vector<float>& samples) {
+    double sum = 0.0;
+    for (float v : samples) sum += static_cast<double>(v) * v;
+    return sum;
+  }
+
+  GameImports imports = {};
+  std::string path;
+  AudioOutput output = {};
+};
+
+TEST_F(MixRecordingTest, ThirtyEnemiesArrivingTogetherNeverReachFullScale) {
+  ASSERT_TRUE(output.floatSamples) << "the mix is recorded as floats";
+  game->StartGame();
+  for (int i = 0; i < 30; ++i) {
+    float angle = 0.2f * static_cast<float>(i);
+    game->SpawnSprite(Saucer, 300.0f * std::cos(angle), 300.0f * std::sin(angle), 0, 0, 0);
+  }
+  TicksInRealTime(40);  // they arrive, then fire at the ship
+  std::vector<float> sound = Recording();
+  ASSERT_FALSE(sound.empty());
+  EXPECT_LE(Peak(sound), kLimiterCeiling * 1.0001f);
+  EXPECT_GT(Peak(sound), 0.5f) << "the arrivals sound";
+}
+
+TEST_F(MixRecordingTest, TheJinglesAtTenThousandPointsNeverReachFullScale) {
+  game->StartGame();
+  game->AddScore(10000);
+  TicksInRealTime(50);  // the level and the extra ship in one tick, then their jingles
+  std::vector<float> sound = Recording();
+  ASSERT_FALSE(sound.empty());
+  EXPECT_LE(Peak(sound), kLimiterCeiling * 1.0001f);
+  EXPECT_GT(Peak(sound), 0.5f) << "the jingles sound";
+}
+
+// The mixer plays a mono sample on both channels of its output, at its own rate: the
+// energy of one playback is the sample's, times the channels, times the rates' ratio.
+TEST_F(MixRecordingTest, ASingleFiringSoundIsAsLoudAsItsSample) {
+  DecodedSound firing;
+  ASSERT_TRUE(DecodeSoundResource(soundResources[SND_Firing].name, &firing));
+  ASSERT_EQ(firing.channels, 1);
+  ASSERT_GT(output.rateHz, 0);
+  PlaySfx(SND_Firing);
+  std::vector<float> sound = Recording();
+  double expected = Energy(firing.samples) * output.channels * output.rateHz /
+                    static_cast<double>(firing.rate);
+  double decibels = 10.0 * std::log10(Energy(sound) / expected);
+  EXPECT_NEAR(decibels, 0.0, 1.0);
+}
+
+}  // namespace
