@@ -13,7 +13,6 @@ int32_t fullscreenRequest = 0;
 bool clockStarted = false;
 int64_t clockFrequency = 1;
 int64_t clockOrigin = 0;
-FramePacer framePacer = {};
 
 namespace {
 
@@ -60,6 +59,8 @@ int64_t PacedFrameEnd(FramePacer& pacer, int64_t now, int64_t frameCounts) {
 }
 
 namespace {
+
+FramePacer framePacer = {};
 
 // Waits out the rest of the frame where the swap did not.
 void PaceFrame(const GlWindow& window) {

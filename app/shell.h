@@ -60,7 +60,6 @@ struct FramePacer {
   bool started;
   int64_t lastFrame;  // clock counts: where the last frame stands in the pacing
 };
-extern FramePacer framePacer;
 // The clock reading a frame ending at `now` waits for (now itself when it need not
 // wait), frames being `frameCounts` apart; notes where the frame stands.
 int64_t PacedFrameEnd(FramePacer& pacer, int64_t now, int64_t frameCounts);
