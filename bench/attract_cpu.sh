@@ -3,11 +3,11 @@
 # buffer swap does not wait for any refresh (so frames are paced by the game alone):
 # user and system time from /proc/PID/stat over ten seconds, as a share of one core.
 #   bench/attract_cpu.sh [VORPLEN]      (build/vorplen by default)
-# Needs what scripts/install-deps.sh --tests installs (xvfb-run, xdotool, xwininfo).
+# Needs what scripts/install-deps.sh --tests installs (Xvfb, xdotool, xwininfo).
 set -uo pipefail
 vorplen=${1:-build/vorplen}
 if [[ "${2:-}" != "--inner" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$vorplen" --inner
+  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$vorplen" --inner
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 settle_seconds=3

@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/frames"
 python3 tests/scenarios/full_game.py "$work" >"$work/game.vps"
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/vorplen-script \
+SDL_AUDIODRIVER=dummy scripts/virtual-display.sh -s "-screen 0 1280x1024x24" build/vorplen-script \
   "$work/game.vps" >"$work/out"
 cp "$work/attract.png" "$work/play.png" docs/
 python3 - "$work" <<'PY'

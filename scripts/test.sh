@@ -7,4 +7,4 @@ scripts/install-deps.sh --tests
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORPLEN_SANITIZE=ON -DVORPLEN_BENCH=OFF >/dev/null
 cmake --build build-test -j"$(nproc)"
 cd build-test
-exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@"
+exec ../scripts/virtual-display.sh -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)" "$@"

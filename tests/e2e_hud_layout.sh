@@ -5,4 +5,4 @@
 #   e2e_hud_layout.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec xvfb-run -a -s "-screen 0 1920x1200x24" python3 "$here/hud_layout.py" "$2"
+exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1920x1200x24" python3 "$here/hud_layout.py" "$2"

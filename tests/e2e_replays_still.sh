@@ -5,4 +5,4 @@
 #   e2e_replays_still.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec xvfb-run -a -s "-screen 0 1280x1024x24" python3 "$here/replays/replays.py" check-still "$2"
+exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" python3 "$here/replays/replays.py" check-still "$2"

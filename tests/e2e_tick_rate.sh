@@ -7,7 +7,7 @@ set -uo pipefail
 
 script_driver=$2
 if [[ "${3:-}" != "--inner" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$1" "$script_driver" --inner
+  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$script_driver" --inner
 fi
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -7,7 +7,7 @@ set -uo pipefail
 
 vorplen=$1
 if [[ "${2:-}" != "--inner" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$vorplen" --inner
+  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$vorplen" --inner
 fi
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -6,7 +6,7 @@ window, after F1 to full screen and back, and after resizes to 480 x 960 and
 
     hud_layout.py VORPLEN_SCRIPT
 
-Run it inside a display at least 1920 x 1200 (xvfb-run), as e2e_hud_layout.sh does.
+Run it inside a display at least 1920 x 1200 (scripts/virtual-display.sh), as e2e_hud_layout.sh does.
 """
 import json
 import os

@@ -12,7 +12,7 @@ recorded output lives in expected/NAME.out.gz.
     replays.py record VORPLEN_SCRIPT   runs every replay and writes its recording anew
 
 Recording anew is for a deliberate change of behaviour, and its commit says which.
-Run it inside a display (xvfb-run), as the tests do.
+Run it inside a display (scripts/virtual-display.sh), as the tests do.
 """
 import gzip
 import json
