@@ -22,12 +22,16 @@ GlWindow glWindow;
 const char* const kClassName = "OpenGL";
 const char* const kTitle = "Vorplen";
 
-bool ChooseFullscreen(StartAnswer answer) {
+// A command-line answer comes first, then the player's "start in" setting; only when
+// neither decides is the question asked.
+bool ChooseFullscreen(StartAnswer answer, int32_t startIn) {
   switch (answer) {
     case StartAnswer::Windowed: return false;
     case StartAnswer::Fullscreen: return true;
     case StartAnswer::Ask: break;
   }
+  if (startIn == kStartInFullScreen) return true;
+  if (startIn == kStartInWindow) return false;
   return FullscreenForAnswer(
       AskYesNo("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?"));
 }
@@ -45,6 +49,7 @@ bool StartUp(StartAnswer answer, int* exitCode) {
 
   glWindow.game = new Game();
   glWindow.game->imports = &RealImports();
+  LoadKeptSettings(glWindow.game->settings);
   glWindow.appInfo = &appInfo;
   glWindow.title = kTitle;
   DesktopSize desktop = ReadDesktopSize();
@@ -52,7 +57,7 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   glWindow.height = desktop.height;
   glWindow.bits = kColourBits;
   glWindow.fullscreen = 1;
-  if (!ChooseFullscreen(answer)) glWindow.fullscreen = 0;
+  if (!ChooseFullscreen(answer, glWindow.game->settings.startIn)) glWindow.fullscreen = 0;
 
   glWindow.game->InitOnce();
   LoadKeptScores(highScores);

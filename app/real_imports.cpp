@@ -7,6 +7,7 @@
 #include "render/graphics.h"
 #include "render/screens.h"
 #include "render/shatter_capture.h"
+#include "platform/audio.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr GameImports kRealImports = {
     InitClock,
     LoadSounds,
     PlayBankSound,
+    SetMasterVolume,
     LoadedSheetGeometry,
     CaptureSpritePixels,
     ScrollBackground,
@@ -26,6 +28,7 @@ constexpr GameImports kRealImports = {
     DrawPlayFrame,
     DrawNameEntry,
     KeepHighScores,
+    KeepSettings,
 };
 
 }  // namespace

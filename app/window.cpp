@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "render/graphics.h"
 #include "platform/dialogs.h"
+#include "platform/gamepad.h"
 #include "platform/video.h"
 #include "platform/window.h"
 
@@ -27,15 +28,21 @@ void AbandonWindow(GlWindow* window) {
 
 }  // namespace
 
+// The gamepads come with the window's events; a machine where they cannot start plays
+// with the keyboard alone.
 bool RegisterWindowClass(AppInfo* appInfo) {
   (void)appInfo;
-  if (StartVideo()) return true;
+  if (StartVideo()) {
+    StartGamepads();
+    return true;
+  }
   ShowErrorBox("RegisterClassEx Failed!", "Error");
   return false;
 }
 
 void UnregisterWindowClass(AppInfo* appInfo) {
   (void)appInfo;
+  StopGamepads();
   StopVideo();
 }
 

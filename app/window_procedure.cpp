@@ -4,6 +4,7 @@
 #include "game/keys.h"
 #include "render/graphics.h"
 #include "platform/events.h"
+#include "platform/gamepad.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ void OnKeyDown(GlWindow* window, int key) {
   if (!IsGameKeyCode(key)) return;
   switch (key) {
     case kKeyEsc:
-      RequestQuit();
+      // The game may want it (the options page goes back); else it quits.
+      if (!window->game->EscapeKey()) RequestQuit();
       break;
     case kKeyF1:
       RequestFullscreenToggle();
@@ -62,6 +64,12 @@ void WindowProcedure(GlWindow* window, const PlatformEvent& event) {
     case PlatformEventKind::Resized: OnShownAtSize(window, event.width, event.height); break;
     case PlatformEventKind::CloseRequested: RequestQuit(); break;
     case PlatformEventKind::FullscreenToggle: OnFullscreenToggle(window); break;
+    case PlatformEventKind::FocusLost: window->game->OnFocusLost(); break;
+    case PlatformEventKind::PadDown: window->game->OnPad(event.key, true); break;
+    case PlatformEventKind::PadUp: window->game->OnPad(event.key, false); break;
+    case PlatformEventKind::PadPlugged: window->game->OnPadPlugged(GamepadName()); break;
+    case PlatformEventKind::PadUnplugged: window->game->OnPadUnplugged(); break;
+    case PlatformEventKind::FocusGained:
     case PlatformEventKind::Quit:
     case PlatformEventKind::Other: break;
   }

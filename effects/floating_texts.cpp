@@ -42,6 +42,10 @@ void ResetFloatingTexts() {
   for (PopupText& popup : popups) popup = PopupText{};
 }
 
+void HoldFloatingTexts(double seconds) {
+  for (PopupText& popup : popups) popup.birthTime += seconds;
+}
+
 // Appends a floating text at the world point (x, y), the left end of its baseline.
 // With all records in use the text is dropped.
 void Game::AddPopup(float x, float y, const char* text, int32_t flags) {

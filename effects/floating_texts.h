@@ -24,3 +24,6 @@ extern PopupText popups[kPopupCapacity];
 
 // Every record blank.
 void ResetFloatingTexts();
+// While the game is paused: every text's clock moves on with the game's, so it neither
+// grows nor fades.
+void HoldFloatingTexts(double seconds);

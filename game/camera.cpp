@@ -52,6 +52,8 @@ void WriteChannel(const TweenChannel& channel, float s) {
 
 void ResetCameraTween() { cameraTween = {}; }
 
+void HoldCameraTween(double seconds) { cameraTween.startTime += seconds; }
+
 // Derives the vertical extents from the zoom and the window's shape. A window of no
 // width is taken as one pixel wide rather than dividing by zero.
 void Game::UpdateViewExtents() {

@@ -25,3 +25,5 @@ extern CameraTween cameraTween;
 
 // No tween running.
 void ResetCameraTween();
+// While the game is paused: the tween's clock moves on with the game's, so it stands.
+void HoldCameraTween(double seconds);

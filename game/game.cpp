@@ -16,6 +16,7 @@
 #include "game/random.h"
 #include "game/sounds.h"
 #include "game/tuning.h"
+#include "game/volume.h"
 #include "sprites/behaviours.h"
 
 Game* theGame = nullptr;
@@ -117,9 +118,11 @@ void RunIntro(Game& game) {
   game.introPending = false;
 }
 
+// The options page holds the attract screen: its pages stop turning and its sprites
+// stand until the page is left.
 void AttractFrame(Game& game) {
   game.AdvanceCameraTween();
-  if (TickDue(game)) {
+  if (!game.optionsOpen && TickDue(game)) {
     StepTickSchedule(game);
     game.ticks += 1;
     if (game.ticks > kAttractPageTicks[game.attractPage]) {
@@ -136,8 +139,12 @@ void AttractFrame(Game& game) {
 }
 
 void PlayFrame(Game& game) {
-  if (TickDue(game)) game.RunPlayTick();
-  game.AdvanceCameraTween();
+  if (game.paused) {
+    game.HoldStill();
+  } else {
+    if (TickDue(game)) game.RunPlayTick();
+    game.AdvanceCameraTween();
+  }
   game.imports->drawPlayFrame(game);
 }
 
@@ -164,7 +171,7 @@ void NameEntryFrame(Game& game) {
 
 }  // namespace
 
-Game::Game() : imports(&NullImports()) {
+Game::Game() : imports(&NullImports()), settings(DefaultSettings()) {
   for (Sprite& sprite : sprites) ResetSpriteRecord(sprite);
   for (Sprite& digit : scoreDigits) ResetSpriteRecord(digit);
   lastTickTime = now;
@@ -190,6 +197,7 @@ void Game::InitOnce() {
   ResetHighScores();
   imports->startClock();
   imports->loadSounds();
+  imports->setSoundVolume(VolumeGain(settings.volume));
 }
 
 void Game::SetStatusMessage(const char* format, ...) {
@@ -217,6 +225,7 @@ void Game::AddScore(int32_t points) {
 }
 
 void Game::UpdateFrame() {
+  UpdateStatusLine();
   if (introPending) RunIntro(*this);
   switch (mode) {
     case GameMode::Attract: AttractFrame(*this); break;
@@ -262,6 +271,8 @@ void Game::ResetToAttract(int32_t page) {
   mode = GameMode::Attract;
   attractPage = page;
   ticks = 0;
+  paused = false;
+  optionsOpen = false;
 }
 
 void Game::StartGame() {
@@ -283,4 +294,6 @@ void Game::StartGame() {
   shield = nullptr;
   NextShip();
   mode = GameMode::Play;
+  paused = false;
+  optionsOpen = false;
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "game/imports.h"
+#include "game/pad.h"
+#include "game/settings.h"
 #include "sprites/motion.h"
 #include "sprites/sprite.h"
 
@@ -115,6 +117,25 @@ class Game {
   // ---- Message lines ("" = not shown)
   char statusMessage[kMessageSize] = {};
   char centerMessage[kMessageSize] = {};
+  double volumeMessageUntil = 0.0;            // seconds: when "Volume N" gives the status
+                                              // line back; 0 while it is not shown
+  char statusUnderVolume[kMessageSize] = {};  // the status line "Volume N" stands over
+
+  // ---- The player's settings (game/settings.h), kept in the settings file
+  Settings settings;
+
+  // ---- Pause: no tick runs, and the clocks of the world stand still
+  bool paused = false;
+  double pauseClock = 0.0;  // seconds: the now the clocks were last held at
+
+  // ---- The options page, over the attract screen
+  bool optionsOpen = false;
+  int32_t optionsLine = 0;  // the line chosen (game/options_page.h)
+  int32_t optionsWait = 0;  // whether a control line waits for its key (OptionsWait)
+
+  // ---- The gamepad
+  char padName[kPadNameCapacity] = {};  // the connected gamepad's name; "" for none
+  uint32_t padHeld = 0;                 // the inputs held: bit 1 << PadInput each
 
   // ======== game/game.cpp: set-up and the frame driver
   void InitOnce();
@@ -128,9 +149,34 @@ class Game {
   void SetCenterMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void AddScore(int32_t points);
 
-  // ======== game/keys.cpp, game/high_scores.cpp: keyboard routing
+  // ======== game/keys.cpp, game/high_scores.cpp, game/options_page.cpp: keyboard
   bool OnKey(int key, bool down);
   bool NameEntryKey(int key, bool down);
+  bool OptionsKey(int key, bool down);
+  // Esc, asked before it quits: true when the game took it (the options page goes back).
+  bool EscapeKey();
+
+  // ======== game/pad.cpp: the gamepad, by mode
+  void OnPad(int32_t input, bool down);
+  void OnPadPlugged(const char* name);
+  void OnPadUnplugged();
+
+  // ======== game/pause.cpp
+  void SetPaused(bool pause);
+  // A paused frame: the clocks of the world move on by the time since the last one, so
+  // that what they time stands still.
+  void HoldStill();
+  // The window lost the keyboard: a game in play pauses.
+  void OnFocusLost();
+
+  // ======== game/volume.cpp, game/settings.cpp
+  // The master volume step 0..7: heard at once, shown as "Volume N", kept.
+  void SetVolume(int32_t step);
+  // Gives the status line back once "Volume N" has been shown long enough.
+  void UpdateStatusLine();
+  // A setting changed: the settings go to the disk, and what another copy of the game
+  // changed meanwhile comes back.
+  void KeepSettings();
 
   // ======== game/director.cpp: levels, waves and game over
   void SetupLevel();
@@ -145,6 +191,11 @@ class Game {
   // ======== game/high_scores.cpp
   bool QualifiesForHighScore() const;
   void BeginNameEntry();
+  // Enter, or the gamepad's Start: the name goes into its row, the table is kept, and
+  // the attract screen shows it.
+  void EngraveName();
+  // The gamepad in name entry: the d-pad picks a character, and it is typed or deleted.
+  void NameEntryPad(int32_t input);
 
   // ======== game/camera.cpp: view extents, camera, tweens, headings
   void UpdateViewExtents();

@@ -9,11 +9,13 @@
 #include "game/sounds.h"
 #include "game/game.h"
 #include "game/keys.h"
+#include "game/pad.h"
 
 HighScoreEntry highScores[kHighScoreRows] = {};
 int32_t highlightRow = -1;
 char nameBuffer[kNameCapacity] = {};
 int32_t nameLength = 0;
+int32_t nameCandidate = -1;
 
 namespace {
 
@@ -69,6 +71,28 @@ void KeepTheTable(Game& game) {
   highlightRow = RowOf(engraved);
 }
 
+void TypeCharacter(char character) {
+  if (nameLength >= kNameMaxLength) return;
+  nameBuffer[nameLength] = character;
+  nameLength += 1;
+  nameBuffer[nameLength] = '\0';
+}
+
+void DeleteCharacter() {
+  if (nameLength == 0) return;
+  nameLength -= 1;
+  nameBuffer[nameLength] = '\0';
+}
+
+// The d-pad's up and down step through the characters from A; the first step picks A.
+void StepCandidate(int32_t step) {
+  if (nameCandidate < 0) {
+    nameCandidate = 0;
+    return;
+  }
+  nameCandidate = (nameCandidate + step + kPadNameCharacterCount) % kPadNameCharacterCount;
+}
+
 // The row a new score goes to: below every strictly greater score, so above its
 // equals. kHighScoreRows when every row beats it.
 int32_t InsertionRow(int32_t score) {
@@ -105,6 +129,7 @@ void Game::BeginNameEntry() {
   nameBuffer[kNameCapacity - 1] = '\0';
   nameLength = static_cast<int32_t>(strnlen(nameBuffer, kNameMaxLength));
   nameBuffer[nameLength] = '\0';
+  nameCandidate = -1;
   int32_t row = InsertionRow(score);
   if (!ValidRow(row)) {
     // A score that beats no row gets none: the name typed goes nowhere.
@@ -118,30 +143,45 @@ void Game::BeginNameEntry() {
   highScores[row].score = score;
 }
 
+void Game::EngraveName() {
+  if (ValidRow(highlightRow)) {
+    StoreName(highScores[highlightRow].name, nameBuffer);
+    KeepTheTable(*this);
+  }
+  ResetToAttract(kAttractTablePage);
+}
+
 // Letters, digits and spaces add to the name (up to 32) but are not taken, so the
 // keys that act everywhere still see them; Backspace removes the last character;
-// Enter engraves the name, keeps the table and returns to it.
+// Enter engraves the name.
 bool Game::NameEntryKey(int key, bool down) {
   if (!down) return true;
   if (key == kKeyBackspace) {
-    if (nameLength > 0) {
-      nameLength -= 1;
-      nameBuffer[nameLength] = '\0';
-    }
+    DeleteCharacter();
     return true;
   }
   if (key == kKeyEnter) {
-    if (ValidRow(highlightRow)) {
-      StoreName(highScores[highlightRow].name, nameBuffer);
-      KeepTheTable(*this);
-    }
-    ResetToAttract(kAttractTablePage);
+    EngraveName();
     return true;
   }
-  if (IsNameCharacter(key) && nameLength < kNameMaxLength) {
-    nameBuffer[nameLength] = static_cast<char>(key);
-    nameLength += 1;
-    nameBuffer[nameLength] = '\0';
-  }
+  if (IsNameCharacter(key)) TypeCharacter(static_cast<char>(key));
   return false;
+}
+
+// Up and down pick the character at the cursor, right or A types it, left or B
+// deletes the last one, Start engraves.
+void Game::NameEntryPad(int32_t input) {
+  switch (input) {
+    case kPadUp: StepCandidate(1); break;
+    case kPadDown: StepCandidate(-1); break;
+    case kPadRight:
+    case kPadA:
+      if (nameCandidate < 0) nameCandidate = 0;
+      TypeCharacter(kPadNameCharacters[nameCandidate]);
+      break;
+    case kPadLeft:
+    case kPadB: DeleteCharacter(); break;
+    case kPadStart: EngraveName(); break;
+    default: break;
+  }
 }

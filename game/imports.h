@@ -10,6 +10,7 @@
 
 #include "game/high_scores.h"
 #include "game/resource_ids.h"
+#include "game/settings.h"
 
 class Game;
 struct Sprite;
@@ -32,6 +33,9 @@ struct GameImports {
   void (*loadSounds)();
   // Starts one playback of a sound, fire and forget.
   void (*playSound)(SoundId id);
+  // Sets how loud every sound plays: a gain of 0 (silent) to 1 (full), on whatever is
+  // sounding too.
+  void (*setSoundVolume)(float gain);
   // The cell geometry of a sheet; false while it is not loaded (a sprite then keeps
   // the texture fields it had).
   bool (*sheetGeometry)(int32_t sheet, SheetGeometry* out);
@@ -52,6 +56,9 @@ struct GameImports {
   // comes back in `table`. False when it could not be kept: `table` is as it was and a
   // later keep still carries every row. Never called on a frame or a tick.
   bool (*keepHighScores)(HighScoreEntry (&table)[kHighScoreRows]);
+  // A setting changed: keep the settings, as keepHighScores keeps the table (the file is
+  // read again, what this copy changed is merged in, and the merged settings come back).
+  bool (*keepSettings)(Settings& settings);
 };
 
 // The table that does nothing: no clock, silence, no sheets, nothing captured, nothing

@@ -1,6 +1,8 @@
 #pragma once
 // Virtual-key codes of the keys the game knows.
 
+constexpr int kNoKey = 0;  // no key at all
+
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyShift = 16;
@@ -28,3 +30,4 @@ constexpr unsigned kControlRight = 4;
 constexpr unsigned kControlThrust = 8;
 constexpr unsigned kControlShield = 16;
 constexpr unsigned kControlStop = 32;
+constexpr unsigned kControlPause = 64;  // held only to tell a new press from its repeats

@@ -23,6 +23,8 @@ constexpr float kScoreDigitAlpha = 0.5f;
 
 void ResetScoreRoll() { scoreRoll = {}; }
 
+void HoldScoreRoll(double seconds) { scoreRoll.startTime += seconds; }
+
 // Starts a roll toward toScore, or stretches the running one to end two seconds from
 // now at the new target (it keeps its start and its starting score).
 void Game::SetScoreDisplay(int32_t fromScore, int32_t toScore) {

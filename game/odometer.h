@@ -16,3 +16,5 @@ extern ScoreRoll scoreRoll;
 
 // No roll running.
 void ResetScoreRoll();
+// While the game is paused: the roll's clock moves on with the game's, so it stands.
+void HoldScoreRoll(double seconds);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <climits>
 
 #include "platform/mix_limiter.h"
@@ -36,6 +37,8 @@ struct ChannelState {
 };
 
 bool audioOpen = false;
+// The master volume: set on the game's thread, read on the sound device's.
+std::atomic<float> masterGain{1.0f};
 int channelCount = 0;
 uint64_t nextStartSerial = 0;
 AudioSample samples[kAudioSampleSlots] = {};
@@ -103,11 +106,22 @@ void FreeSampleSlot(AudioSample& sample) {
   sample = {};
 }
 
+// The master volume over the limited mix: the same mix, turned down in float, however
+// and whenever its sounds were loaded. Full volume leaves it as it is.
+void ApplyMasterVolume(float* samples, int count) {
+  float gain = masterGain.load(std::memory_order_relaxed);
+  if (gain == 1.0f) return;
+  for (int i = 0; i < count; ++i) samples[i] *= gain;
+}
+
 // The post-mix hook: the whole mix, as the device is about to take it.
 void SDLCALL LimitTheMix(void* limiter, Uint8* stream, int bytes) {
   auto& state = *static_cast<MixLimiter*>(limiter);
   int frameBytes = static_cast<int>(sizeof(float)) * state.channels;
-  LimitMix(state, reinterpret_cast<float*>(stream), bytes / frameBytes);
+  int frames = bytes / frameBytes;
+  auto* samples = reinterpret_cast<float*>(stream);
+  LimitMix(state, samples, frames);
+  ApplyMasterVolume(samples, frames * state.channels);
 }
 
 // Every channel at the headroom volume, and the limiter after the mix. A mixer that
@@ -247,3 +261,11 @@ int ChannelSlot(int channel) {
   const AudioSample* sample = channels[channel].sample;
   return sample != nullptr ? sample->slot : -1;
 }
+
+void SetMasterVolume(float gain) {
+  if (!(gain >= 0.0f)) gain = 0.0f;
+  if (gain > 1.0f) gain = 1.0f;
+  masterGain.store(gain, std::memory_order_relaxed);
+}
+
+float MasterVolume() { return masterGain.load(std::memory_order_relaxed); }

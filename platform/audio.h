@@ -50,5 +50,11 @@ bool SlotDefaults(int slot, int* priority, int* maxPlaybacks);
 int SlotPlaybacks(int slot);
 // How many channels are sounding now.
 int ChannelsSounding();
+
+// The master volume over the whole mix, after its limiter, whenever and however the
+// samples were loaded: a gain from 0 (silent) to 1 (full), applied at once to what is
+// sounding too. It holds across CloseAudio and OpenAudio.
+void SetMasterVolume(float gain);
+float MasterVolume();
 // The slot of the sample sounding on channel, or -1 when the channel is silent.
 int ChannelSlot(int channel);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/gamepad_events.h"
 #include "platform/keys.h"
 
 namespace {
@@ -60,6 +61,12 @@ bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent
       out->width = in.data1;
       out->height = in.data2;
       return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      out->kind = PlatformEventKind::FocusLost;
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      out->kind = PlatformEventKind::FocusGained;
+      return true;
     default:
       out->kind = PlatformEventKind::Other;
       return true;
@@ -114,6 +121,22 @@ bool Translate(void* window, const SDL_Event& in, PlatformEvent* out) {
   return true;
 }
 
+// Hands a controller's event to the gamepad layer; false for any other event.
+bool NoteControllerEvent(const SDL_Event& in) {
+  switch (in.type) {
+    case SDL_CONTROLLERDEVICEADDED: NoteGamepadAdded(in.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: NoteGamepadRemoved(in.cdevice.which); return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      NoteGamepadButton(in.cbutton.which, in.cbutton.button, in.type == SDL_CONTROLLERBUTTONDOWN);
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      NoteGamepadAxis(in.caxis.which, in.caxis.axis, in.caxis.value);
+      return true;
+    default: return false;
+  }
+}
+
 // SDL's poll stops once at the mark of its last look at the system's queue, even when
 // events posted after that mark are waiting; those are taken all the same.
 bool TakeWaitingEvent(SDL_Event* raw) {
@@ -124,10 +147,13 @@ bool TakeWaitingEvent(SDL_Event* raw) {
 
 }  // namespace
 
+// The gamepad's events wait in its own queue, in the order the controller's came.
 bool PollWindowEvent(void* window, PlatformEvent* event) {
   SDL_Event raw;
   for (;;) {
+    if (TakeGamepadEvent(event)) return true;
     if (!TakeWaitingEvent(&raw)) return false;
+    if (NoteControllerEvent(raw)) continue;
     if (Translate(window, raw, event)) return true;
   }
 }
@@ -177,6 +203,8 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
       event.window.data2 = height;
       break;
     case PlatformEventKind::CloseRequested: event.window.event = SDL_WINDOWEVENT_CLOSE; break;
+    case PlatformEventKind::FocusLost: event.window.event = SDL_WINDOWEVENT_FOCUS_LOST; break;
+    case PlatformEventKind::FocusGained: event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED; break;
     default: return;
   }
   SDL_PushEvent(&event);

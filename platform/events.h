@@ -1,6 +1,7 @@
 #pragma once
 // The event queue of the program's window: what the platform delivers, in posting
-// order, with keys already translated to virtual-key codes.
+// order, with keys already translated to virtual-key codes and the gamepad's controls
+// to the game's pad inputs.
 
 #include <cstdint>
 
@@ -14,11 +15,17 @@ enum class PlatformEventKind {
   Restored,          // restored or maximised: width and height are the new client size
   Resized,           // width and height are the new client size
   CloseRequested,
+  FocusLost,         // the window no longer has the keyboard
+  FocusGained,
+  PadDown,           // key: the pad input (game/pad.h) pressed
+  PadUp,             // key: the pad input let go
+  PadPlugged,        // a gamepad is connected: GamepadName() says which
+  PadUnplugged,      // the gamepad went; what it held was let go first
 };
 
 struct PlatformEvent {
   PlatformEventKind kind;
-  int key;     // KeyDown, KeyUp: the virtual-key code
+  int key;     // KeyDown, KeyUp: the virtual-key code; PadDown, PadUp: the pad input
   int width;   // Restored, Resized
   int height;
 };

@@ -9,15 +9,19 @@
 #include "render/screens.h"
 
 #include "game/attract_pages.h"
+#include "game/controls.h"
 #include "game/game.h"
 #include "game/high_scores.h"
+#include "game/key_names.h"
 #include "render/background.h"
 #include "render/graphics.h"
 #include "render/hud.h"
 #include "render/logo.h"
 #include "render/motion_blend.h"
+#include "render/options_page.h"
 #include "render/popups.h"
 #include "render/radar.h"
+#include "render/screen_colors.h"
 #include "render/spark_drawing.h"
 #include "render/sprite_drawing.h"
 #include "render/text.h"
@@ -26,16 +30,6 @@
 namespace {
 
 constexpr float kCentredX = -1.0f;
-
-struct TextColors {
-  float bottom[3];
-  float top[3];
-};
-constexpr TextColors kMagenta = {{0.8f, 0.0f, 0.8f}, {0.8f, 0.8f, 0.8f}};
-constexpr TextColors kTeal = {{0.0f, 0.66f, 0.66f}, {0.66f, 0.66f, 0.66f}};
-constexpr TextColors kOlive = {{0.66f, 0.66f, 0.0f}, {0.66f, 0.66f, 0.66f}};
-constexpr TextColors kTitleYellow = {{0.8f, 0.8f, 0.0f}, {0.8f, 0.8f, 0.8f}};
-constexpr TextColors kJustEnteredPink = {{1.0f, 0.25f, 1.0f}, {1.0f, 1.0f, 1.0f}};
 
 struct TextLine {
   float y;
@@ -48,12 +42,21 @@ constexpr TextLine kKeyHelpLines[] = {
     {0.0f, "O for options"},
     {-60.0f, "ESC to quit"},
 };
-// The flight keys, beneath the key help's four lines.
-constexpr TextLine kFlightKeyLines[] = {
-    {-110.0f, "Left / Right to turn,  Shift to thrust"},
-    {-140.0f, "Space to fire,  Ctrl or Up for the shield"},
-    {-170.0f, "Down to stop dead"},
+// The flight keys, beneath the key help's four lines: each line says what the keys the
+// controls are bound to do, its keys put in where the format names them.
+constexpr int kMostFlightControls = 3;
+struct FlightKeyLine {
+  float y;
+  const char* format;  // one %s for each control, in order
+  int32_t controls[kMostFlightControls];
+  int32_t controlCount;
 };
+constexpr FlightKeyLine kFlightKeyLines[] = {
+    {-110.0f, "%s / %s to turn,  %s to thrust", {kTurnLeft, kTurnRight, kThrust}, 3},
+    {-140.0f, "%s to fire,  %s for the shield", {kFire, kShield}, 2},
+    {-170.0f, "%s to stop dead,  %s to pause", {kStop, kPause}, 2},
+};
+constexpr int kBoundKeysSize = 48;
 constexpr TextLine kCreditLines[] = {
     {80.0f, "Program, Graphics and Sound"},
     {40.0f, "by the Vorplen Games team"},
@@ -88,6 +91,7 @@ constexpr float kNameX = 32.0f;
 // roll nor the zoom of the intro moves it, nor does the fade hide it.
 constexpr const char* kHowToPlayKeys[] = {
     "P to play",
+    "O for options",
     "Esc to quit",
 };
 constexpr const char* kHowToPlaySeparator = "    ";
@@ -108,16 +112,18 @@ constexpr float kNameEntryY = 0.0f;
 constexpr float kNameEntryTextSize = 0.5f;
 constexpr float kEnterToEngraveY = -50.0f;
 
+// The paused play frame: dimmed, with two lines about its middle, clear of the HUD's
+// message lines.
+constexpr float kPausedDimAlpha = 0.55f;
+constexpr float kPausedTextSize = 0.6f;
+constexpr float kPausedY = 60.0f;
+constexpr float kResumeY = -60.0f;
+
 // Debug and status lines of the attract and name-entry screens.
 constexpr float kFpsX = 300.0f;
 constexpr float kFpsY = 140.0f;
 constexpr float kFpsWhite = 255.0f;  // above 1, so white
 constexpr float kStatusY = -220.0f;
-
-void UseColors(TextPrinter& text, const TextColors& colors, float alpha) {
-  text.SetTextColor(colors.bottom[0], colors.bottom[1], colors.bottom[2], alpha);
-  text.SetTextTopColor(colors.top[0], colors.top[1], colors.top[2], alpha);
-}
 
 template <int N>
 void PrintCentredLines(TextPrinter& text, const TextLine (&lines)[N]) {
@@ -203,6 +209,51 @@ void CloseTitleScreen(const Game& game, const TextColors* howToPlayColors) {
   glPopMatrix();
 }
 
+// The key-help page's flight keys, as the settings bind them.
+void PrintFlightKeys(const Game& game, TextPrinter& text) {
+  for (const FlightKeyLine& line : kFlightKeyLines) {
+    char keys[kMostFlightControls][kBoundKeysSize] = {};
+    for (int32_t i = 0; i < line.controlCount && i < kMostFlightControls; ++i) {
+      DescribeBinding(game.settings.bindings[line.controls[i]], keys[i], kBoundKeysSize);
+    }
+    text.PrintText(kCentredX, line.y, line.format, keys[0], keys[1], keys[2]);
+  }
+}
+
+// Over the paused frame, in the HUD view: the whole window dimmed, "Paused", and the
+// key that resumes.
+void DrawPausedOverlay(const Game& game) {
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(0.0f, 0.0f, 0.0f, kPausedDimAlpha);
+  glRectf(-game.hudHalfWidth, -game.hudHalfHeight, game.hudHalfWidth, game.hudHalfHeight);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  if (graphics.textPrinter == nullptr) return;
+  TextPrinter& text = *graphics.textPrinter;
+  UseColors(text, kTitleYellow, 1.0f);
+  text.SetTextSize(kPausedTextSize);
+  text.PrintText(kCentredX, kPausedY, "%s", "Paused");
+  text.SetTextSize(0.0f);
+  UseColors(text, kMagenta, 1.0f);
+  const char* key = KeyName(game.settings.bindings[kPause].keys[0]);
+  text.PrintText(kCentredX, kResumeY, "%s to resume", key != nullptr ? key : "P");
+}
+
+// The sprites of the pages that show some: the enemy table's and the tagline's teapot.
+void DrawAttractSprites(const Game& game) {
+  if (game.attractPage == kEnemyTablePage) {
+    for (int32_t i = 0; i < kEnemyTableRows && i < game.spriteSlotsUsed; ++i) {
+      if (game.sprites[i].active) DrawSprite(game, game.sprites[i]);
+    }
+  } else if (game.attractPage == kTaglinePage) {
+    DrawSprite(game, game.sprites[kAttractTeapotSlot]);
+  }
+}
+
 // The page's colours; the first page's for a page out of range.
 const TextColors& PageColors(int32_t page) {
   return page >= 0 && page < kAttractPageCount ? *kPageColors[page] : *kPageColors[0];
@@ -226,6 +277,40 @@ void DrawPlayBackground(const Game& game) {
   glPopMatrix();
 }
 
+// The texts of the attract page showing, in its colours.
+void PrintAttractPage(const Game& game, TextPrinter& text) {
+  float fade = game.fade;
+  const TextColors& colors = PageColors(game.attractPage);
+  switch (game.attractPage) {
+    case kHighScorePage:
+      DrawHighScores(game);
+      break;
+    case kKeyHelpPage:
+      UseColors(text, colors, fade);
+      PrintCentredLines(text, kKeyHelpLines);
+      PrintFlightKeys(game, text);
+      break;
+    case kEnemyTablePage:
+      UseColors(text, colors, fade);
+      for (int k = 0; k < kEnemyTableRows; ++k) {
+        text.PrintText(0.0f, kEnemyNameTopY - kEnemyRowSpacing * k, "%s", attractSprites[k].name);
+        text.PrintText(0.0f, kEnemyPointsTopY - kEnemyRowSpacing * k, "%s",
+                       attractSprites[k].points);
+      }
+      break;
+    case kCreditsPage:
+      UseColors(text, colors, fade);
+      PrintCentredLines(text, kCreditLines);
+      break;
+    case kTaglinePage:
+      UseColors(text, colors, fade);
+      PrintCentredLines(text, kTaglineLines);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 // The world, then the HUD over it. Floating texts come after the sprites, so a pick-up's
@@ -245,57 +330,27 @@ void DrawPlayFrame(Game& game) {
   BeginHudView(game);
   DrawHud(game);
   DrawRadar(game);
+  if (game.paused) DrawPausedOverlay(game);
   EndView();
   glPopMatrix();
 }
 
 void DrawAttract(Game& game) {
   OpenTitleScreen(game);
-  if (game.attractPage == kEnemyTablePage) {
-    for (int32_t i = 0; i < kEnemyTableRows && i < game.spriteSlotsUsed; ++i) {
-      if (game.sprites[i].active) DrawSprite(game, game.sprites[i]);
-    }
-  } else if (game.attractPage == kTaglinePage) {
-    DrawSprite(game, game.sprites[kAttractTeapotSlot]);
-  }
-
+  if (!game.optionsOpen) DrawAttractSprites(game);
   BeginScreenTexts();
   if (graphics.textPrinter != nullptr) {
     TextPrinter& text = *graphics.textPrinter;
-    float fade = game.fade;
-    const TextColors& colors = PageColors(game.attractPage);
-    text.SetTextColor(1.0f, 1.0f, 1.0f, fade);
-    switch (game.attractPage) {
-      case kHighScorePage:
-        DrawHighScores(game);
-        break;
-      case kKeyHelpPage:
-        UseColors(text, colors, fade);
-        PrintCentredLines(text, kKeyHelpLines);
-        PrintCentredLines(text, kFlightKeyLines);
-        break;
-      case kEnemyTablePage:
-        UseColors(text, colors, fade);
-        for (int k = 0; k < kEnemyTableRows; ++k) {
-          text.PrintText(0.0f, kEnemyNameTopY - kEnemyRowSpacing * k, "%s", attractSprites[k].name);
-          text.PrintText(0.0f, kEnemyPointsTopY - kEnemyRowSpacing * k, "%s",
-                         attractSprites[k].points);
-        }
-        break;
-      case kCreditsPage:
-        UseColors(text, colors, fade);
-        PrintCentredLines(text, kCreditLines);
-        break;
-      case kTaglinePage:
-        UseColors(text, colors, fade);
-        PrintCentredLines(text, kTaglineLines);
-        break;
-      default:
-        break;
+    text.SetTextColor(1.0f, 1.0f, 1.0f, game.fade);
+    if (game.optionsOpen) {
+      DrawOptionsPage(game, text);
+    } else {
+      PrintAttractPage(game, text);
     }
     PrintTitleFooter(game, text);
   }
-  CloseTitleScreen(game, &PageColors(game.attractPage));
+  // The options page has its own lines on its keys.
+  CloseTitleScreen(game, game.optionsOpen ? nullptr : &PageColors(game.attractPage));
 }
 
 // Attract page 0: the title and one row per non-zero score, the row just entered in
@@ -322,7 +377,8 @@ void DrawHighScores(const Game& game) {
 }
 
 // Name entry: the score and the place it takes, the congratulations, the name as it is
-// typed and the key that engraves it.
+// typed with the cursor (or, once the gamepad's d-pad picks characters, the one picked,
+// in pink, a space as "_"), and the key that engraves it.
 void DrawNameEntry(Game& game) {
   OpenTitleScreen(game);
   BeginScreenTexts();
@@ -339,8 +395,17 @@ void DrawNameEntry(Game& game) {
                    "Congratulations!  You're in the hall of gromble!!");
     text.PrintText(kCentredX, kEngraveY, "%s", "Please engrave your name for posterity...");
     text.SetTextSize(kNameEntryTextSize);
+    bool picking = nameCandidate >= 0 && nameCandidate < kPadNameCharacterCount;
     text.PrintText(kNameEntryX, kNameEntryY, "%.*s%s", kNameCapacity - 1, nameBuffer,
-                   CursorShown(game.now) ? "_" : "");
+                   !picking && CursorShown(game.now) ? "_" : "");
+    if (picking) {
+      char picked = kPadNameCharacters[nameCandidate];
+      float typed = static_cast<float>(TextPrinter::TextWidth(nameBuffer));
+      float x = kNameEntryX + kNameEntryTextSize * typed;
+      UseColors(text, kJustEnteredPink, game.fade);
+      text.PrintText(x, kNameEntryY, "%c", picked == ' ' ? '_' : picked);
+      UseColors(text, kMagenta, game.fade);
+    }
     text.SetTextSize(0.0f);
     text.PrintText(kCentredX, kEnterToEngraveY, "%s", "Enter to engrave");
     PrintTitleFooter(game, text);

@@ -160,13 +160,14 @@ void Starfield::Step() {
   StepLayer(dimStars, advance * kDimSpeedFactor, p, cx, cy, width, height);
 }
 
-// Advances the stars and draws the three layers, fogged into the black behind them:
-// the dim layer only over its last stretch, the near layers all the way from the eye.
-// The stars move (and are reborn, drawing on the game's random source) in the view as
-// it stands; only the drawing takes the shift.
+// Advances the stars (unless the game is paused: they stand with the world) and draws
+// the three layers, fogged into the black behind them: the dim layer only over its last
+// stretch, the near layers all the way from the eye. The stars move (and are reborn,
+// drawing on the game's random source) in the view as it stands; only the drawing takes
+// the shift.
 void Starfield::Draw(float shiftX, float shiftY) {
   glPushMatrix();
-  Step();
+  if (!game.paused) Step();
   glTranslatef(shiftX, shiftY, 0.0f);
   glFogi(GL_FOG_MODE, GL_LINEAR);
   glDisable(GL_LIGHTING);

@@ -1,21 +1,18 @@
 #pragma once
-// The player's settings and the table that says, for each one, its name in the file,
-// its field, its default and the values it may take. A new setting is a field here and
-// one row of kSettingRows; the file, its reading and its merging follow from the table.
+// The settings file's table: for each setting (game/settings.h) its key in the file and
+// the values it may take. A new setting is a field of Settings and one row of
+// kSettingRows; the file, its reading and its merging follow from the table.
 
 #include <cstdint>
 
-// What the start-up question does when no command-line flag decides it.
-constexpr int32_t kStartModeAsk = 0;
-constexpr int32_t kStartModeFullScreen = 1;
-constexpr int32_t kStartModeWindow = 2;
+#include "game/controls.h"
+#include "game/settings.h"
 
-constexpr int32_t kLowestVolume = 0;   // silent
-constexpr int32_t kHighestVolume = 7;  // full
-
-struct Settings {
-  int32_t volume;     // the master volume step, kLowestVolume..kHighestVolume
-  int32_t startMode;  // one of the kStartMode values
+// How a setting's value is written.
+enum class SettingForm : int32_t {
+  Number,  // a decimal number in a range
+  Word,    // one of a few words
+  Keys,    // the keys of a control by name, "Ctrl or Up"
 };
 
 // A value of a setting that is written as a word.
@@ -25,36 +22,51 @@ struct SettingWord {
 };
 
 struct SettingRow {
-  const char* key;  // in the file, e.g. "start mode"
-  int32_t Settings::*field;
-  int32_t defaultValue;
-  int32_t lowest, highest;   // a number in this range, where `words` is null
-  const SettingWord* words;  // else one of these words
+  const char* key;  // in the file, e.g. "start in"
+  SettingForm form;
+  int32_t Settings::*field;  // Number and Word: the field it sets
+  int32_t lowest, highest;   // Number: the range
+  const SettingWord* words;  // Word: the words it may be
   int32_t wordCount;
+  int32_t action;            // Keys: the ControlAction whose keys these are
 };
 
-constexpr SettingWord kStartModeWords[] = {
-    {"ask", kStartModeAsk},
-    {"full screen", kStartModeFullScreen},
-    {"window", kStartModeWindow},
+constexpr SettingWord kStartInSettingWords[kStartInCount] = {
+    {kStartInWords[kStartInAsk], kStartInAsk},
+    {kStartInWords[kStartInFullScreen], kStartInFullScreen},
+    {kStartInWords[kStartInWindow], kStartInWindow},
 };
 
-constexpr int32_t kStartModeWordCount =
-    static_cast<int32_t>(sizeof kStartModeWords / sizeof kStartModeWords[0]);
+constexpr SettingRow NumberSetting(const char* key, int32_t Settings::*field, int32_t lowest,
+                                   int32_t highest) {
+  return {key, SettingForm::Number, field, lowest, highest, nullptr, 0, 0};
+}
+constexpr SettingRow WordSetting(const char* key, int32_t Settings::*field,
+                                 const SettingWord* words, int32_t wordCount) {
+  return {key, SettingForm::Word, field, 0, 0, words, wordCount, 0};
+}
+constexpr SettingRow KeysSetting(int32_t action) {
+  return {kControlRows[action].name, SettingForm::Keys, nullptr, 0, 0, nullptr, 0, action};
+}
 
-// clang-format off
 constexpr SettingRow kSettingRows[] = {
-    // key         field                 default         lowest, highest  or words
-    {"volume",     &Settings::volume,    kHighestVolume, kLowestVolume, kHighestVolume, nullptr, 0},
-    {"start mode", &Settings::startMode, kStartModeAsk,  0, 0, kStartModeWords, kStartModeWordCount},
+    NumberSetting("volume", &Settings::volume, kLowestVolume, kHighestVolume),
+    WordSetting("start in", &Settings::startIn, kStartInSettingWords, kStartInCount),
+    KeysSetting(kTurnLeft),
+    KeysSetting(kTurnRight),
+    KeysSetting(kThrust),
+    KeysSetting(kFire),
+    KeysSetting(kShield),
+    KeysSetting(kStop),
+    KeysSetting(kPause),
 };
-// clang-format on
 
 constexpr int32_t kSettingCount =
     static_cast<int32_t>(sizeof kSettingRows / sizeof kSettingRows[0]);
 
-// Every setting at its default.
-Settings DefaultSettings();
-
-// Whether `value` is one the row allows.
-bool SettingAllows(const SettingRow& row, int32_t value);
+// Whether the settings hold a value the row allows.
+bool SettingAllows(const SettingRow& row, const Settings& settings);
+// Whether two records hold the same value of the row's setting.
+bool SameSetting(const SettingRow& row, const Settings& a, const Settings& b);
+// Copies the row's setting from one record to another.
+void CopySetting(const SettingRow& row, const Settings& from, Settings& to);

@@ -29,10 +29,15 @@ struct SettingsKind {
     return WriteSettingsText(settings, out, capacity);
   }
 
-  // A setting this copy changed wins; every other keeps what the file holds.
+  // A setting this copy changed wins; every other keeps what the file holds. When the
+  // two copies put two controls on one key, this copy's keys win for every control.
   static void Merge(Settings& onDisk, const Settings& kept, const Settings& current) {
     for (const SettingRow& row : kSettingRows) {
-      if (current.*row.field != kept.*row.field) onDisk.*row.field = current.*row.field;
+      if (!SameSetting(row, current, kept)) CopySetting(row, current, onDisk);
+    }
+    if (!ControlsShareAKey(onDisk)) return;
+    for (int32_t action = 0; action < kControlActionCount; ++action) {
+      onDisk.bindings[action] = current.bindings[action];
     }
   }
 };

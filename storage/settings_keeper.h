@@ -8,7 +8,7 @@
 #include "storage/places.h"
 #include "storage/settings.h"
 
-constexpr const char* kCouldNotSaveSettings = "Could not save the settings";
+constexpr const char* kCouldNotSaveSettings = kSettingsNotSaved;
 constexpr const char* kSettingsInMemoryOnly =
     "neither XDG_CONFIG_HOME nor HOME is set: the settings are kept in memory only";
 constexpr const char* kSettingsFileName = "settings";

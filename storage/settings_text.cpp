@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "game/key_names.h"
+
 namespace {
 
 constexpr int kLongestNumberDigits = 9;
@@ -12,6 +14,9 @@ const char* const kNoEquals = "not a key = value line";
 const char* const kUnknownKey = "a setting this game does not have";
 const char* const kTwice = "a setting given twice";
 const char* const kNotAValue = "a value the setting cannot take";
+const char* const kSharedKey = "two controls on one key";
+constexpr const char kKeySeparator[] = " or ";
+constexpr size_t kKeySeparatorLength = sizeof kKeySeparator - 1;
 
 TextSpan Trimmed(TextSpan span) {
   while (span.length > 0 && span.text[0] == ' ') {
@@ -36,15 +41,60 @@ bool ReadNumber(TextSpan span, int32_t& value) {
   return true;
 }
 
-bool ReadValue(const SettingRow& row, TextSpan span, int32_t& value) {
-  if (row.words == nullptr) return ReadNumber(span, value) && SettingAllows(row, value);
-  for (int32_t w = 0; w < row.wordCount; ++w) {
-    if (SpanIs(span, row.words[w].word)) {
-      value = row.words[w].value;
-      return true;
-    }
+// "Ctrl or Up": up to kKeysPerAction key names, each a key a control may take.
+bool ReadKeys(TextSpan span, KeyBinding& binding) {
+  binding = KeyBinding{};
+  for (int32_t count = 0;; ++count) {
+    if (count == kKeysPerAction) return false;
+    const void* found = memmem(span.text, span.length, kKeySeparator, kKeySeparatorLength);
+    auto separator = static_cast<const char*>(found);
+    size_t length = separator != nullptr ? static_cast<size_t>(separator - span.text) : span.length;
+    binding.keys[count] = KeyNamed(span.text, length);
+    if (separator == nullptr) break;
+    span.length -= length + kKeySeparatorLength;
+    span.text = separator + kKeySeparatorLength;
   }
-  return false;
+  return IsWellFormedBinding(binding);
+}
+
+// The same, written: the names joined by the separator.
+static_assert(kKeysPerAction == 2, "a control's keys are written as one or two names");
+void AppendKeys(KeptTextWriter& writer, const SettingRow& row, const KeyBinding& binding) {
+  const char* first = KeyName(binding.keys[0]);
+  const char* second = binding.keys[1] != kNoKey ? KeyName(binding.keys[1]) : nullptr;
+  if (second == nullptr) {
+    AppendLine(writer, "%s = %s", row.key, first);
+  } else {
+    AppendLine(writer, "%s = %s%s%s", row.key, first, kKeySeparator, second);
+  }
+}
+
+// Reads the row's value into `settings`; false (and `settings` as it was) when the text
+// is no value the row allows.
+bool ReadValue(const SettingRow& row, TextSpan span, Settings& settings) {
+  Settings read = settings;
+  switch (row.form) {
+    case SettingForm::Number:
+      if (!ReadNumber(span, read.*row.field)) return false;
+      break;
+    case SettingForm::Word: {
+      bool known = false;
+      for (int32_t w = 0; w < row.wordCount && !known; ++w) {
+        if (SpanIs(span, row.words[w].word)) {
+          read.*row.field = row.words[w].value;
+          known = true;
+        }
+      }
+      if (!known) return false;
+      break;
+    }
+    case SettingForm::Keys:
+      if (!ReadKeys(span, read.bindings[row.action])) return false;
+      break;
+  }
+  if (!SettingAllows(row, read)) return false;
+  settings = read;
+  return true;
 }
 
 const char* WordOf(const SettingRow& row, int32_t value) {
@@ -52,6 +102,16 @@ const char* WordOf(const SettingRow& row, int32_t value) {
     if (row.words[w].value == value) return row.words[w].word;
   }
   return nullptr;
+}
+
+// Controls that came to share a key keep the keys they started with, all of them, so
+// that no key is left with two meanings.
+void SeparateSharedKeys(const Settings& start, SettingsReading& reading) {
+  if (!ControlsShareAKey(reading.settings)) return;
+  for (int32_t action = 0; action < kControlActionCount; ++action) {
+    reading.settings.bindings[action] = start.bindings[action];
+  }
+  NoteDamage(reading.damage, 0, kSharedKey);
 }
 
 }  // namespace
@@ -72,26 +132,31 @@ void ReadSettingsText(const char* bytes, size_t size, const Settings& start,
           const SettingRow& row = kSettingRows[s];
           if (!SpanIs(key, row.key)) continue;
           if (given[s]) return kTwice;
-          int32_t read = 0;
-          if (!ReadValue(row, value, read)) return kNotAValue;
+          if (!ReadValue(row, value, reading.settings)) return kNotAValue;
           given[s] = true;
-          reading.settings.*row.field = read;
           reading.settingsRead += 1;
           return nullptr;
         }
         return kUnknownKey;
       });
+  SeparateSharedKeys(start, reading);
 }
 
 size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity) {
+  if (ControlsShareAKey(settings)) return 0;
   KeptTextWriter writer = StartKeptText(out, capacity, kSettingsText);
   for (const SettingRow& row : kSettingRows) {
-    int32_t value = settings.*row.field;
-    if (!SettingAllows(row, value)) return 0;
-    if (row.words == nullptr) {
-      AppendLine(writer, "%s = %d", row.key, static_cast<int>(value));
-    } else {
-      AppendLine(writer, "%s = %s", row.key, WordOf(row, value));
+    if (!SettingAllows(row, settings)) return 0;
+    switch (row.form) {
+      case SettingForm::Number:
+        AppendLine(writer, "%s = %d", row.key, static_cast<int>(settings.*row.field));
+        break;
+      case SettingForm::Word:
+        AppendLine(writer, "%s = %s", row.key, WordOf(row, settings.*row.field));
+        break;
+      case SettingForm::Keys:
+        AppendKeys(writer, row, settings.bindings[row.action]);
+        break;
     }
   }
   return FinishKeptText(writer) ? writer.size : 0;

@@ -3,13 +3,19 @@
 //
 //   vorplen settings 1
 //   volume = 7
-//   start mode = ask
+//   start in = ask
+//   turn left = Left
+//   ...
+//   shield = Ctrl or Up
+//   pause = P
 //   end
 //
-// one setting a line, "key = value", in the order of the settings table. A setting the
-// file lacks keeps its default, so files written before a setting existed still read
-// whole. Reading never trusts the file: an unknown key, a key given twice or a value
-// out of range is noted as damage and the line is skipped.
+// one setting a line, "key = value", in the order of the settings table; a control's
+// keys by name, two joined by " or ". A setting the file lacks keeps its default, so
+// files written before a setting existed still read whole. Reading never trusts the
+// file: an unknown key, a key given twice or a value out of range is noted as damage
+// and the line is skipped; controls that share a key all keep the keys they started
+// with.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,5 +37,5 @@ void ReadSettingsText(const char* bytes, size_t size, const Settings& start,
                       SettingsReading& reading);
 
 // Writes the settings' text into `out`; returns its length, or 0 when a value is not
-// one its row allows or the text does not fit.
+// one its row allows, two controls share a key, or the text does not fit.
 size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity);

@@ -34,15 +34,17 @@ dump() {
   IFS= read -r -t 120 line <&"${DRIVER[0]}" || { cat "$work/err" >&2; exit 1; }
   printf '%s\n' "$line"
 }
-# A game of `points` points, lost, and the name typed (over the last one) and engraved.
+# The game in play given `points` points and lost, and the name typed (over the last
+# one) and engraved.
 engrave() {
-  say "key P press" "call AddScore $1" "call EndGame" "ticks 105"
+  say "call AddScore $1" "call EndGame" "ticks 105"
   for _ in 1 2 3; do say "key BACKSPACE press"; done
   say "type $2" "key ENTER press" "advance 3.5"
 }
 
 say "keep environment" "seed 5" "frame" "advance 3.2"
 forbid_writing
+say "key P press"
 engrave 500 ACE
 refused=$(dump)
 say "key P press" "ticks 20"

@@ -1,5 +1,7 @@
-// Key routing: each mode's handler first, then the keys that act in every mode.
+// Key routing: each mode's handler first, then the keys that act in every mode; the
+// controls on the keys the settings bind them to, and the digits' volume.
 
+#include "game/controls.h"
 #include "game/keys.h"
 #include "tests/support/logic_fixture.h"
 
@@ -83,10 +85,13 @@ TEST_F(KeysTest, QEndsTheGameAtOnceWhateverShipsRemain) {
   EXPECT_STREQ(game->centerMessage, "Game Over");
 }
 
-TEST_F(KeysTest, GameOverIgnoresPAndQButKeepsTheGlobalKeys) {
+TEST_F(KeysTest, GameOverPausesOnPIgnoresQAndKeepsTheGlobalKeys) {
   EnterGameOver();
   uint32_t slots = game->spriteSlotsUsed;
   Press('P');
+  EXPECT_TRUE(game->paused);
+  Press('P');
+  EXPECT_FALSE(game->paused);
   Press('Q');
   EXPECT_EQ(game->mode, GameMode::GameOver);
   EXPECT_EQ(game->spriteSlotsUsed, static_cast<int32_t>(slots));
@@ -132,10 +137,78 @@ TEST_F(KeysTest, ReleasesAreTakenAndUnknownPressesDoNothing) {
   EXPECT_TRUE(game->OnKey('Z', false));
   GameMode mode = game->mode;
   int32_t page = game->attractPage;
-  EXPECT_FALSE(game->OnKey('7', true));
-  EXPECT_FALSE(game->OnKey('O', true));
+  for (int key : {'8', '9', 'Z', 'K'}) {
+    EXPECT_FALSE(game->OnKey(key, true)) << key;
+  }
   EXPECT_EQ(game->mode, mode);
   EXPECT_EQ(game->attractPage, page);
+  EXPECT_EQ(game->settings.volume, kHighestVolume) << "8 and 9 leave the volume";
+  EXPECT_STREQ(game->statusMessage, "");
+}
+
+// The digits 0 to 7 set the volume wherever no name is typed, and are kept at once.
+TEST_F(KeysTest, DigitsSetTheVolumeOutsideNameEntry) {
+  Press('3');
+  EXPECT_EQ(game->settings.volume, 3);
+  EXPECT_STREQ(game->statusMessage, "Volume 3");
+  EXPECT_EQ(importCalls.settingsKeeps, 1);
+  EnterPlay();
+  Press('0');
+  EXPECT_EQ(game->settings.volume, 0);
+  EnterGameOver();
+  Press('7');
+  EXPECT_EQ(game->settings.volume, 7);
+  game->score = 10;
+  game->BeginNameEntry();
+  Press('5');
+  EXPECT_EQ(game->settings.volume, 7) << "in name entry a digit types";
+  EXPECT_STREQ(nameBuffer, "5");
+  EXPECT_EQ(importCalls.settingsKeeps, 3);
+}
+
+// "Volume N" stands for two seconds over the status line, which then comes back; a
+// message said meanwhile stays.
+TEST_F(KeysTest, TheVolumeMessageGivesTheStatusLineBackAfterTwoSeconds) {
+  game->SetStatusMessage("%s", "Could not save the Hall of Gromble");
+  game->now = 10.0f;
+  Press('4');
+  game->now = 11.0f;
+  Press('5');
+  EXPECT_STREQ(game->statusMessage, "Volume 5");
+  game->now = 12.9f;
+  game->UpdateFrame();
+  EXPECT_STREQ(game->statusMessage, "Volume 5") << "two seconds from the last change";
+  game->now = 13.0f;
+  game->UpdateFrame();
+  EXPECT_STREQ(game->statusMessage, "Could not save the Hall of Gromble");
+
+  Press('6');
+  game->SetStatusMessage("%s", "Reached sprite limit");
+  game->now = 20.0f;
+  game->UpdateFrame();
+  EXPECT_STREQ(game->statusMessage, "Reached sprite limit");
+}
+
+// A control put on another key moves to it: the new key holds the control's bit, the
+// old one does nothing, and name entry still types both.
+TEST_F(KeysTest, ABoundKeyMovesItsControlAndTheOldKeyIsFree) {
+  BindControl(game->settings, kFire, KeyBinding{{'K', kNoKey}});
+  BindControl(game->settings, kPause, KeyBinding{{kKeyEnter, kNoKey}});
+  EnterPlay();
+  game->OnKey('K', true);
+  EXPECT_EQ(game->controlBits, kControlFire);
+  game->OnKey('K', false);
+  game->OnKey(kKeySpace, true);
+  EXPECT_EQ(game->controlBits, 0u);
+  Press('P');
+  EXPECT_FALSE(game->paused);
+  Press(kKeyEnter);
+  EXPECT_TRUE(game->paused);
+  game->score = 10;
+  game->BeginNameEntry();
+  Press('K');
+  Press(kKeySpace);
+  EXPECT_STREQ(nameBuffer, "K ");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "effects/floating_texts.h"
+#include "game/controls.h"
 #include "game/high_scores.h"
 #include "render/graphics.h"
 #include "render/score_display.h"
@@ -116,12 +117,12 @@ TEST_F(ScreensGlTest, EachAttractPageShowsItsTextsInItsColours) {
   }
 }
 
-// "P to play    Esc to quit", centred at the window's foot in every page's colours.
+// "P to play    O for options    Esc to quit", centred at the window's foot in every page's colours.
 TEST_F(ScreensGlTest, EveryAttractPageSaysHowToPlayAtItsFoot) {
   DropStarfield();
   const PixelTest colours[] = {Magenta, Magenta, Magenta, Teal, Olive};
   float footY = 14.0f - game->hudHalfHeight;
-  float width = CentredLineWidth("P to play    Esc to quit");
+  float width = CentredLineWidth("P to play    O for options    Esc to quit");
   for (int page = 0; page < 5; ++page) {
     SCOPED_TRACE(testing::Message() << "page " << page);
     Frame frame = Attract(page);
@@ -130,6 +131,55 @@ TEST_F(ScreensGlTest, EveryAttractPageSaysHowToPlayAtItsFoot) {
     EXPECT_NEAR(left, -width / 2.0f, 6.0f);
     EXPECT_NEAR(right, width / 2.0f, 6.0f);
   }
+}
+
+// The key-help page names the keys the controls are bound to, whatever they are.
+TEST_F(ScreensGlTest, TheKeyHelpPageNamesTheBoundKeys) {
+  DropStarfield();
+  auto fireLine = [this] {
+    auto [left, right] = LineExtent(Attract(1), -140.0f, Lit);
+    return right - left;
+  };
+  float withSpace = fireLine();
+  EXPECT_NEAR(withSpace, CentredLineWidth("Space to fire,  Ctrl or Up for the shield"), 8.0f);
+  BindControl(game->settings, kFire, KeyBinding{{'K', kNoKey}});
+  EXPECT_NEAR(fireLine(), CentredLineWidth("K to fire,  Ctrl or Up for the shield"), 8.0f);
+}
+
+// The options page stands in for the attract page, its chosen line in pink, and the
+// how-to-play line gives way to the page's own lines on its keys.
+TEST_F(ScreensGlTest, TheOptionsPageTakesThePlaceOfTheAttractPage) {
+  DropStarfield();
+  float footY = 14.0f - game->hudHalfHeight;
+  game->optionsOpen = true;
+  Frame page = Attract(2);
+  EXPECT_EQ(CountAround(page, -60, 250, 16, Lit), 0) << "no enemy table behind it";
+  EXPECT_EQ(CountInLine(page, footY, Lit), 0);
+  EXPECT_GT(CountInLine(page, 140.0f, Pink), 10) << "the volume line, chosen";
+  EXPECT_EQ(CountInLine(page, 140.0f - 27.0f, Pink), 0);
+  game->optionsLine = 1;
+  EXPECT_GT(CountInLine(Attract(2), 140.0f - 27.0f, Pink), 10);
+}
+
+// The paused frame: the world and the HUD dimmed, "Paused" and "P to resume" over them.
+TEST_F(ScreensGlTest, ThePausedFrameIsDimmedWithTwoLines) {
+  DropStarfield();
+  game->StartGame();
+  DrawPlayFrame(*game);
+  Frame playing = Read();
+  game->SetPaused(true);
+  DrawPlayFrame(*game);
+  Frame paused = Read();
+  EXPECT_GT(CountInLine(paused, 60.0f, Lit), 100) << "Paused";
+  auto [left, right] = LineExtent(paused, -60.0f, Lit);
+  EXPECT_NEAR(right - left, CentredLineWidth("P to resume"), 8.0f);
+  // The HUD's top lines, away from the two lines: bright when playing, dim when paused.
+  float top = game->hudHalfHeight;
+  auto bright = [](Rgba p) { return p.Brightest() > 150; };
+  int hudPlaying = playing.Count(PixelX(150), PixelY(top - 60), PixelX(400), PixelY(top), bright);
+  int hudPaused = paused.Count(PixelX(150), PixelY(top - 60), PixelX(400), PixelY(top), bright);
+  EXPECT_GT(hudPlaying, 50);
+  EXPECT_LT(hudPaused, hudPlaying / 4) << "dimmed";
 }
 
 // The very first frame opens the intro upside down, zoomed out and faded to nothing;
@@ -144,7 +194,7 @@ TEST_F(ScreensGlTest, TheFirstFrameOfTheAttractScreenSaysPToPlay) {
   float footY = 14.0f - game->hudHalfHeight;
   EXPECT_GT(CountInLine(frame, footY, Magenta), 100);
   auto [left, right] = LineExtent(frame, footY, Lit);
-  EXPECT_NEAR(right - left, CentredLineWidth("P to play    Esc to quit"), 8.0f);
+  EXPECT_NEAR(right - left, CentredLineWidth("P to play    O for options    Esc to quit"), 8.0f);
 }
 
 TEST_F(ScreensGlTest, TheHighScoreTableShowsItsRowsAndTheOneJustEntered) {

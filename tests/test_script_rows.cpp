@@ -22,6 +22,7 @@ const std::set<std::string> kFieldsWithoutRow = {
     "sprites",         // reached by `sprite`, `spawn` and the dump's sprite list
     "scoreDigits",     // the odometer's records, turned by the HUD as it draws
     "directionTable",  // built once from the table of headings
+    "settings",        // reached by the rows volume, startIn and bindings
 };
 
 // Operations whose parameters no script word can carry.
@@ -34,6 +35,7 @@ const std::set<std::string> kOperationsWithoutRow = {
     "WrappedOffset",     // takes and returns vectors
     "DistanceToCamera",  // returns a vector
     "CenterCameraOn",    // changes its arguments in place
+    "OnPadPlugged",      // takes a text: `pad plug` plugs a gamepad in
 };
 
 // The public declarations of class Game in game/game.h, as names of fields and of

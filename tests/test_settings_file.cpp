@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/keys.h"
 #include "storage/settings_keeper.h"
 #include "storage/settings_text.h"
 #include "tests/kept_world.h"
@@ -19,6 +20,10 @@ using namespace std::string_literals;
 namespace {
 
 const std::string kHeader = "vorplen settings 1\n";
+// The keys of the controls as a first start has them.
+const std::string kDefaultKeys =
+    "turn left = Left\nturn right = Right\nthrust = Shift\nfire = Space\n"
+    "shield = Ctrl or Up\nstop = Down\npause = P\n";
 const std::string kEnd = "end\n";
 
 SettingsReading Read(const std::string& text) {
@@ -33,73 +38,124 @@ std::string Text(const Settings& settings) {
   return std::string(text, size);
 }
 
-Settings With(int32_t volume, int32_t startMode) {
+Settings With(int32_t volume, int32_t startIn) {
   Settings settings = DefaultSettings();
   settings.volume = volume;
-  settings.startMode = startMode;
+  settings.startIn = startIn;
   return settings;
 }
 
 TEST(SettingsFile, WritesOneKeyALineAndReadsEveryValueBack) {
-  EXPECT_EQ(Text(DefaultSettings()), kHeader + "volume = 7\nstart mode = ask\n" + kEnd);
-  EXPECT_EQ(Text(With(0, kStartModeFullScreen)),
-            kHeader + "volume = 0\nstart mode = full screen\n" + kEnd);
+  EXPECT_EQ(Text(DefaultSettings()), kHeader + "volume = 7\nstart in = ask\n" + kDefaultKeys + kEnd);
+  EXPECT_EQ(Text(With(0, kStartInFullScreen)),
+            kHeader + "volume = 0\nstart in = full screen\n" + kDefaultKeys + kEnd);
   for (int32_t volume = kLowestVolume; volume <= kHighestVolume; ++volume) {
-    for (const SettingWord& mode : kStartModeWords) {
+    for (const SettingWord& mode : kStartInSettingWords) {
       SettingsReading reading = Read(Text(With(volume, mode.value)));
       EXPECT_EQ(reading.damage.problems, 0);
       EXPECT_EQ(reading.settings.volume, volume);
-      EXPECT_EQ(reading.settings.startMode, mode.value);
+      EXPECT_EQ(reading.settings.startIn, mode.value);
     }
   }
   // Values no row allows are not written at all.
-  EXPECT_EQ(Text(With(8, kStartModeAsk)), "");
+  EXPECT_EQ(Text(With(8, kStartInAsk)), "");
   EXPECT_EQ(Text(With(3, 17)), "");
+  Settings shared = DefaultSettings();
+  shared.bindings[kFire].keys[0] = kKeyLeft;
+  EXPECT_EQ(Text(shared), "") << "two controls on one key";
+}
+
+// A control's keys by name: one, or two joined by "or"; only keys a control may take.
+TEST(SettingsFile, ReadsTheKeysOfEachControl) {
+  struct Case {
+    const char* line;
+    int32_t action;
+    KeyBinding keys;  // {kNoKey, kNoKey}: the line is damage, the keys stay the default
+  };
+  const Case cases[] = {
+      {"fire = K", kFire, {{'K', kNoKey}}},
+      {"thrust = Enter or Backspace", kThrust, {{kKeyEnter, kKeyBackspace}}},
+      {"  pause =  K  ", kPause, {{'K', kNoKey}}},
+      {"fire = k", kFire, {}},
+      {"fire = F1", kFire, {}},
+      {"fire = Esc", kFire, {}},
+      {"fire = 5", kFire, {}},
+      {"fire = Q", kFire, {}},
+      {"fire = Keypad +", kFire, {}},
+      {"fire = K or K", kFire, {}},
+      {"fire = K or L or M", kFire, {}},
+      {"fire = K or", kFire, {}},
+      {"fire = or K", kFire, {}},
+      {"fire = ", kFire, {}},
+      {"fire = Alt", kFire, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SettingsReading reading = Read(kHeader + c.line + "\n" + kEnd);
+    bool whole = c.keys.keys[0] != kNoKey;
+    EXPECT_EQ(reading.damage.problems, whole ? 0 : 1);
+    const KeyBinding& expected = whole ? c.keys : DefaultSettings().bindings[c.action];
+    EXPECT_EQ(reading.settings.bindings[c.action].keys[0], expected.keys[0]);
+    EXPECT_EQ(reading.settings.bindings[c.action].keys[1], expected.keys[1]);
+  }
+}
+
+// Two controls on one key, however the file came to say so: every control keeps the
+// keys it started with, and the file counts as damaged.
+TEST(SettingsFile, ControlsThatShareAKeyAllKeepTheirKeys) {
+  SettingsReading reading = Read(kHeader + "fire = K\nthrust = Space\nstop = K\n" + kEnd);
+  EXPECT_EQ(reading.damage.problems, 1);
+  EXPECT_STREQ(reading.damage.firstReason, "two controls on one key");
+  EXPECT_EQ(Text(reading.settings), Text(DefaultSettings()));
+  // A key given back by one control may go to another in the same file.
+  reading = Read(kHeader + "fire = K\nthrust = Space\n" + kEnd);
+  EXPECT_EQ(reading.damage.problems, 0);
+  EXPECT_EQ(reading.settings.bindings[kThrust].keys[0], kKeySpace);
 }
 
 struct SettingsCase {
   const char* what;
   std::string text;
-  int32_t volume, startMode;
+  int32_t volume, startIn;
   bool damaged;
 };
 
 TEST(SettingsFile, KeepsWhatCanBeReadOfADamagedFile) {
   const int32_t v = kHighestVolume;  // the default volume
   const SettingsCase cases[] = {
-      {"whole", kHeader + "volume = 3\nstart mode = window\n" + kEnd, 3, kStartModeWindow, false},
-      {"spaced by hand", kHeader + "volume=3\n  start mode  =  window \n" + kEnd, 3,
-       kStartModeWindow, false},
-      {"a setting left out keeps its default", kHeader + "volume = 2\n" + kEnd, 2, kStartModeAsk,
+      {"whole", kHeader + "volume = 3\nstart in = window\n" + kEnd, 3, kStartInWindow, false},
+      {"spaced by hand", kHeader + "volume=3\n  start in  =  window \n" + kEnd, 3,
+       kStartInWindow, false},
+      {"a setting left out keeps its default", kHeader + "volume = 2\n" + kEnd, 2, kStartInAsk,
        false},
-      {"an unknown setting", kHeader + "colour = red\nvolume = 2\n" + kEnd, 2, kStartModeAsk, true},
-      {"a setting given twice", kHeader + "volume = 2\nvolume = 5\n" + kEnd, 2, kStartModeAsk,
+      {"an unknown setting", kHeader + "colour = red\nvolume = 2\n" + kEnd, 2, kStartInAsk, true},
+      {"a setting given twice", kHeader + "volume = 2\nvolume = 5\n" + kEnd, 2, kStartInAsk,
        true},
       {"volumes out of range",
        kHeader + "volume = 8\nvolume = -1\nvolume = 07\nvolume = 99999999999\nvolume = \n" + kEnd,
-       v, kStartModeAsk, true},
-      {"a start mode it does not know", kHeader + "start mode = fullscreen\nvolume = 1\n" + kEnd, 1,
-       kStartModeAsk, true},
-      {"not key = value", kHeader + "volume 3\nstart mode = window\n" + kEnd, v, kStartModeWindow,
+       v, kStartInAsk, true},
+      {"a start-up answer it does not know", kHeader + "start in = fullscreen\nvolume = 1\n" + kEnd, 1,
+       kStartInAsk, true},
+      {"not key = value", kHeader + "volume 3\nstart in = window\n" + kEnd, v, kStartInWindow,
        true},
-      {"NUL bytes", kHeader + "volume = 3\0\nstart mode = window\n"s + kEnd, v, kStartModeWindow,
+      {"NUL bytes", kHeader + "volume = 3\0\nstart in = window\n"s + kEnd, v, kStartInWindow,
        true},
-      {"CRLF line ends", "vorplen settings 1\r\nvolume = 3\r\nend\r\n", 3, kStartModeAsk, true},
-      {"cut short", kHeader + "volume = 3\nstart mo", 3, kStartModeAsk, true},
-      {"a later version", "vorplen settings 2\nvolume = 3\nend\n", v, kStartModeAsk, true},
-      {"the scores file", "vorplen scores 1\n500 \"ACE\"\nend\n", v, kStartModeAsk, true},
+      {"CRLF line ends", "vorplen settings 1\r\nvolume = 3\r\nend\r\n", 3, kStartInAsk, true},
+      {"cut short", kHeader + "volume = 3\nstart i", 3, kStartInAsk, true},
+      {"a later version", "vorplen settings 2\nvolume = 3\nend\n", v, kStartInAsk, true},
+      {"the scores file", "vorplen scores 1\n500 \"ACE\"\nend\n", v, kStartInAsk, true},
   };
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.what);
     SettingsReading reading = Read(c.text);
     EXPECT_EQ(reading.damage.problems > 0, c.damaged);
     EXPECT_EQ(reading.settings.volume, c.volume);
-    EXPECT_EQ(reading.settings.startMode, c.startMode);
+    EXPECT_EQ(reading.settings.startIn, c.startIn);
   }
 }
 
 TEST(SettingsFile, RandomDamageAlwaysReadsAsAllowedValues) {
-  const std::string whole = Text(With(4, kStartModeFullScreen));
+  const std::string whole = Text(With(4, kStartInFullScreen));
   std::mt19937 random(99);
   for (int trial = 0; trial < 5000; ++trial) {
     std::string text = whole;
@@ -113,7 +169,7 @@ TEST(SettingsFile, RandomDamageAlwaysReadsAsAllowedValues) {
     }
     SettingsReading reading = Read(text);
     for (const SettingRow& row : kSettingRows) {
-      ASSERT_TRUE(SettingAllows(row, reading.settings.*row.field)) << text;
+      ASSERT_TRUE(SettingAllows(row, reading.settings)) << text;
     }
     SettingsReading again = Read(Text(reading.settings));
     ASSERT_EQ(again.damage.problems, 0) << text;
@@ -143,7 +199,7 @@ TEST_F(SettingsKeepingTest, AChangeIsSavedAndTheNextStartHasIt) {
   settings.volume = 2;
   ASSERT_EQ(SaveSettings(keeper, settings).outcome, KeepOutcome::Kept);
   EXPECT_EQ(PathMode(Folder()), 0700);
-  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 2\nstart mode = ask\n" + kEnd);
+  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 2\nstart in = ask\n" + kDefaultKeys + kEnd);
 
   SettingsKeeper next;
   Settings restarted;
@@ -161,15 +217,30 @@ TEST_F(SettingsKeepingTest, TwoCopiesKeepEachOthersChanges) {
   Start(second, secondSettings);
   firstSettings.volume = 1;
   ASSERT_EQ(SaveSettings(first, firstSettings).outcome, KeepOutcome::Kept);
-  secondSettings.startMode = kStartModeWindow;
+  secondSettings.startIn = kStartInWindow;
   ASSERT_EQ(SaveSettings(second, secondSettings).outcome, KeepOutcome::Kept);
   EXPECT_EQ(secondSettings.volume, 1) << "the first copy's change stays";
-  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 1\nstart mode = window\n" + kEnd);
+  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 1\nstart in = window\n" + kDefaultKeys + kEnd);
 
   // The same setting changed by both: the later change wins.
-  firstSettings.startMode = kStartModeFullScreen;
+  firstSettings.startIn = kStartInFullScreen;
   ASSERT_EQ(SaveSettings(first, firstSettings).outcome, KeepOutcome::Kept);
-  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 1\nstart mode = full screen\n" + kEnd);
+  EXPECT_EQ(ReadWholeFile(File()),
+            kHeader + "volume = 1\nstart in = full screen\n" + kDefaultKeys + kEnd);
+
+  // Both copies put a key of their own on a control: each keeps its own, and when they
+  // would share a key, the copy that saves last has its keys on every control.
+  BindControl(firstSettings, kFire, KeyBinding{{'K', kNoKey}});
+  ASSERT_EQ(SaveSettings(first, firstSettings).outcome, KeepOutcome::Kept);
+  BindControl(secondSettings, kThrust, KeyBinding{{'L', kNoKey}});
+  ASSERT_EQ(SaveSettings(second, secondSettings).outcome, KeepOutcome::Kept);
+  EXPECT_EQ(secondSettings.bindings[kFire].keys[0], 'K');
+  EXPECT_EQ(secondSettings.bindings[kThrust].keys[0], 'L');
+  BindControl(firstSettings, kStop, KeyBinding{{'L', kNoKey}});
+  ASSERT_EQ(SaveSettings(first, firstSettings).outcome, KeepOutcome::Kept);
+  EXPECT_EQ(firstSettings.bindings[kStop].keys[0], 'L');
+  EXPECT_EQ(firstSettings.bindings[kThrust].keys[0], kKeyShift) << "the first copy's own";
+  EXPECT_FALSE(ControlsShareAKey(firstSettings));
 }
 
 TEST_F(SettingsKeepingTest, ADamagedFileKeepsWhatCouldBeReadAndIsMovedAside) {

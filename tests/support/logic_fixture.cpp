@@ -32,6 +32,11 @@ bool CountKeep(HighScoreEntry (&)[kHighScoreRows]) {
   importCalls.highScoreKeeps += 1;
   return true;
 }
+bool CountSettingsKeep(Settings&) {
+  importCalls.settingsKeeps += 1;
+  return true;
+}
+void NoteGain(float gain) { importCalls.soundGain = gain; }
 
 GameImports MakeLogicTestImports() {
   GameImports imports = NullImports();
@@ -42,6 +47,8 @@ GameImports MakeLogicTestImports() {
   imports.drawPlayFrame = CountPlay;
   imports.drawNameEntry = CountNameEntry;
   imports.keepHighScores = CountKeep;
+  imports.keepSettings = CountSettingsKeep;
+  imports.setSoundVolume = NoteGain;
   return imports;
 }
 

@@ -36,6 +36,8 @@ struct ImportCalls {
   int backgroundRebuilds;
   int attractDraws, playDraws, nameEntryDraws;
   int highScoreKeeps;  // the table handed over to be kept (always kept)
+  int settingsKeeps;   // the settings handed over to be kept (always kept)
+  float soundGain;     // the last master volume asked for
 };
 extern ImportCalls importCalls;
 

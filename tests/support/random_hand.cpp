@@ -70,7 +70,8 @@ void RandomHand::PlayOneFrame(Game& game) {
       if (chance(hand_) < 0.0005) Press(game, 'Q');
       if (chance(hand_) < 0.005) Press(game, 'R');
       if (chance(hand_) < 0.005) Press(game, 'J');
-      if (chance(hand_) < 0.001) Press(game, 'P');
+      // P pauses; a pause lasts a few frames, so the hand mostly plays.
+      if (chance(hand_) < (game.paused ? 0.2 : 0.001)) Press(game, 'P');
       break;
   }
 }

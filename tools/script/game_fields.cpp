@@ -8,8 +8,12 @@
 #include "effects/floating_texts.h"
 #include "effects/sparks.h"
 #include "game/attract_pages.h"
+#include "game/controls.h"
+#include "game/key_names.h"
+#include "game/options_page.h"
 #include "render/graphics.h"
 #include "sprites/sprite.h"
+#include "storage/settings_text.h"
 
 namespace {
 
@@ -256,6 +260,75 @@ bool SetGlReady(Game&, const char* text, ScriptError& error) {
   return true;
 }
 
+// The player's settings, held in the Game's record of them.
+void WriteVolume(JsonWriter& json, const Game& game) { json.Integer(game.settings.volume); }
+
+bool SetVolumeField(Game& game, const char* text, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, kLowestVolume, kHighestVolume, &value, error)) return false;
+  game.settings.volume = static_cast<int32_t>(value);
+  return true;
+}
+
+void WriteStartIn(JsonWriter& json, const Game& game) { json.Integer(game.settings.startIn); }
+
+bool SetStartIn(Game& game, const char* text, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, 0, kStartInCount - 1, &value, error)) return false;
+  game.settings.startIn = static_cast<int32_t>(value);
+  return true;
+}
+
+// Each control's keys by name: {"turn left": ["Left"], ..., "shield": ["Ctrl", "Up"]}.
+void WriteBindings(JsonWriter& json, const Game& game) {
+  json.BeginObject();
+  for (int32_t action = 0; action < kControlActionCount; ++action) {
+    json.Key(kControlRows[action].name);
+    json.BeginList();
+    for (int32_t key : game.settings.bindings[action].keys) {
+      if (key == kNoKey) continue;
+      const char* name = KeyName(key);
+      if (name != nullptr) {
+        json.Text(name);
+      } else {
+        json.Integer(key);
+      }
+    }
+    json.EndList();
+  }
+  json.EndObject();
+}
+
+// `set bindings CONTROL = KEYS` reads as the settings file's line would ("shield = Ctrl or
+// Up"), so keys that clash or no control may take are refused as the file refuses them.
+bool NamesAControl(const char* text) {
+  for (const ControlRow& row : kControlRows) {
+    size_t length = strlen(row.name);
+    if (strncmp(text, row.name, length) != 0) continue;
+    const char* rest = text + length;
+    while (*rest == ' ') ++rest;
+    if (*rest == '=') return true;
+  }
+  return false;
+}
+
+bool SetBindings(Game& game, const char* text, ScriptError& error) {
+  if (!NamesAControl(text)) return Fail(error, "'%s' does not start with a control and =", text);
+  char file[kScriptLineCapacity + 64];
+  int size = snprintf(file, sizeof file, "vorplen settings 1\n%s\nend\n", text);
+  if (size < 0 || static_cast<size_t>(size) >= sizeof file) return Fail(error, "too long");
+  SettingsReading reading;
+  ReadSettingsText(file, static_cast<size_t>(size), game.settings, reading);
+  if (reading.damage.problems > 0 || reading.settingsRead != 1) {
+    return Fail(error, "'%s' is no control's keys: %s", text,
+                reading.damage.problems > 0 ? reading.damage.firstReason : "nothing read");
+  }
+  for (int32_t action = 0; action < kControlActionCount; ++action) {
+    game.settings.bindings[action] = reading.settings.bindings[action];
+  }
+  return true;
+}
+
 }  // namespace
 
 const GameField kGameFields[] = {
@@ -319,6 +392,18 @@ const GameField kGameFields[] = {
     GameSlot<&Game::shield>("shield"),
     {"backgroundKind", &WriteBackgroundKind, &SetBackgroundKind},
     {"glReady", &WriteGlReady, &SetGlReady},
+    GameMember<&Game::paused>("paused"),
+    GameMember<&Game::pauseClock>("pauseClock"),
+    {"volume", &WriteVolume, &SetVolumeField},
+    GameMember<&Game::volumeMessageUntil>("volumeMessageUntil"),
+    GameMember<&Game::statusUnderVolume>("statusUnderVolume"),
+    {"startIn", &WriteStartIn, &SetStartIn},
+    {"bindings", &WriteBindings, &SetBindings},
+    GameMember<&Game::optionsOpen>("optionsOpen"),
+    BoundedGameMember<&Game::optionsLine, 0, kOptionsLineCount - 1>("optionsLine"),
+    BoundedGameMember<&Game::optionsWait, kOptionsChoosing, kOptionsAwaitingKey>("optionsWait"),
+    GameMember<&Game::padName>("padName"),
+    GameMember<&Game::padHeld>("padHeld"),
 };
 const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
 

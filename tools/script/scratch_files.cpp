@@ -7,9 +7,12 @@
 #include <string>
 
 #include "app/kept_files.h"
+#include "game/game.h"
 #include "game/high_scores.h"
+#include "game/volume.h"
 #include "storage/places.h"
 #include "storage/score_keeper.h"
+#include "storage/settings_keeper.h"
 
 namespace {
 
@@ -23,16 +26,20 @@ bool KeepFilesInScratch() {
       std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") +
       "/vorplen-script-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
-    ChooseKeptPlaces(StoragePlace{});
+    ChooseKeptPlaces(StoragePlace{}, StoragePlace{});
     return false;
   }
   scratchFolder = pattern;
-  ChooseKeptPlaces(PlaceFrom(kScoresPlaceRule, (scratchFolder + "/data").c_str(), nullptr));
+  ChooseKeptPlaces(PlaceFrom(kScoresPlaceRule, (scratchFolder + "/data").c_str(), nullptr),
+                   PlaceFrom(kSettingsPlaceRule, (scratchFolder + "/config").c_str(), nullptr));
   return true;
 }
 
-void KeepFilesFromEnvironment() {
-  ChooseKeptPlaces(ScoresPlace());
+void KeepFilesFromEnvironment(Game& game) {
+  ChooseKeptPlaces(ScoresPlace(), SettingsPlace());
+  game.settings = DefaultSettings();
+  LoadKeptSettings(game.settings);
+  game.imports->setSoundVolume(VolumeGain(game.settings.volume));
   ResetHighScores();
   LoadKeptScores(highScores);
 }

@@ -7,8 +7,10 @@
 // Makes the scratch folder and has the shell keep the files there. False when no
 // folder could be made (the files are then kept nowhere: in memory only).
 bool KeepFilesInScratch();
-// The files go where the environment says, as in vorplen; what is there is loaded, as
-// at start-up.
-void KeepFilesFromEnvironment();
+class Game;
+
+// The files go where the environment says, as in vorplen; what is there is loaded into
+// the game, as at start-up.
+void KeepFilesFromEnvironment(Game& game);
 // Removes the scratch folder with all it holds.
 void RemoveScratchFiles();

@@ -11,6 +11,7 @@
 #include "game/random.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/gamepad.h"
 #include "platform/window.h"
 #include "tools/script/game_fields.h"
 #include "tools/script/game_operations.h"
@@ -196,7 +197,7 @@ ScriptOutcome DoKeep(const ScriptLine& line, ScriptError& error) {
     Fail(error, "the kept files are chosen before the first frame");
     return ScriptOutcome::BadLine;
   }
-  KeepFilesFromEnvironment();
+  KeepFilesFromEnvironment(*theGame);
   return ScriptOutcome::Continue;
 }
 
@@ -296,6 +297,52 @@ ScriptOutcome DoMinimise(const ScriptLine&, ScriptError&) {
 
 ScriptOutcome DoRestore(const ScriptLine&, ScriptError&) {
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Restored, 0, 0);
+  return DrainEvents();
+}
+
+// `pad plug`, `pad unplug`: a virtual gamepad comes and goes. `pad BUTTON down|up`
+// presses and lets go of a button, `pad AXIS VALUE` moves an axis (-1 to 1), each
+// named as the platform names them ("a", "start", "dpdown", "leftx", "righttrigger").
+ScriptOutcome DoPad(const ScriptLine& line, ScriptError& error) {
+  const char* what = line.words[1];
+  bool done = false;
+  if (line.wordCount == 2) {
+    if (strcmp(what, "plug") == 0) {
+      done = PlugVirtualGamepad();
+    } else if (strcmp(what, "unplug") == 0) {
+      done = UnplugVirtualGamepad();
+    } else {
+      Fail(error, "'%s' is neither plug nor unplug", what);
+      return ScriptOutcome::BadLine;
+    }
+    if (!done) Fail(error, "the gamepad could not be %sged", what);
+    return done ? DrainEvents() : ScriptOutcome::BadLine;
+  }
+  const char* value = line.words[2];
+  if (strcmp(value, "down") == 0 || strcmp(value, "up") == 0) {
+    done = SetVirtualPadButton(what, strcmp(value, "down") == 0);
+  } else {
+    float position = 0.0f;
+    if (!ParseFloat(value, &position, error)) return ScriptOutcome::BadLine;
+    done = SetVirtualPadAxis(what, position);
+  }
+  if (!done) {
+    Fail(error, "no gamepad is plugged in, or it has no button or axis '%s'", what);
+    return ScriptOutcome::BadLine;
+  }
+  return DrainEvents();
+}
+
+// `focus lost`, `focus gained`: the window loses or gets back the keyboard.
+ScriptOutcome DoFocus(const ScriptLine& line, ScriptError& error) {
+  PlatformEventKind kind = PlatformEventKind::Other;
+  if (strcmp(line.words[1], "lost") == 0) kind = PlatformEventKind::FocusLost;
+  if (strcmp(line.words[1], "gained") == 0) kind = PlatformEventKind::FocusGained;
+  if (kind == PlatformEventKind::Other) {
+    Fail(error, "'%s' is neither lost nor gained", line.words[1]);
+    return ScriptOutcome::BadLine;
+  }
+  InjectWindowEvent(theGlWindow->windowHandle, kind, 0, 0);
   return DrainEvents();
 }
 
@@ -404,6 +451,8 @@ constexpr Command kCommands[] = {
     {"resize", 2, 2, true, DoResize},
     {"minimise", 0, 0, true, DoMinimise},
     {"restore", 0, 0, true, DoRestore},
+    {"pad", 1, 2, true, DoPad},
+    {"focus", 1, 1, true, DoFocus},
     {"dump", 0, 0, true, DoDump},
     {"sounds", 0, 0, true, DoSounds},
     {"screenshot", 1, kAnyNumber, true, DoScreenshot},

@@ -30,6 +30,8 @@ void DumpHighScores(JsonWriter& json) {
   json.Integer(highlightRow);
   json.Key("nameBuffer");
   json.Text(typed);
+  json.Key("nameCandidate");
+  json.Integer(nameCandidate);
 }
 
 void DumpSprites(JsonWriter& json, const Game& game) {

@@ -1,0 +1,38 @@
+#pragma once
+// The options page over the attract screen: its lines in order, and whether a control
+// line waits for the key it is to be bound to.
+
+#include <cstdint>
+
+#include "game/settings.h"
+
+enum OptionsLineKind : int32_t {
+  kVolumeLine,   // Left and Right change the volume
+  kStartInLine,  // Left and Right change what the start-up question does
+  kControlLine,  // Enter binds a key, Backspace restores the default
+  kGamepadLine,  // the connected gamepad's name: shown, never chosen
+};
+
+struct OptionsLine {
+  OptionsLineKind kind;
+  int32_t action;  // the ControlAction of a control line
+};
+
+inline constexpr OptionsLine kOptionsLines[] = {
+    {kVolumeLine, 0},          {kStartInLine, 0},       {kControlLine, kTurnLeft},
+    {kControlLine, kTurnRight}, {kControlLine, kThrust}, {kControlLine, kFire},
+    {kControlLine, kShield},   {kControlLine, kStop},   {kControlLine, kPause},
+    {kGamepadLine, 0},
+};
+constexpr int32_t kOptionsLineCount =
+    static_cast<int32_t>(sizeof kOptionsLines / sizeof kOptionsLines[0]);
+
+// What a control line is doing (Game::optionsWait).
+enum OptionsWait : int32_t {
+  kOptionsChoosing = 0,         // Up and Down choose a line
+  kOptionsAwaitingRelease = 1,  // Enter is still down: its repeats bind nothing
+  kOptionsAwaitingKey = 2,      // the next key pressed is bound
+};
+
+// Whether Up and Down stop at the line.
+bool IsChoosableLine(int32_t line);

@@ -1,0 +1,83 @@
+// The gamepad by mode: Start starts a game on the attract screen and pauses in play and
+// in game over; in play the left stick or the d-pad turns, A fires, B or the right
+// trigger thrusts, X or the left trigger shields and the d-pad's down stops; name entry
+// has the d-pad and its buttons (game/high_scores.cpp). Back does nothing on its own.
+// A gamepad unplugged in play pauses the game.
+
+#include <cstring>
+
+#include "game/game.h"
+#include "game/keys.h"
+
+namespace {
+
+struct PadControl {
+  int32_t input;
+  unsigned bit;
+};
+
+constexpr PadControl kPadControls[] = {
+    {kPadLeft, kControlLeft},         {kPadStickLeft, kControlLeft},
+    {kPadRight, kControlRight},       {kPadStickRight, kControlRight},
+    {kPadA, kControlFire},            {kPadB, kControlThrust},
+    {kPadRightTrigger, kControlThrust}, {kPadX, kControlShield},
+    {kPadLeftTrigger, kControlShield},  {kPadDown, kControlStop},
+};
+
+uint32_t InputBit(int32_t input) { return 1u << static_cast<uint32_t>(input); }
+
+// The control bits the held inputs hold.
+unsigned PadControlBits(uint32_t held) {
+  unsigned bits = 0;
+  for (const PadControl& control : kPadControls) {
+    if ((held & InputBit(control.input)) != 0) bits |= control.bit;
+  }
+  return bits;
+}
+
+// In play a control bit follows the pad: set when its first input goes down, cleared
+// when its last one comes up (the stick and the d-pad both turn).
+void FollowPad(Game& game, uint32_t before, uint32_t after) {
+  if (game.mode != GameMode::Play) return;
+  unsigned was = PadControlBits(before);
+  unsigned is = PadControlBits(after);
+  game.controlBits |= is & ~was;
+  game.controlBits &= ~(was & ~is);
+}
+
+}  // namespace
+
+void Game::OnPad(int32_t input, bool down) {
+  if (input < 0 || input >= kPadInputCount) return;
+  uint32_t before = padHeld;
+  padHeld = down ? before | InputBit(input) : before & ~InputBit(input);
+  FollowPad(*this, before, padHeld);
+  bool pressed = down && (before & InputBit(input)) == 0;
+  if (!pressed) return;
+  switch (mode) {
+    case GameMode::Attract:
+      if (input == kPadStart && !optionsOpen) StartGame();
+      break;
+    case GameMode::Play:
+    case GameMode::GameOver:
+      if (input == kPadStart) SetPaused(!paused);
+      break;
+    case GameMode::NameEntry:
+      NameEntryPad(input);
+      break;
+  }
+}
+
+void Game::OnPadPlugged(const char* name) {
+  size_t length = name != nullptr ? strnlen(name, kPadNameCapacity - 1) : 0;
+  std::memcpy(padName, name != nullptr ? name : "", length);
+  padName[length] = '\0';
+}
+
+// Whatever the gamepad held is let go, and a game in play pauses.
+void Game::OnPadUnplugged() {
+  padName[0] = '\0';
+  FollowPad(*this, padHeld, 0);
+  padHeld = 0;
+  SetPaused(true);
+}

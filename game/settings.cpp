@@ -1,0 +1,22 @@
+// The settings of a first start, and keeping the settings once one changes.
+
+#include "game/settings.h"
+
+#include "game/controls.h"
+#include "game/game.h"
+#include "game/volume.h"
+
+Settings DefaultSettings() {
+  Settings settings{};
+  settings.volume = kHighestVolume;
+  settings.startIn = kStartInAsk;
+  for (int32_t action = 0; action < kControlActionCount; ++action) {
+    settings.bindings[action] = kControlRows[action].defaultKeys;
+  }
+  return settings;
+}
+
+void Game::KeepSettings() {
+  if (!imports->keepSettings(settings)) SetStatusMessage("%s", kSettingsNotSaved);
+  imports->setSoundVolume(VolumeGain(settings.volume));
+}

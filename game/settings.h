@@ -1,0 +1,51 @@
+#pragma once
+// The player's settings: the master volume, what the start-up question does, and the
+// keys of the controls. The shell keeps them in the settings file between runs (through
+// the imports); a first start has the defaults.
+
+#include <cstdint>
+
+// What the start-up question does when no command-line flag decides it.
+constexpr int32_t kStartInAsk = 0;
+constexpr int32_t kStartInFullScreen = 1;
+constexpr int32_t kStartInWindow = 2;
+constexpr int32_t kStartInCount = 3;
+// Their words, on the options page and in the settings file.
+constexpr const char* kStartInWords[kStartInCount] = {"ask", "full screen", "window"};
+
+constexpr int32_t kLowestVolume = 0;   // silent
+constexpr int32_t kHighestVolume = 7;  // full
+
+// The controls a player may put on keys of their own, in the order the options page
+// lists them.
+enum ControlAction : int32_t {
+  kTurnLeft,
+  kTurnRight,
+  kThrust,
+  kFire,
+  kShield,
+  kStop,
+  kPause,
+  kControlActionCount,
+};
+
+constexpr int kKeysPerAction = 2;
+
+// The keys of one control: virtual-key codes, the first always a key, kNoKey after the
+// last.
+struct KeyBinding {
+  int32_t keys[kKeysPerAction];
+};
+
+struct Settings {
+  int32_t volume;   // the master volume step, kLowestVolume..kHighestVolume
+  int32_t startIn;  // one of the kStartIn values
+  KeyBinding bindings[kControlActionCount];  // by ControlAction
+};
+
+// The settings of a first start: full volume, the question asked, the keys of the
+// key-help page.
+Settings DefaultSettings();
+
+// The status message when the settings could not be kept on the disk.
+constexpr const char* kSettingsNotSaved = "Could not save the settings";

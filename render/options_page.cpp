@@ -1,0 +1,106 @@
+// The options page: a title, one line per option (its name, its value, and for a
+// control its gamepad buttons), the chosen line in pink, and what the keys do.
+
+#include "render/options_page.h"
+
+#include <cstdio>
+
+#include "game/controls.h"
+#include "game/game.h"
+#include "game/options_page.h"
+#include "render/screen_colors.h"
+#include "render/text.h"
+
+namespace {
+
+constexpr float kCentredX = -1.0f;
+constexpr float kTitleTextSize = 0.5f;
+constexpr float kLineTextSize = 0.28f;
+constexpr float kHelpTextSize = 0.24f;
+constexpr float kTitleY = 190.0f;
+constexpr float kFirstLineY = 140.0f;
+constexpr float kLineSpacing = 27.0f;
+constexpr float kNameColumnX = -290.0f;
+constexpr float kMarkerX = -320.0f;  // the chosen line's ">"
+constexpr float kValueColumnX = -100.0f;
+constexpr float kPadColumnX = 80.0f;
+constexpr float kFirstHelpY = -170.0f;
+constexpr float kHelpSpacing = 22.0f;
+constexpr int kValueCapacity = 64;
+constexpr int kHelpLineCount = 2;
+
+constexpr const char* kChoosingHelp[kHelpLineCount] = {
+    "Up and Down choose, Left and Right change, Enter binds a key",
+    "Backspace gives a control its own keys again, O or Esc goes back",
+};
+constexpr const char* kWaitingHelp[kHelpLineCount] = {
+    "Press the key for this control, or Esc to keep the one it has",
+    "Esc, F1, the digits, B E F J Q R, [ ] and keypad + - stay as they are",
+};
+
+// The name and the value of a line, and its gamepad buttons (empty but for controls).
+struct LineText {
+  const char* name;
+  char value[kValueCapacity];
+  const char* pad;
+};
+
+LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
+  LineText text{"", "", ""};
+  switch (line.kind) {
+    case kVolumeLine:
+      text.name = "volume";
+      std::snprintf(text.value, sizeof text.value, "%d", static_cast<int>(game.settings.volume));
+      break;
+    case kStartInLine: {
+      text.name = "start in";
+      int32_t startIn = game.settings.startIn;
+      bool known = startIn >= 0 && startIn < kStartInCount;
+      std::snprintf(text.value, sizeof text.value, "%s", known ? kStartInWords[startIn] : "?");
+      break;
+    }
+    case kControlLine:
+      text.name = kControlRows[line.action].name;
+      text.pad = kControlRows[line.action].padButtons;
+      if (waiting) {
+        std::snprintf(text.value, sizeof text.value, "%s", "press a key");
+      } else {
+        DescribeBinding(game.settings.bindings[line.action], text.value, sizeof text.value);
+      }
+      break;
+    case kGamepadLine:
+      text.name = "gamepad";
+      std::snprintf(text.value, sizeof text.value, "%s",
+                    game.padName[0] != '\0' ? game.padName : "no gamepad");
+      break;
+  }
+  return text;
+}
+
+}  // namespace
+
+void DrawOptionsPage(const Game& game, TextPrinter& text) {
+  float fade = game.fade;
+  bool waiting = game.optionsWait != kOptionsChoosing;
+  UseColors(text, kTitleYellow, fade);
+  text.SetTextSize(kTitleTextSize);
+  text.PrintText(kCentredX, kTitleY, "%s", "Options");
+  text.SetTextSize(kLineTextSize);
+  for (int32_t i = 0; i < kOptionsLineCount; ++i) {
+    bool chosen = i == game.optionsLine;
+    LineText line = TextOf(game, kOptionsLines[i], chosen && waiting);
+    float y = kFirstLineY - kLineSpacing * static_cast<float>(i);
+    UseColors(text, chosen ? kJustEnteredPink : kMagenta, fade);
+    if (chosen) text.PrintText(kMarkerX, y, "%s", ">");
+    text.PrintText(kNameColumnX, y, "%s", line.name);
+    text.PrintText(kValueColumnX, y, "%s", line.value);
+    text.PrintText(kPadColumnX, y, "%s", line.pad);
+  }
+  text.SetTextSize(kHelpTextSize);
+  UseColors(text, kTeal, fade);
+  const char* const* help = waiting ? kWaitingHelp : kChoosingHelp;
+  for (int i = 0; i < kHelpLineCount; ++i) {
+    text.PrintText(kCentredX, kFirstHelpY - kHelpSpacing * static_cast<float>(i), "%s", help[i]);
+  }
+  text.SetTextSize(0.0f);
+}

@@ -1,0 +1,188 @@
+// The options page: opening and leaving it, choosing lines, changing the volume and
+// the start-up answer, binding keys so that no two controls ever share one, and every
+// change kept at once; and the rules of binding on their own.
+
+#include <initializer_list>
+
+#include "game/controls.h"
+#include "game/key_names.h"
+#include "game/keys.h"
+#include "game/options_page.h"
+#include "game/volume.h"
+#include "tests/support/logic_fixture.h"
+
+namespace {
+
+constexpr int32_t kVolumeRow = 0;
+constexpr int32_t kStartInRow = 1;
+constexpr int32_t kFirstControlRow = 2;  // turn left, then the controls in their order
+
+class OptionsPageTest : public LogicTest {
+ protected:
+  void SetUp() override {
+    LogicTest::SetUp();
+    game->now = 0.0f;
+    game->UpdateFrame();  // the intro: attract screen
+    Press('O');
+    ASSERT_TRUE(game->optionsOpen);
+  }
+  void Press(int key) {
+    game->OnKey(key, true);
+    game->OnKey(key, false);
+  }
+  void Choose(int32_t line) {
+    while (game->optionsLine != line) Press(kKeyDown);
+  }
+  const KeyBinding& Keys(int32_t action) const { return game->settings.bindings[action]; }
+};
+
+TEST_F(OptionsPageTest, OOpensThePageAndOOrEscLeaveIt) {
+  EXPECT_EQ(game->optionsLine, kVolumeRow);
+  Press('O');
+  EXPECT_FALSE(game->optionsOpen);
+  Press('O');
+  EXPECT_TRUE(game->EscapeKey()) << "Esc goes back instead of quitting";
+  EXPECT_FALSE(game->optionsOpen);
+  EXPECT_FALSE(game->EscapeKey()) << "off the page, Esc is the window's: it quits";
+  EXPECT_EQ(game->mode, GameMode::Attract);
+}
+
+TEST_F(OptionsPageTest, TheAttractCycleStandsWhileThePageIsOpen) {
+  int32_t page = game->attractPage;
+  uint32_t ticks = game->ticks;
+  for (int frame = 0; frame < 400; ++frame) {
+    game->now += 0.051f;
+    game->UpdateFrame();
+  }
+  EXPECT_EQ(game->attractPage, page);
+  EXPECT_EQ(game->ticks, ticks);
+  EXPECT_GT(importCalls.attractDraws, 400) << "the page is drawn all the while";
+  Press('P');
+  Press('N');
+  EXPECT_EQ(game->mode, GameMode::Attract) << "P starts no game from the page";
+  EXPECT_EQ(game->attractPage, page);
+  Press('O');
+  game->now += 0.051f;
+  game->UpdateFrame();
+  EXPECT_EQ(game->ticks, ticks + 1) << "the cycle goes on where it stood";
+}
+
+// Up and Down go round every line but the gamepad's, which is only shown.
+TEST_F(OptionsPageTest, UpAndDownGoRoundTheLinesThatCanBeChosen) {
+  for (int32_t line = 1; line < kOptionsLineCount - 1; ++line) {
+    Press(kKeyDown);
+    EXPECT_EQ(game->optionsLine, line);
+  }
+  Press(kKeyDown);
+  EXPECT_EQ(game->optionsLine, kVolumeRow) << "past the last control, back to the top";
+  Press(kKeyUp);
+  EXPECT_EQ(game->optionsLine, kOptionsLineCount - 2);
+  EXPECT_EQ(kOptionsLines[kOptionsLineCount - 1].kind, kGamepadLine);
+}
+
+TEST_F(OptionsPageTest, LeftAndRightChangeTheVolumeAndTheStartUpAnswerAndKeepThem) {
+  Press(kKeyLeft);
+  Press(kKeyLeft);
+  EXPECT_EQ(game->settings.volume, 5);
+  EXPECT_STREQ(game->statusMessage, "Volume 5");
+  EXPECT_FLOAT_EQ(importCalls.soundGain, VolumeGain(5));
+  for (int i = 0; i < 10; ++i) Press(kKeyRight);
+  EXPECT_EQ(game->settings.volume, kHighestVolume) << "the volume stops at its ends";
+  int keepsBefore = importCalls.settingsKeeps;
+  Choose(kStartInRow);
+  const int32_t cycle[] = {kStartInFullScreen, kStartInWindow, kStartInAsk, kStartInFullScreen};
+  for (int32_t expected : cycle) {
+    Press(kKeyRight);
+    EXPECT_EQ(game->settings.startIn, expected);
+  }
+  Press(kKeyLeft);
+  EXPECT_EQ(game->settings.startIn, kStartInAsk);
+  EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 5) << "each change kept at once";
+}
+
+// Enter waits for the next key: its own repeats bind nothing, a key no control may take
+// leaves it waiting, Esc keeps the old keys, and the key pressed becomes the control's.
+TEST_F(OptionsPageTest, EnterBindsTheNextKeyToTheChosenControl) {
+  Choose(kFirstControlRow + kFire);
+  game->OnKey(kKeyEnter, true);
+  game->OnKey(kKeyEnter, true);  // held: the keyboard repeats it
+  EXPECT_EQ(Keys(kFire).keys[0], kKeySpace);
+  game->OnKey(kKeyEnter, false);
+  EXPECT_EQ(game->optionsWait, kOptionsAwaitingKey);
+  for (int refused : std::initializer_list<int>{kKeyF1, kKeyEsc, '3', 'Q', 'F', kKeyNumpadPlus}) {
+    Press(refused);
+    EXPECT_EQ(game->optionsWait, kOptionsAwaitingKey) << KeyName(refused);
+  }
+  EXPECT_EQ(game->settings.volume, kHighestVolume) << "a digit refused sets no volume";
+  EXPECT_TRUE(game->EscapeKey());
+  EXPECT_TRUE(game->optionsOpen) << "Esc while waiting only cancels";
+  EXPECT_EQ(Keys(kFire).keys[0], kKeySpace);
+
+  int keepsBefore = importCalls.settingsKeeps;
+  Press(kKeyEnter);
+  Press('K');
+  EXPECT_EQ(game->optionsWait, kOptionsChoosing);
+  EXPECT_EQ(Keys(kFire).keys[0], 'K');
+  EXPECT_EQ(Keys(kFire).keys[1], kNoKey);
+  EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 1);
+  Press(kKeyEnter);
+  Press(kKeyUp);
+  EXPECT_EQ(Keys(kFire).keys[0], kKeyUp) << "while waiting, Up is a key like another";
+  EXPECT_EQ(Keys(kShield).keys[0], kKeyCtrl);
+  EXPECT_EQ(Keys(kShield).keys[1], kNoKey) << "the shield gave Up away";
+
+  Press(kKeyBackspace);
+  EXPECT_EQ(Keys(kFire).keys[0], kKeySpace) << "Backspace gives the control its own keys";
+  EXPECT_EQ(Keys(kShield).keys[0], kKeyCtrl);
+}
+
+// A key taken from another control leaves that one with the keys the first had (or its
+// own, or any free key): every control keeps a key, and no key has two controls.
+TEST(ControlBinding, AKeyMovesAndNoControlIsLeftWithout) {
+  struct Case {
+    const char* what;
+    int32_t action;
+    KeyBinding keys;
+    int32_t other;           // the control that held a key of `keys`
+    KeyBinding otherAfter;   // and what it holds afterwards
+  };
+  const Case cases[] = {
+      {"a free key", kFire, {{'K', kNoKey}}, kShield, {{kKeyCtrl, kKeyUp}}},
+      {"a key of a control with two", kFire, {{kKeyUp, kNoKey}}, kShield, {{kKeyCtrl, kNoKey}}},
+      {"the only key of another: they swap", kFire, {{kKeyShift, kNoKey}}, kThrust,
+       {{kKeySpace, kNoKey}}},
+      {"both keys of another", kStop, {{kKeyCtrl, kKeyUp}}, kShield, {{kKeyDown, kNoKey}}},
+      {"the keys of two others", kPause, {{kKeyLeft, kKeyRight}}, kTurnRight, {{'A', kNoKey}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settings settings = DefaultSettings();
+    BindControl(settings, c.action, c.keys);
+    EXPECT_EQ(settings.bindings[c.action].keys[0], c.keys.keys[0]);
+    EXPECT_EQ(settings.bindings[c.other].keys[0], c.otherAfter.keys[0]);
+    EXPECT_EQ(settings.bindings[c.other].keys[1], c.otherAfter.keys[1]);
+    EXPECT_FALSE(ControlsShareAKey(settings));
+    for (const KeyBinding& binding : settings.bindings) EXPECT_TRUE(IsWellFormedBinding(binding));
+  }
+  // The pause key given to turn left gives turn left's own key to the pause.
+  Settings settings = DefaultSettings();
+  BindControl(settings, kTurnLeft, KeyBinding{{'P', kNoKey}});
+  EXPECT_EQ(settings.bindings[kPause].keys[0], kKeyLeft);
+}
+
+TEST(ControlBinding, OnlyKeysWithoutAMeaningOfTheirOwnMayBeBound) {
+  for (int key : std::initializer_list<int>{'A', 'K', 'O', 'P', 'N', kKeySpace, kKeyEnter, kKeyBackspace, kKeyLeft, kKeyShift,
+                  kKeyCtrl}) {
+    EXPECT_TRUE(IsBindableKey(key)) << KeyName(key);
+  }
+  for (int key : std::initializer_list<int>{kKeyEsc, kKeyF1, '0', '7', '8', '9', 'B', 'E', 'F', 'J', 'Q', 'R',
+                  kKeyLeftBracket, kKeyRightBracket, kKeyNumpadPlus, kKeyNumpadMinus, kKeyAlt,
+                  kNoKey, 200}) {
+    EXPECT_FALSE(IsBindableKey(key)) << key;
+  }
+  EXPECT_FALSE(IsWellFormedBinding(KeyBinding{{'K', 'K'}}));
+  EXPECT_FALSE(IsWellFormedBinding(KeyBinding{{kNoKey, 'K'}}));
+  EXPECT_FALSE(ControlsShareAKey(DefaultSettings()));
+}
+
+}  // namespace
