@@ -22,4 +22,5 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE
   ${CMAKE_SOURCE_DIR}/data/OFL.txt DESTINATION ${VORPLEN_DOC_DIR})
 # The README's screenshots, so its pictures show beside it.
 install(FILES ${CMAKE_SOURCE_DIR}/docs/attract.png ${CMAKE_SOURCE_DIR}/docs/play.png
-  ${CMAKE_SOURCE_DIR}/docs/mixer.png DESTINATION ${VORPLEN_DOC_DIR}/docs)
+  ${CMAKE_SOURCE_DIR}/docs/mixer.png ${CMAKE_SOURCE_DIR}/docs/options.png
+  ${CMAKE_SOURCE_DIR}/docs/paused.png DESTINATION ${VORPLEN_DOC_DIR}/docs)

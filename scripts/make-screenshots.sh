@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots in docs/ by playing the scripted full game with
 # vorplen-script in a virtual display, and picks the frame of the mixer scene where a
-# mixer and its thrown beaters are all in view.
+# mixer and its thrown beaters are all in view; then the options page, and a fight
+# paused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -33,4 +34,29 @@ assert score(scene[best]) > 0, "no frame shows a mixer with its beaters"
 shutil.copy(f"{work}/frames/{best:03d}.png", "docs/mixer.png")
 print(f"mixer scene: frame {best}")
 PY
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/vorplen-script >/dev/null <<SCRIPT
+seed 11
+frame
+advance 3.5
+key O press
+key DOWN press
+key DOWN press
+key DOWN press
+key DOWN press
+key DOWN press
+frame
+screenshot docs/options.png
+key O press
+key P press
+ticks 60
+spawn Saucer 220 120 0 0
+spawn Percolator -240 -90 0 0
+spawn Cup 120 -160 -1 1
+key SPACE down
+key RIGHT down
+ticks 24
+key P press
+frame
+screenshot docs/paused.png
+SCRIPT
 ls -l docs/*.png

@@ -29,7 +29,8 @@ expected=(
   share/man/man6/vorplen.6
   share/doc/vorplen/README.md share/doc/vorplen/LICENSE share/doc/vorplen/OFL.txt
   share/doc/vorplen/docs/attract.png share/doc/vorplen/docs/play.png
-  share/doc/vorplen/docs/mixer.png
+  share/doc/vorplen/docs/mixer.png share/doc/vorplen/docs/options.png
+  share/doc/vorplen/docs/paused.png
 )
 for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/vorplen.png"); done
 

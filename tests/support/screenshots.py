@@ -47,19 +47,40 @@ def read_png(path):
     return width, height, channels, rows
 
 
-def pixels_on_table_row(path, row, matches):
-    """How many pixels on the line of the table's row `row` the predicate
-    matches(r, g, b) takes."""
+def pixels_on_line(path, baseline_y, matches, left_x=-VIEW_UNITS / 2, right_x=VIEW_UNITS / 2):
+    """How many pixels of a line of text, its baseline at baseline_y in the 800-unit
+    view (and between left_x and right_x), the predicate matches(r, g, b) takes."""
     width, height, channels, rows = read_png(path)
     scale = width / VIEW_UNITS
-    baseline = height / 2 - (FIRST_ROW_Y - ROW_SPACING * row) * scale
+    baseline = height / 2 - baseline_y * scale
+    first = max(0, int(width / 2 + left_x * scale))
+    last = min(width, int(width / 2 + right_x * scale))
     count = 0
     for y in range(int(baseline - 12 * scale), int(baseline + 2 * scale)):
         line = rows[y]
-        for x in range(width):
+        for x in range(first, last):
             if matches(*line[x * channels:x * channels + 3]):
                 count += 1
     return count
+
+
+def pixels_on_table_row(path, row, matches):
+    """How many pixels on the line of the Hall of Gromble's row `row` the predicate
+    matches(r, g, b) takes."""
+    return pixels_on_line(path, FIRST_ROW_Y - ROW_SPACING * row, matches)
+
+
+def mean_brightness(path, left_x, bottom_y, right_x, top_y):
+    """The mean of r + g + b over a box of the 800-unit view."""
+    width, height, channels, rows = read_png(path)
+    scale = width / VIEW_UNITS
+    total, count = 0, 0
+    for y in range(int(height / 2 - top_y * scale), int(height / 2 - bottom_y * scale)):
+        line = rows[y]
+        for x in range(int(width / 2 + left_x * scale), int(width / 2 + right_x * scale)):
+            total += sum(line[x * channels:x * channels + 3])
+            count += 1
+    return total / max(count, 1)
 
 
 def row_text(r, g, b):
@@ -69,5 +90,11 @@ def row_text(r, g, b):
 
 
 def pink(r, g, b):
-    """The row just engraved: brighter than the magenta of the others (at most 204)."""
+    """The row just engraved, or the line chosen: brighter than the magenta of the
+    others (at most 204)."""
     return row_text(r, g, b) and r > 230 and b > 230
+
+
+def yellow(r, g, b):
+    """A title's colour: yellow below, grey above."""
+    return r > 150 and g > 150 and b < r - 60
