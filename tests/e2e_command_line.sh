@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real vorplen started with its options in its own virtual display: --windowed and
 # --fullscreen open their windows with no start-up question, each with the game's
-# icon; --no-sound opens no sound device; --help answers on standard output, and
+# icon, and so does the player's "start in" setting; --no-sound opens no sound device; --help answers on standard output, and
 # --bogus or a stray word on standard error with exit code 2, without a window.
 #   e2e_command_line.sh VORPLEN [VORPLEN_SCRIPT]
 set -uo pipefail
@@ -157,6 +157,17 @@ expect_no_sound_device() {
 play_with 1272x960 expect_sound_device --windowed
 play_with 1280x1024 expect_fullscreen --fullscreen
 play_with 1272x960 expect_no_sound_device --windowed --no-sound
+
+# The player's "start in" setting answers the question when no option does; an option
+# still wins over it.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/vorplen"
+start_in() { printf 'vorplen settings 1\nstart in = %s\nend\n' "$1" >"$XDG_CONFIG_HOME/vorplen/settings"; }
+start_in window
+play_with 1272x960 expect_windowed
+start_in "full screen"
+play_with 1280x1024 expect_fullscreen
+play_with 1272x960 expect_windowed --windowed
 
 # Answers on the command line alone: no window, the right stream, the right code.
 answer() {

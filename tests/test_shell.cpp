@@ -1,5 +1,5 @@
-// The shell without a display: the window procedure's routing, the platform's key map,
-// the clock and the frame-rate measurement.
+// The shell without a display: the window procedure's routing (keys, focus and the
+// gamepad), the platform's key map, the clock and the frame-rate measurement.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "app/shell.h"
 #include "game/keys.h"
+#include "game/pad.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -117,6 +118,35 @@ TEST_F(ShellTest, ToggleFlipsTheNextModeAndEndsOnlyThePump) {
     EXPECT_EQ(running, 1);
     EXPECT_EQ(TakeQueuedKinds(), std::vector<PlatformEventKind>{PlatformEventKind::Quit});
   }
+}
+
+// On the options page Esc goes back, and the game keeps running; off it, Esc quits.
+TEST_F(ShellTest, EscAsksTheGameBeforeItQuits) {
+  game->OnKey('O', true);
+  ASSERT_TRUE(game->optionsOpen);
+  Send(PlatformEventKind::KeyDown, kKeyEsc);
+  EXPECT_FALSE(game->optionsOpen);
+  EXPECT_EQ(running, 1);
+  EXPECT_TRUE(TakeQueuedKinds().empty());
+  Send(PlatformEventKind::KeyDown, kKeyEsc);
+  EXPECT_EQ(running, 0);
+}
+
+// The window's focus and the gamepad reach the game as what they mean to it.
+TEST_F(ShellTest, FocusAndGamepadEventsReachTheGame) {
+  Send(PlatformEventKind::PadDown, kPadStart);
+  Send(PlatformEventKind::PadUp, kPadStart);
+  ASSERT_EQ(game->mode, GameMode::Play);
+  Send(PlatformEventKind::FocusGained);
+  EXPECT_FALSE(game->paused);
+  Send(PlatformEventKind::FocusLost);
+  EXPECT_TRUE(game->paused);
+  Send(PlatformEventKind::FocusGained);
+  EXPECT_TRUE(game->paused) << "the focus back leaves the game paused";
+  Send(PlatformEventKind::PadDown, kPadStart);
+  EXPECT_FALSE(game->paused);
+  Send(PlatformEventKind::PadUnplugged);
+  EXPECT_TRUE(game->paused);
 }
 
 TEST_F(ShellTest, CloseRequestQuits) {
