@@ -1,10 +1,10 @@
 #pragma once
 // What the simulation needs from the world outside it, as one table of calls: the
-// clock, the sound bank, the sprite sheets' cell geometry, the sprite's pixels for the
-// shatter, the screens, and the player's kept files. The simulation reaches nothing else outside game/,
-// sprites/ and effects/. The shell fills the table with the real platform, sound bank
-// and renderer (app/real_imports.cpp); NullImports() does nothing at all, for logic
-// tests, benchmarks and headless runs.
+// clock, the sound bank and its volume, the sprite sheets' cell geometry, the sprite's
+// pixels for the shatter, the screens, and the player's kept files. The simulation
+// reaches nothing else outside game/, sprites/ and effects/. The shell fills the table
+// with the real platform, sound bank, renderer and kept files (app/real_imports.cpp);
+// NullImports() does nothing at all, for logic tests, benchmarks and headless runs.
 
 #include <cstdint>
 

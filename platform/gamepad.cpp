@@ -205,7 +205,8 @@ bool SetVirtualPadAxis(const char* axis, float value) {
   if (which == SDL_CONTROLLER_AXIS_INVALID) return false;
   float lowest = IsTrigger(which) ? 0.0f : -1.0f;
   float clamped = value < lowest ? lowest : (value > 1.0f ? 1.0f : value);
+  float travel = clamped < 0.0f ? kAxisTravelBelow : kAxisTravel;
   long raw = IsTrigger(which) ? kRawLowest + std::lround(clamped * kRawRange)
-                              : std::lround(clamped * (clamped < 0.0f ? kAxisTravelBelow : kAxisTravel));
+                              : std::lround(clamped * travel);
   return SDL_JoystickSetVirtualAxis(virtualJoystick, which, static_cast<Sint16>(raw)) == 0;
 }

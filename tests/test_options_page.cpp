@@ -171,13 +171,14 @@ TEST(ControlBinding, AKeyMovesAndNoControlIsLeftWithout) {
 }
 
 TEST(ControlBinding, OnlyKeysWithoutAMeaningOfTheirOwnMayBeBound) {
-  for (int key : std::initializer_list<int>{'A', 'K', 'O', 'P', 'N', kKeySpace, kKeyEnter, kKeyBackspace, kKeyLeft, kKeyShift,
-                  kKeyCtrl}) {
+  for (int key : std::initializer_list<int>{'A', 'K', 'O', 'P', 'N', kKeySpace, kKeyEnter,
+                                            kKeyBackspace, kKeyLeft, kKeyShift, kKeyCtrl}) {
     EXPECT_TRUE(IsBindableKey(key)) << KeyName(key);
   }
-  for (int key : std::initializer_list<int>{kKeyEsc, kKeyF1, '0', '7', '8', '9', 'B', 'E', 'F', 'J', 'Q', 'R',
-                  kKeyLeftBracket, kKeyRightBracket, kKeyNumpadPlus, kKeyNumpadMinus, kKeyAlt,
-                  kNoKey, 200}) {
+  for (int key : std::initializer_list<int>{kKeyEsc, kKeyF1, '0', '7', '8', '9', 'B', 'E', 'F',
+                                            'J', 'Q', 'R', kKeyLeftBracket, kKeyRightBracket,
+                                            kKeyNumpadPlus, kKeyNumpadMinus, kKeyAlt, kNoKey,
+                                            200}) {
     EXPECT_FALSE(IsBindableKey(key)) << key;
   }
   EXPECT_FALSE(IsWellFormedBinding(KeyBinding{{'K', 'K'}}));

@@ -66,7 +66,9 @@ class PauseTest : public LogicTest {
     EXPECT_EQ(a.sparks, b.sparks);
     EXPECT_EQ(a.popups, b.popups);
     ASSERT_EQ(a.popupAges.size(), b.popupAges.size());
-    for (size_t i = 0; i < a.popupAges.size(); ++i) EXPECT_NEAR(a.popupAges[i], b.popupAges[i], 1e-3f);
+    for (size_t i = 0; i < a.popupAges.size(); ++i) {
+      EXPECT_NEAR(a.popupAges[i], b.popupAges[i], 1e-3f);
+    }
     EXPECT_NEAR(a.rollProgress, b.rollProgress, 1e-3f);
     EXPECT_NEAR(a.tweenElapsed, b.tweenElapsed, 1e-3f);
     EXPECT_EQ(a.cameraX, b.cameraX);

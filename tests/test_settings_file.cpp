@@ -46,7 +46,8 @@ Settings With(int32_t volume, int32_t startIn) {
 }
 
 TEST(SettingsFile, WritesOneKeyALineAndReadsEveryValueBack) {
-  EXPECT_EQ(Text(DefaultSettings()), kHeader + "volume = 7\nstart in = ask\n" + kDefaultKeys + kEnd);
+  EXPECT_EQ(Text(DefaultSettings()),
+            kHeader + "volume = 7\nstart in = ask\n" + kDefaultKeys + kEnd);
   EXPECT_EQ(Text(With(0, kStartInFullScreen)),
             kHeader + "volume = 0\nstart in = full screen\n" + kDefaultKeys + kEnd);
   for (int32_t volume = kLowestVolume; volume <= kHighestVolume; ++volume) {
@@ -134,7 +135,8 @@ TEST(SettingsFile, KeepsWhatCanBeReadOfADamagedFile) {
       {"volumes out of range",
        kHeader + "volume = 8\nvolume = -1\nvolume = 07\nvolume = 99999999999\nvolume = \n" + kEnd,
        v, kStartInAsk, true},
-      {"a start-up answer it does not know", kHeader + "start in = fullscreen\nvolume = 1\n" + kEnd, 1,
+      {"a start-up answer it does not know",
+       kHeader + "start in = fullscreen\nvolume = 1\n" + kEnd, 1,
        kStartInAsk, true},
       {"not key = value", kHeader + "volume 3\nstart in = window\n" + kEnd, v, kStartInWindow,
        true},
@@ -220,7 +222,8 @@ TEST_F(SettingsKeepingTest, TwoCopiesKeepEachOthersChanges) {
   secondSettings.startIn = kStartInWindow;
   ASSERT_EQ(SaveSettings(second, secondSettings).outcome, KeepOutcome::Kept);
   EXPECT_EQ(secondSettings.volume, 1) << "the first copy's change stays";
-  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 1\nstart in = window\n" + kDefaultKeys + kEnd);
+  EXPECT_EQ(ReadWholeFile(File()),
+            kHeader + "volume = 1\nstart in = window\n" + kDefaultKeys + kEnd);
 
   // The same setting changed by both: the later change wins.
   firstSettings.startIn = kStartInFullScreen;
