@@ -15,7 +15,7 @@ HighScoreEntry highScores[kHighScoreRows] = {};
 int32_t highlightRow = -1;
 char nameBuffer[kNameCapacity] = {};
 int32_t nameLength = 0;
-int32_t nameCandidate = -1;
+int32_t nameCandidate = kNoNameCandidate;
 
 namespace {
 
@@ -86,7 +86,7 @@ void DeleteCharacter() {
 
 // The d-pad's up and down step through the characters from A; the first step picks A.
 void StepCandidate(int32_t step) {
-  if (nameCandidate < 0) {
+  if (nameCandidate == kNoNameCandidate) {
     nameCandidate = 0;
     return;
   }
@@ -117,6 +117,7 @@ void ResetHighScores() {
   highlightRow = kNoRow;
   nameBuffer[0] = '\0';
   nameLength = 0;
+  nameCandidate = kNoNameCandidate;
 }
 
 bool Game::QualifiesForHighScore() const { return score > highScores[kHighScoreRows - 1].score; }
@@ -129,7 +130,7 @@ void Game::BeginNameEntry() {
   nameBuffer[kNameCapacity - 1] = '\0';
   nameLength = static_cast<int32_t>(strnlen(nameBuffer, kNameMaxLength));
   nameBuffer[nameLength] = '\0';
-  nameCandidate = -1;
+  nameCandidate = kNoNameCandidate;
   int32_t row = InsertionRow(score);
   if (!ValidRow(row)) {
     // A score that beats no row gets none: the name typed goes nowhere.
@@ -176,7 +177,7 @@ void Game::NameEntryPad(int32_t input) {
     case kPadDown: StepCandidate(-1); break;
     case kPadRight:
     case kPadA:
-      if (nameCandidate < 0) nameCandidate = 0;
+      if (nameCandidate == kNoNameCandidate) nameCandidate = 0;
       TypeCharacter(kPadNameCharacters[nameCandidate]);
       break;
     case kPadLeft:

@@ -21,8 +21,9 @@ extern int32_t highlightRow;
 extern char nameBuffer[kNameCapacity];
 extern int32_t nameLength;
 // The character the gamepad's d-pad has picked at the cursor, as an index into
-// kPadNameCharacters; -1 until the d-pad is used in this name entry.
+// kPadNameCharacters; kNoNameCandidate until the d-pad is used in this name entry.
 extern int32_t nameCandidate;
+constexpr int32_t kNoNameCandidate = -1;
 
 // What the d-pad steps through, in order, wrapping at both ends.
 constexpr const char kPadNameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";

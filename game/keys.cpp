@@ -7,6 +7,7 @@
 #include "game/attract_pages.h"
 #include "game/controls.h"
 #include "game/game.h"
+#include "game/options_page.h"
 #include "game/random.h"
 #include "game/tuning.h"
 
@@ -58,8 +59,8 @@ bool AttractKey(Game& game, int key, bool down) {
   }
   if (key == 'O') {
     game.optionsOpen = true;
-    game.optionsLine = 0;
-    game.optionsWait = 0;
+    game.optionsLine = kFirstOptionsLine;
+    game.optionsWait = kOptionsChoosing;
     return true;
   }
   return false;

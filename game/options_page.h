@@ -26,6 +26,7 @@ inline constexpr OptionsLine kOptionsLines[] = {
 };
 constexpr int32_t kOptionsLineCount =
     static_cast<int32_t>(sizeof kOptionsLines / sizeof kOptionsLines[0]);
+constexpr int32_t kFirstOptionsLine = 0;  // the page opens on the volume
 
 // What a control line is doing (Game::optionsWait).
 enum OptionsWait : int32_t {
