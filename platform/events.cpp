@@ -12,10 +12,13 @@ enum PrivateEvent : Sint32 {
   kPrivateQuit = 0,
   kPrivateToggle = 1,
   kPrivateVirtualKey = 2,
-  kPrivateEventCount = 3,
+  kPrivateFocusLost = 3,
+  kPrivateFocusGained = 4,
+  kPrivateEventCount = 5,
 };
 
 Uint32 privateEventType = 0;
+bool systemFocusHeard = true;
 // The modifiers of injected keys, as the keyboard would hold them.
 Uint16 injectedModifiers = KMOD_NONE;
 
@@ -63,10 +66,10 @@ bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent
       return true;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       out->kind = PlatformEventKind::FocusLost;
-      return true;
+      return systemFocusHeard;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       out->kind = PlatformEventKind::FocusGained;
-      return true;
+      return systemFocusHeard;
     default:
       out->kind = PlatformEventKind::Other;
       return true;
@@ -94,6 +97,12 @@ bool TranslatePrivateEvent(const SDL_UserEvent& in, PlatformEvent* out) {
     case kPrivateVirtualKey:
       out->key = static_cast<int>(reinterpret_cast<intptr_t>(in.data1));
       out->kind = in.data2 != nullptr ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp;
+      return true;
+    case kPrivateFocusLost:
+      out->kind = PlatformEventKind::FocusLost;
+      return true;
+    case kPrivateFocusGained:
+      out->kind = PlatformEventKind::FocusGained;
       return true;
     default:
       return false;
@@ -191,6 +200,11 @@ void InjectVirtualKeyEvent(void* window, int key, bool down) {
 }
 
 void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int height) {
+  if (kind == PlatformEventKind::FocusLost || kind == PlatformEventKind::FocusGained) {
+    bool lost = kind == PlatformEventKind::FocusLost;
+    PostPrivateEvent(window, lost ? kPrivateFocusLost : kPrivateFocusGained, 0, false);
+    return;
+  }
   SDL_Event event = {};
   event.type = SDL_WINDOWEVENT;
   event.window.windowID = WindowId(window);
@@ -203,12 +217,12 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
       event.window.data2 = height;
       break;
     case PlatformEventKind::CloseRequested: event.window.event = SDL_WINDOWEVENT_CLOSE; break;
-    case PlatformEventKind::FocusLost: event.window.event = SDL_WINDOWEVENT_FOCUS_LOST; break;
-    case PlatformEventKind::FocusGained: event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED; break;
     default: return;
   }
   SDL_PushEvent(&event);
 }
+
+void HearSystemFocus(bool heard) { systemFocusHeard = heard; }
 
 bool StartEventQueue() { return SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
 

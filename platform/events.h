@@ -45,7 +45,14 @@ void PostFullscreenToggleEvent(void* window);
 bool InjectKeyEvent(void* window, const char* platformKeyName, bool down);
 // A key event carrying a virtual-key code as it is, past the platform's key map.
 void InjectVirtualKeyEvent(void* window, int key, bool down);
+// Focus changes injected here always arrive, even while the system's are not heard.
 void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int height);
+
+// Whether the system's own focus changes reach the program (they do unless told
+// otherwise). A driver that plays a script, or a test whose display other programs
+// share, hears only the focus changes it injects, so that nothing outside it pauses the
+// game.
+void HearSystemFocus(bool heard);
 
 // The queue alone, without the video system: for tests that run with no display.
 bool StartEventQueue();

@@ -22,7 +22,10 @@ constexpr int kMostPumpTurns = 1000;
 
 class WindowTest : public ::testing::Test {
  protected:
+  // The virtual display is shared with the other tests' windows, which take its focus
+  // as they come and go: the game here hears only the focus changes a test injects.
   static void SetUpTestSuite() {
+    HearSystemFocus(false);
     SetManualClock(0, 1000);
     int exitCode = 0;
     started = StartUp(StartAnswer::Windowed, &exitCode);
@@ -30,6 +33,7 @@ class WindowTest : public ::testing::Test {
   static void TearDownTestSuite() {
     if (started) ShutDown();
     UseRealClock();
+    HearSystemFocus(true);
   }
   void SetUp() override {
     ASSERT_TRUE(started) << "no display: run under xvfb-run";

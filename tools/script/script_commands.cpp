@@ -465,8 +465,11 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
+// The script is the game's only input: the display's own focus changes are not heard,
+// `focus lost` and `focus gained` stand for them.
 bool StartScriptedGame(int* exitCode) {
   SetClock(0);
+  HearSystemFocus(false);
   KeepFilesInScratch();
   if (StartUp(StartAnswer::Windowed, exitCode)) return true;
   RemoveScratchFiles();
