@@ -60,12 +60,20 @@ press() {
   xdotool key --delay 60 "$@"
 }
 
-# Starts vorplen and answers the start-up question with a key (Escape or Return).
+# Starts vorplen and answers the start-up question with a key (Escape or Return). A game
+# whose question never shows is ended, so it cannot outlive the check (nor hold the
+# test's output open after it).
 start_game() {
   "$vorplen" &
   pid=$!
   local box
-  box=$(wait_for_window "Start FullScreen?") || { fail "no start-up question"; return 1; }
+  if ! box=$(wait_for_window "Start FullScreen?"); then
+    fail "no start-up question"
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+    return 1
+  fi
   press "$box" "$1"
 }
 
