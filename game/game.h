@@ -57,10 +57,6 @@ class Game {
   bool introPending = true;   // the first frame still has to play the intro
   bool showDebug = false;     // key F: the debug lines of the HUD
 
-  // ---- Settings
-  bool smoothMotion = true;   // `smooth motion`: the world is drawn between its last two
-                              // ticks; off, at the last tick's positions
-
   // ---- World and view, in world units unless named otherwise
   float cameraX = 0.0f, cameraY = 0.0f;  // the point at the centre of the view
   // The camera when the last tick began and when it ended: drawing blends between them

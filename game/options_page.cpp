@@ -29,7 +29,8 @@ void ChooseNext(Game& game, int32_t step) {
   game.optionsLine = line;
 }
 
-// Left and Right: the volume stops at its ends; the start-up answer goes round.
+// Left and Right: the volume stops at its ends; the start-up answer goes round; smooth
+// motion turns on or off.
 void ChangeValue(Game& game, int32_t step) {
   if (!ValidLine(game.optionsLine)) return;
   switch (kOptionsLines[game.optionsLine].kind) {
@@ -40,6 +41,11 @@ void ChangeValue(Game& game, int32_t step) {
     }
     case kStartInLine:
       game.settings.startIn = (game.settings.startIn + step + kStartInCount) % kStartInCount;
+      game.KeepSettings();
+      break;
+    case kSmoothMotionLine:
+      game.settings.smoothMotion =
+          game.settings.smoothMotion == kSmoothMotionOn ? kSmoothMotionOff : kSmoothMotionOn;
       game.KeepSettings();
       break;
     case kControlLine:

@@ -10,6 +10,7 @@ Settings DefaultSettings() {
   Settings settings{};
   settings.volume = kHighestVolume;
   settings.startIn = kStartInAsk;
+  settings.smoothMotion = kSmoothMotionOn;
   for (int32_t action = 0; action < kControlActionCount; ++action) {
     settings.bindings[action] = kControlRows[action].defaultKeys;
   }

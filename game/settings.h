@@ -37,14 +37,22 @@ struct KeyBinding {
   int32_t keys[kKeysPerAction];
 };
 
+// Smooth motion: the world drawn between its last two ticks, or (off) where the last
+// tick left it.
+constexpr int32_t kSmoothMotionOff = 0;
+constexpr int32_t kSmoothMotionOn = 1;
+constexpr int32_t kSmoothMotionCount = 2;
+constexpr const char* kSmoothMotionWords[kSmoothMotionCount] = {"off", "on"};
+
 struct Settings {
-  int32_t volume;   // the master volume step, kLowestVolume..kHighestVolume
-  int32_t startIn;  // one of the kStartIn values
+  int32_t volume;        // the master volume step, kLowestVolume..kHighestVolume
+  int32_t startIn;       // one of the kStartIn values
+  int32_t smoothMotion;  // kSmoothMotionOn or kSmoothMotionOff
   KeyBinding bindings[kControlActionCount];  // by ControlAction
 };
 
-// The settings of a first start: full volume, the question asked, the keys of the
-// key-help page.
+// The settings of a first start: full volume, the question asked, smooth motion, the
+// keys of the key-help page.
 Settings DefaultSettings();
 
 // The status message when the settings could not be kept on the disk.

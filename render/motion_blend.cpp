@@ -16,7 +16,7 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 }  // namespace
 
 float TickFraction(const Game& game) {
-  if (!game.smoothMotion) return 1.0f;
+  if (game.settings.smoothMotion != kSmoothMotionOn) return 1.0f;
   double sinceTickMs = (game.now - game.lastTickTime) * kMillisecondsPerSecond;
   double fraction = sinceTickMs / static_cast<double>(kTickMilliseconds);
   if (!(fraction > 0.0)) return 0.0f;

@@ -18,13 +18,13 @@ constexpr float kTitleTextSize = 0.5f;
 constexpr float kLineTextSize = 0.28f;
 constexpr float kHelpTextSize = 0.24f;
 constexpr float kTitleY = 190.0f;
-constexpr float kFirstLineY = 140.0f;
+constexpr float kFirstLineY = 145.0f;
 constexpr float kLineSpacing = 27.0f;
 constexpr float kNameColumnX = -290.0f;
 constexpr float kMarkerX = -320.0f;  // the chosen line's ">"
 constexpr float kValueColumnX = -100.0f;
 constexpr float kPadColumnX = 80.0f;
-constexpr float kFirstHelpY = -170.0f;
+constexpr float kFirstHelpY = -168.0f;
 constexpr float kHelpSpacing = 22.0f;
 constexpr int kValueCapacity = 64;
 constexpr int kHelpLineCount = 2;
@@ -57,6 +57,13 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
       int32_t startIn = game.settings.startIn;
       bool known = startIn >= 0 && startIn < kStartInCount;
       std::snprintf(text.value, sizeof text.value, "%s", known ? kStartInWords[startIn] : "?");
+      break;
+    }
+    case kSmoothMotionLine: {
+      text.name = "smooth motion";
+      bool on = game.settings.smoothMotion == kSmoothMotionOn;
+      std::snprintf(text.value, sizeof text.value, "%s",
+                    kSmoothMotionWords[on ? kSmoothMotionOn : kSmoothMotionOff]);
       break;
     }
     case kControlLine:

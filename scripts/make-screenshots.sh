@@ -34,11 +34,12 @@ assert score(scene[best]) > 0, "no frame shows a mixer with its beaters"
 shutil.copy(f"{work}/frames/{best:03d}.png", "docs/mixer.png")
 print(f"mixer scene: frame {best}")
 PY
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/vorplen-script >/dev/null <<SCRIPT
+SDL_AUDIODRIVER=dummy scripts/virtual-display.sh -s "-screen 0 1280x1024x24" build/vorplen-script >/dev/null <<SCRIPT
 seed 11
 frame
 advance 3.5
 key O press
+key DOWN press
 key DOWN press
 key DOWN press
 key DOWN press

@@ -31,6 +31,11 @@ struct SettingRow {
   int32_t action;            // Keys: the ControlAction whose keys these are
 };
 
+constexpr SettingWord kSmoothMotionSettingWords[kSmoothMotionCount] = {
+    {kSmoothMotionWords[kSmoothMotionOff], kSmoothMotionOff},
+    {kSmoothMotionWords[kSmoothMotionOn], kSmoothMotionOn},
+};
+
 constexpr SettingWord kStartInSettingWords[kStartInCount] = {
     {kStartInWords[kStartInAsk], kStartInAsk},
     {kStartInWords[kStartInFullScreen], kStartInFullScreen},
@@ -52,6 +57,8 @@ constexpr SettingRow KeysSetting(int32_t action) {
 constexpr SettingRow kSettingRows[] = {
     NumberSetting("volume", &Settings::volume, kLowestVolume, kHighestVolume),
     WordSetting("start in", &Settings::startIn, kStartInSettingWords, kStartInCount),
+    WordSetting("smooth motion", &Settings::smoothMotion, kSmoothMotionSettingWords,
+                kSmoothMotionCount),
     KeysSetting(kTurnLeft),
     KeysSetting(kTurnRight),
     KeysSetting(kThrust),

@@ -4,6 +4,7 @@
 //   vorplen settings 1
 //   volume = 7
 //   start in = ask
+//   smooth motion = on
 //   turn left = Left
 //   ...
 //   shield = Ctrl or Up

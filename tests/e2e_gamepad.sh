@@ -6,7 +6,7 @@
 #   e2e_gamepad.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 if [[ "${3:-}" != "--inner" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
+  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
 fi
 export SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The options page through vorplen-script, and what it keeps across a restart: O opens
 # it on the volume line; a digit sets the volume; the start-up answer goes to full
-# screen; Enter on "turn left" waits for a key and A is bound. Each state is a
+# screen; smooth motion goes off; Enter on "turn left" waits for a key and A is bound. Each state is a
 # screenshot with the chosen line in pink, the settings file holds every change, and a
 # second run of the game starts with them: A turns the ship and Left no longer does.
 #   e2e_options.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 if [[ "${3:-}" != "--inner" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
+  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 export SDL_AUDIODRIVER=dummy
@@ -28,6 +28,8 @@ key DOWN press
 key RIGHT press
 frame
 screenshot $work/start_in.png
+key DOWN press
+key RIGHT press
 key DOWN press
 key ENTER press
 frame
@@ -64,33 +66,39 @@ from screenshots import pink, pixels_on_line, row_text
 work = sys.argv[1]
 def dumps(name):
     return [json.loads(line) for line in open(os.path.join(work, name)) if line.startswith("{")]
+TURN_LEFT = 3  # the page's lines: volume, start in, smooth motion, turn left, ...
 def line_y(line):
-    return 140 - 27 * line  # the page's lines, in the 800-unit view
+    return 145 - 27 * line  # in the 800-unit view
 def chosen(shot, line):
     return pixels_on_line(os.path.join(work, shot), line_y(line), pink)
 def value(shot, line):
     return pixels_on_line(os.path.join(work, shot), line_y(line), row_text, -100, 80)
 
 # The chosen line is pink, the others are not.
-for shot, line in (("page.png", 0), ("start_in.png", 1), ("waiting.png", 2), ("bound.png", 2)):
+for shot, line in (("page.png", 0), ("start_in.png", 1), ("waiting.png", TURN_LEFT),
+                   ("bound.png", TURN_LEFT)):
     assert chosen(shot, line) > 20, f"{shot}: line {line} is not pink ({chosen(shot, line)})"
-    other = 3 if line != 3 else 4
+    other = 5
     assert chosen(shot, other) < 5, f"{shot}: line {other} is pink too ({chosen(shot, other)})"
 # The values change with them: "ask" to "full screen", "Left" to "press a key" to "A".
 assert value("start_in.png", 1) > value("page.png", 1) * 1.5, "the start-up answer did not change"
-assert value("waiting.png", 2) > value("page.png", 2) * 1.5, "turn left does not wait for a key"
-assert value("bound.png", 2) < value("page.png", 2), "turn left does not show A"
+assert value("waiting.png", TURN_LEFT) > value("page.png", TURN_LEFT) * 1.5, \
+    "turn left does not wait for a key"
+assert value("bound.png", TURN_LEFT) < value("page.png", TURN_LEFT), "turn left does not show A"
 
 (bound,) = dumps("first")
 assert bound["optionsOpen"] and bound["optionsWait"] == 0, bound["optionsWait"]
 assert bound["volume"] == 3 and bound["startIn"] == 1, (bound["volume"], bound["startIn"])
+assert bound["smoothMotion"] is False, "smooth motion is still on"
 assert bound["bindings"]["turn left"] == ["A"], bound["bindings"]
 settings = open(os.path.join(work, "config/vorplen/settings")).read().splitlines()
-for kept in ("volume = 3", "start in = full screen", "turn left = A", "turn right = Right"):
+for kept in ("volume = 3", "start in = full screen", "smooth motion = off", "turn left = A",
+             "turn right = Right"):
     assert kept in settings, f"'{kept}' is not in the settings file: {settings}"
 
 restarted, playing, after_left, after_a = dumps("second")
 assert restarted["volume"] == 3 and restarted["startIn"] == 1, "the settings did not come back"
+assert restarted["smoothMotion"] is False, "smooth motion did not stay off"
 assert restarted["bindings"] == bound["bindings"], restarted["bindings"]
 def ship(d):
     s = d["sprites"][d["player"]]
@@ -98,6 +106,6 @@ def ship(d):
     return s["heading"]
 assert ship(after_left) == ship(playing), "Left still turns the ship"
 assert ship(after_a) != ship(after_left), "A does not turn the ship"
-print(f"the page shows each state; kept: {', '.join(settings[1:4])}, ...; "
+print(f"the page shows each state; kept: {', '.join(settings[1:5])}, ...; "
       f"after a restart A turns the ship ({ship(after_left)} -> {ship(after_a)}) and Left does not")
 PY

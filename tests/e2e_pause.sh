@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Pause through vorplen-script: P in play pauses; 100 frames run no tick and move
 # nothing; the frame is dimmed with "Paused" and "P to resume"; P again gives exactly
-# one tick, on the first frame the tick schedule makes due. A lost focus pauses too, and
+# one tick, on the first frame the tick schedule makes due (a long frame before the
+# pause puts the schedule at its last tick, so 30 ms on is not due and 60 ms is). A lost focus pauses too, and
 # getting it back leaves the game paused.
 #   e2e_pause.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 if [[ "${3:-}" != "--inner" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
+  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 export SDL_AUDIODRIVER=dummy
@@ -21,6 +22,7 @@ key P press
 key SPACE down
 key RIGHT down
 ticks 90
+advance 0.2
 screenshot $work/playing.png
 key P press
 dump

@@ -32,7 +32,7 @@ TEST_F(MotionBlendTest, TheFractionIsThePartOfTheTickThatHasPassed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sinceTickMs << " ms, smooth " << c.smoothMotion);
     FrameAfterTick(c.sinceTickMs);
-    game->smoothMotion = c.smoothMotion;
+    game->settings.smoothMotion = c.smoothMotion ? kSmoothMotionOn : kSmoothMotionOff;
     EXPECT_FLOAT_EQ(TickFraction(*game), c.fraction);
   }
 }

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int32_t kVolumeRow = 0;
 constexpr int32_t kStartInRow = 1;
-constexpr int32_t kFirstControlRow = 2;  // turn left, then the controls in their order
+constexpr int32_t kSmoothMotionRow = 2;
+constexpr int32_t kFirstControlRow = 3;  // turn left, then the controls in their order
 
 class OptionsPageTest : public LogicTest {
  protected:
@@ -97,7 +98,12 @@ TEST_F(OptionsPageTest, LeftAndRightChangeTheVolumeAndTheStartUpAnswerAndKeepThe
   }
   Press(kKeyLeft);
   EXPECT_EQ(game->settings.startIn, kStartInAsk);
-  EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 5) << "each change kept at once";
+  Choose(kSmoothMotionRow);
+  Press(kKeyRight);
+  EXPECT_EQ(game->settings.smoothMotion, kSmoothMotionOff);
+  Press(kKeyLeft);
+  EXPECT_EQ(game->settings.smoothMotion, kSmoothMotionOn);
+  EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 7) << "each change kept at once";
 }
 
 // Enter waits for the next key: its own repeats bind nothing, a key no control may take

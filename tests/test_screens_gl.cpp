@@ -155,10 +155,10 @@ TEST_F(ScreensGlTest, TheOptionsPageTakesThePlaceOfTheAttractPage) {
   Frame page = Attract(2);
   EXPECT_EQ(CountAround(page, -60, 250, 16, Lit), 0) << "no enemy table behind it";
   EXPECT_EQ(CountInLine(page, footY, Lit), 0);
-  EXPECT_GT(CountInLine(page, 140.0f, Pink), 10) << "the volume line, chosen";
-  EXPECT_EQ(CountInLine(page, 140.0f - 27.0f, Pink), 0);
+  EXPECT_GT(CountInLine(page, 145.0f, Pink), 10) << "the volume line, chosen";
+  EXPECT_EQ(CountInLine(page, 145.0f - 27.0f, Pink), 0);
   game->optionsLine = 1;
-  EXPECT_GT(CountInLine(Attract(2), 140.0f - 27.0f, Pink), 10);
+  EXPECT_GT(CountInLine(Attract(2), 145.0f - 27.0f, Pink), 10);
 }
 
 // The paused frame: the world and the HUD dimmed, "Paused" and "P to resume" over them.

@@ -20,10 +20,11 @@ using namespace std::string_literals;
 namespace {
 
 const std::string kHeader = "vorplen settings 1\n";
-// The keys of the controls as a first start has them.
-const std::string kDefaultKeys =
-    "turn left = Left\nturn right = Right\nthrust = Shift\nfire = Space\n"
-    "shield = Ctrl or Up\nstop = Down\npause = P\n";
+// What follows the volume and the start-up answer in a first start's file: smooth
+// motion and the keys of the controls.
+const std::string kDefaultRest =
+    "smooth motion = on\nturn left = Left\nturn right = Right\nthrust = Shift\n"
+    "fire = Space\nshield = Ctrl or Up\nstop = Down\npause = P\n";
 const std::string kEnd = "end\n";
 
 SettingsReading Read(const std::string& text) {
@@ -47,9 +48,9 @@ Settings With(int32_t volume, int32_t startIn) {
 
 TEST(SettingsFile, WritesOneKeyALineAndReadsEveryValueBack) {
   EXPECT_EQ(Text(DefaultSettings()),
-            kHeader + "volume = 7\nstart in = ask\n" + kDefaultKeys + kEnd);
+            kHeader + "volume = 7\nstart in = ask\n" + kDefaultRest + kEnd);
   EXPECT_EQ(Text(With(0, kStartInFullScreen)),
-            kHeader + "volume = 0\nstart in = full screen\n" + kDefaultKeys + kEnd);
+            kHeader + "volume = 0\nstart in = full screen\n" + kDefaultRest + kEnd);
   for (int32_t volume = kLowestVolume; volume <= kHighestVolume; ++volume) {
     for (const SettingWord& mode : kStartInSettingWords) {
       SettingsReading reading = Read(Text(With(volume, mode.value)));
@@ -201,7 +202,7 @@ TEST_F(SettingsKeepingTest, AChangeIsSavedAndTheNextStartHasIt) {
   settings.volume = 2;
   ASSERT_EQ(SaveSettings(keeper, settings).outcome, KeepOutcome::Kept);
   EXPECT_EQ(PathMode(Folder()), 0700);
-  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 2\nstart in = ask\n" + kDefaultKeys + kEnd);
+  EXPECT_EQ(ReadWholeFile(File()), kHeader + "volume = 2\nstart in = ask\n" + kDefaultRest + kEnd);
 
   SettingsKeeper next;
   Settings restarted;
@@ -223,13 +224,13 @@ TEST_F(SettingsKeepingTest, TwoCopiesKeepEachOthersChanges) {
   ASSERT_EQ(SaveSettings(second, secondSettings).outcome, KeepOutcome::Kept);
   EXPECT_EQ(secondSettings.volume, 1) << "the first copy's change stays";
   EXPECT_EQ(ReadWholeFile(File()),
-            kHeader + "volume = 1\nstart in = window\n" + kDefaultKeys + kEnd);
+            kHeader + "volume = 1\nstart in = window\n" + kDefaultRest + kEnd);
 
   // The same setting changed by both: the later change wins.
   firstSettings.startIn = kStartInFullScreen;
   ASSERT_EQ(SaveSettings(first, firstSettings).outcome, KeepOutcome::Kept);
   EXPECT_EQ(ReadWholeFile(File()),
-            kHeader + "volume = 1\nstart in = full screen\n" + kDefaultKeys + kEnd);
+            kHeader + "volume = 1\nstart in = full screen\n" + kDefaultRest + kEnd);
 
   // Both copies put a key of their own on a control: each keeps its own, and when they
   // would share a key, the copy that saves last has its keys on every control.

@@ -51,7 +51,7 @@ class SmoothMotionGlTest : public RenderGlTest {
 
   // How far the cup is drawn to move from each frame to the next, in pixels.
   std::vector<float> FrameSteps(bool smoothMotion) {
-    game->smoothMotion = smoothMotion;
+    game->settings.smoothMotion = smoothMotion ? kSmoothMotionOn : kSmoothMotionOff;
     std::vector<float> steps;
     float last = 0.0f;
     for (int k = 0; k < kFrames; ++k) {

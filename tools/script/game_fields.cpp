@@ -279,6 +279,18 @@ bool SetStartIn(Game& game, const char* text, ScriptError& error) {
   return true;
 }
 
+// Smooth motion, a flag as scripts have always written it.
+void WriteSmoothMotion(JsonWriter& json, const Game& game) {
+  json.Flag(game.settings.smoothMotion == kSmoothMotionOn);
+}
+
+bool SetSmoothMotion(Game& game, const char* text, ScriptError& error) {
+  bool on = false;
+  if (!ReadValue(text, on, error)) return false;
+  game.settings.smoothMotion = on ? kSmoothMotionOn : kSmoothMotionOff;
+  return true;
+}
+
 // Each control's keys by name: {"turn left": ["Left"], ..., "shield": ["Ctrl", "Up"]}.
 void WriteBindings(JsonWriter& json, const Game& game) {
   json.BeginObject();
@@ -372,7 +384,7 @@ const GameField kGameFields[] = {
     GameMember<&Game::hudHalfWidth>("hudHalfWidth"),
     GameMember<&Game::hudHalfHeight>("hudHalfHeight"),
     GameMember<&Game::showDebug>("showDebug"),
-    GameMember<&Game::smoothMotion>("smoothMotion"),
+    {"smoothMotion", &WriteSmoothMotion, &SetSmoothMotion},
     GameMember<&Game::statusMessage>("statusMessage"),
     GameMember<&Game::centerMessage>("centerMessage"),
     BoundedGameMember<&Game::spriteSlotsUsed, 0, kPoolSize>("spriteSlotsUsed"),
