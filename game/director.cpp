@@ -8,6 +8,7 @@
 
 #include "effects/floating_texts.h"
 #include "game/game.h"
+#include "game/game_local.h"
 #include "game/random.h"
 #include "game/sounds.h"
 #include "sprites/motion.h"
@@ -87,6 +88,8 @@ bool ExtraShipDue(int32_t score, int32_t lastSeen) {
   return score / kPointsPerExtraShip != lastSeen / kPointsPerExtraShip;
 }
 
+}  // namespace
+
 // The bonus grows with the level; it saturates rather than overflowing.
 void NextLevel(Game& game) {
   if (game.level < std::numeric_limits<int32_t>::max()) game.level += 1;
@@ -112,8 +115,6 @@ void SpawnBigPickup(Game& game) {
   sprite->tickCounter = 0;
   game.pickupCount += 1;
 }
-
-}  // namespace
 
 void Game::SetupLevel() {
   int64_t cap = static_cast<int64_t>(level) + kDrifterCapBase;

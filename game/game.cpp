@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/game_local.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -70,11 +71,15 @@ double SecondsOf(int64_t milliseconds) {
   return static_cast<double>(milliseconds) / kMillisecondsPerSecond;
 }
 
+}  // namespace
+
 // The clock moves in whole milliseconds, so the interval is judged in milliseconds: a
 // frame exactly one tick after the last tick does not tick.
 bool TickDue(const Game& game) {
   return WholeMilliseconds(game.now) - WholeMilliseconds(game.lastTickTime) > kTickMilliseconds;
 }
+
+namespace {
 
 // Where a tick that runs now stands in the tick schedule. While the clock is within one
 // tick of the schedule, the tick takes the next place in it, so frames of any rate

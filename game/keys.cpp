@@ -7,6 +7,7 @@
 #include "game/attract_pages.h"
 #include "game/controls.h"
 #include "game/game.h"
+#include "game/game_local.h"
 #include "game/options_page.h"
 #include "game/random.h"
 #include "game/tuning.h"
@@ -43,6 +44,8 @@ bool PauseKey(Game& game, bool down) {
   if (!held) game.SetPaused(!game.paused);
   return true;
 }
+
+}  // namespace
 
 // N turns the page, P starts a game, O opens the options page (which then has the keys).
 bool AttractKey(Game& game, int key, bool down) {
@@ -103,11 +106,15 @@ bool PlayKey(Game& game, int key, bool down) {
   }
 }
 
+namespace {
+
 // Game over: the pause key alone.
 bool GameOverKey(Game& game, int key, bool down) {
   if (ControlOfKey(game.settings, key) == kPause) return PauseKey(game, down);
   return false;
 }
+
+}  // namespace
 
 // Presses that no mode handler took. The digits 0 to 7 set the volume, except in name
 // entry, where they type.
@@ -150,8 +157,6 @@ void GlobalKey(Game& game, int key) {
       break;
   }
 }
-
-}  // namespace
 
 bool Game::OnKey(int key, bool down) {
   bool taken = false;

@@ -29,6 +29,8 @@ GLubyte FadedByte(float value, float fade) {
 
 uint32_t ColorByte(uint32_t color, int shift) { return (color >> shift) & 0xFFu; }
 
+}  // namespace
+
 // One dot at the sprite's copy nearest the camera, in its class's radar colour dimmed
 // by the fade.
 void DrawRadarBlip(const Game& game, const Sprite& sprite) {
@@ -48,8 +50,6 @@ void DrawRadarBlip(const Game& game, const Sprite& sprite) {
   glEnd();
   glPopMatrix();
 }
-
-}  // namespace
 
 bool ShownOnRadar(const Game& game, const Sprite& sprite) {
   if (!sprite.active || sprite.spriteClass == nullptr) return false;

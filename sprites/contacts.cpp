@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/game_local.h"
 #include "game/keys.h"
 #include "game/sounds.h"
 #include "game/tuning.h"
@@ -39,6 +40,8 @@ void Hit(Sprite& target, bool byShot) {
   }
 }
 
+}  // namespace
+
 // A puff bursts into sparks, a star just goes; a target without a hit function
 // absorbs the shot.
 void ShotHits(Game& game, Sprite& shot, Sprite& target) {
@@ -61,8 +64,6 @@ bool TeapotTouches(Sprite& teapot, Sprite& other) {
   HitTeapot(teapot, false);
   return true;
 }
-
-}  // namespace
 
 // The lowest slot the shot touches takes the hit; slots spawned meanwhile are not
 // looked at.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "game/game_local.h"
 #include "game/random.h"
 #include "game/sounds.h"
 #include "game/tuning.h"
@@ -63,6 +64,8 @@ int32_t FragmentStartFrame(Sprite& fragment, const Sprite& parent) {
                                                            : parent.frame;
 }
 
+}  // namespace
+
 // One fragment flies off along the parent's heading turned by the offset, at a new
 // drifter speed, and counts as a drifter.
 void SpawnFragment(Game& game, Sprite& parent, int32_t classId, int32_t headingOffset) {
@@ -80,6 +83,8 @@ void SpawnFragment(Game& game, Sprite& parent, int32_t classId, int32_t headingO
   SetFrame(*fragment, frame);
   game.drifterCount += 1;
 }
+
+namespace {
 
 // The picture shatters, the fragments fly off, a shot earns the points, the parent
 // goes. Rammed by the shielded ship it still splits, for nothing.

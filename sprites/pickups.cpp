@@ -5,6 +5,7 @@
 
 #include "effects/floating_texts.h"
 #include "game/game.h"
+#include "game/game_local.h"
 #include "game/sounds.h"
 #include "game/tuning.h"
 #include "sprites/behaviours.h"
@@ -50,6 +51,8 @@ void CountDownLife(Sprite& sprite) {
   theGame->pickupCount -= 1;
 }
 
+}  // namespace
+
 // The ship takes what the pick-up's kind gives, and the pick-up goes.
 void CollectPickup(Game& game, Sprite& pickup) {
   int32_t kind = pickup.state;
@@ -66,8 +69,6 @@ void CollectPickup(Game& game, Sprite& pickup) {
   PlaySfx(SND_YummyConsume);
   game.pickupCount -= 1;
 }
-
-}  // namespace
 
 void MovePickup(Sprite& sprite) { CountDownLife(sprite); }
 

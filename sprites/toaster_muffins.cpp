@@ -4,6 +4,7 @@
 // together.
 
 #include "game/game.h"
+#include "game/game_local.h"
 #include "game/sounds.h"
 #include "game/tuning.h"
 #include "sprites/behaviours.h"
@@ -158,6 +159,8 @@ void RunHalfState(Sprite& half, Vec2 shipPosition) {
   }
 }
 
+}  // namespace
+
 // Two muffins shoot up out of the toaster at 8 units per tick.
 void PopMuffins(Game& game, Sprite& toaster) {
   for (const MuffinPop& pop : kMuffinPops) {
@@ -173,8 +176,6 @@ void PopMuffins(Game& game, Sprite& toaster) {
   }
   PlaySfx(SND_ToasterPop);
 }
-
-}  // namespace
 
 // Falls straight down at 16; counted for the director.
 void LaunchToaster(Sprite& sprite) {

@@ -112,4 +112,21 @@ TEST(ScriptRows, EveryOperationOfTheGameHasARow) {
   }
 }
 
+// The simulation's inner steps (game/game_local.h) keep the names scripts call them by.
+TEST(ScriptRows, EveryInnerStepOfTheSimulationHasARow) {
+  std::ifstream in(std::string(VORPLEN_SOURCE_DIR) + "/game/game_local.h");
+  std::set<std::string> rows;
+  for (int i = 0; i < kGameOperationCount; ++i) rows.insert(kGameOperations[i].name);
+  const std::regex declaration(R"(^\w[\w&* ]*\s(\w+)\(.*\);)");
+  int declared = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::smatch match;
+    if (!std::regex_search(line, match, declaration)) continue;
+    declared += 1;
+    EXPECT_EQ(rows.count(match[1]), 1u) << match[1] << " has no row in kGameOperations";
+  }
+  EXPECT_GE(declared, 11) << "the inner steps were not read";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/shell.h"
+#include "game/game_local.h"
 #include "render/graphics.h"
 #include "render/hud.h"
 #include "render/logo.h"
@@ -173,17 +174,23 @@ const GameOperation kGameOperations[] = {
     Op<&Game::AddScore>("AddScore"),
     Op<&Reshape>("Reshape"),
     Op<&SetGlReady>("SetGlReady"),
+    Op<&TickDue>("TickDue"),
     Op<&Game::RunPlayTick>("RunPlayTick"),
     // Keys
     Op<&Game::OnKey>("OnKey"),
+    Op<&AttractKey>("AttractKey"),
+    Op<&PlayKey>("PlayKey"),
+    Op<&GlobalKey>("GlobalKey"),
     Op<&RebuildBackgroundEffect>("RebuildBackgroundEffect"),
     // Levels, waves and game over
     Op<&Game::SetupLevel>("SetupLevel"),
+    Op<&NextLevel>("NextLevel"),
     Op<&Game::CheckScoreMilestones>("CheckScoreMilestones"),
     Op<&Game::RunDirector>("RunDirector"),
     Op<&Game::SpawnDrifter>("SpawnDrifter"),
     Op<&Game::SpawnAtRandom>("SpawnAtRandom"),
     Op<&Game::SpawnPickup>("SpawnPickup"),
+    Op<&SpawnBigPickup>("SpawnBigPickup"),
     Op<&Game::NextShip>("NextShip"),
     Op<&Game::EndGame>("EndGame"),
     // High scores
@@ -214,10 +221,15 @@ const GameOperation kGameOperations[] = {
     Op<&Game::FireShot>("FireShot"),
     Op<&Game::ScanShotContacts>("ScanShotContacts"),
     Op<&Game::ScanTeapotContacts>("ScanTeapotContacts"),
+    Op<&ShotHits>("ShotHits"),
+    Op<&TeapotTouches>("TeapotTouches"),
     Op<&Game::Explode>("Explode"),
     Op<&Game::AwardPoints>("AwardPoints"),
+    Op<&SpawnFragment>("SpawnFragment"),
     // Toaster, mixer, debris
+    Op<&PopMuffins>("PopMuffins"),
     Op<&SpawnBeater>("SpawnBeater"),
+    Op<&CollectPickup>("CollectPickup"),
     Op<&Game::SpawnDebris>("SpawnDebris"),
     Op<&Game::SpawnGongShake>("SpawnGongShake"),
     // Sparks and shatter
@@ -244,6 +256,7 @@ const GameOperation kGameOperations[] = {
     Op<&DrawPopups>("DrawPopups"),
     Op<&DrawHud>("DrawHud"),
     Op<&DrawRadar>("DrawRadar"),
+    Op<&DrawRadarBlip>("DrawRadarBlip"),
     Op<&Game::SetScoreDisplay>("SetScoreDisplay"),
     Op<&UpdateScoreDisplay>("UpdateScoreDisplay"),
     Op<&Game::CreateScoreDigits>("CreateScoreDigits"),
