@@ -11,77 +11,37 @@ if [[ "${2:-}" != "--inner" ]]; then
   exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$vorplen" --inner
 fi
 
-failures=0
-pid=
+source "$(dirname "$0")/support/window_checks.sh"
 work=$(mktemp -d)
 
 cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  kill_game
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# A dummy root property makes the frame-hint atom exist, so a window's frame can be
-# read back without a window manager (the display keeps it: -noreset).
-xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-window_named() {
-  xwininfo -root -tree 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }'
-}
+make_frame_hints_readable
 
 # Waits up to 60 s for a shown window titled Vorplen of this size; fails at once if the
 # start-up question shows meanwhile.
 wait_for_game_window() {
-  local size=$1 id info
+  local size=$1 id
   for _ in $(seq 300); do
     if [[ -n "$(window_named "Start FullScreen?")" ]]; then
       echo question
       return 1
     fi
     id=$(window_named Vorplen)
-    if [[ -n "$id" ]]; then
-      info=$(xwininfo -id "$id" 2>/dev/null)
-      if grep -q "IsViewable" <<<"$info" &&
-        [[ "$(awk '/-geometry/ { print $2 }' <<<"$info")" == "$size"* ]]; then
-        echo "$id"
-        return 0
-      fi
+    if [[ -n "$id" ]] && window_shown "$id" "$size"; then
+      echo "$id"
+      return 0
     fi
     sleep 0.2
   done
   return 1
 }
 
-placement() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
-}
-
-# Waits at most 60 s for the game to end; sets status to its exit status.
-wait_for_exit() {
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid"
-    wait "$pid" 2>/dev/null
-    status="still running"
-  else
-    wait "$pid"
-    status=$?
-  fi
-  pid=
-}
-
 quit_game() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
-  xdotool key --delay 60 Escape
+  press "$1" Escape
   wait_for_exit
 }
 

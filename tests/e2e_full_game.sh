@@ -5,13 +5,7 @@
 # (scripts/make-screenshots.sh).
 #   e2e_full_game.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
-if [[ "${3:-}" != "--inner" ]]; then
-  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
-fi
-here=$(cd "$(dirname "$0")" && pwd)
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/support/scripted_check.sh"
 
 python3 "$here/scenarios/full_game.py" >"$work/game.vps"
 "$2" "$work/game.vps" >"$work/out" 2>"$work/err" || { tail -20 "$work/err" >&2; exit 1; }

@@ -5,12 +5,7 @@
 # d-pad enters a name and Start engraves it; in the next game, unplugging pauses.
 #   e2e_gamepad.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
-if [[ "${3:-}" != "--inner" ]]; then
-  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
-fi
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/support/scripted_check.sh"
 
 coproc DRIVER { "$2" 2>"$work/err"; }
 say() { printf '%s\n' "$@" >&"${DRIVER[1]}"; }

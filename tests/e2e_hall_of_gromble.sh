@@ -6,13 +6,7 @@
 # `vorplen --scores` prints it; `vorplen --reset-scores` sets the file aside.
 #   e2e_hall_of_gromble.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
-if [[ "${3:-}" != "--inner" ]]; then
-  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
-fi
-here=$(cd "$(dirname "$0")" && pwd)
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/support/scripted_check.sh"
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 
 "$2" >"$work/first" 2>"$work/err" <<SCRIPT || { cat "$work/err" >&2; exit 1; }

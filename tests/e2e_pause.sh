@@ -6,13 +6,7 @@
 # getting it back leaves the game paused.
 #   e2e_pause.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
-if [[ "${3:-}" != "--inner" ]]; then
-  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
-fi
-here=$(cd "$(dirname "$0")" && pwd)
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/support/scripted_check.sh"
 
 "$2" >"$work/out" 2>"$work/err" <<SCRIPT || { cat "$work/err" >&2; exit 1; }
 seed 5

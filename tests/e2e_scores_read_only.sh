@@ -5,11 +5,7 @@
 # can be written again, the next name engraved saves every row, the first one too.
 #   e2e_scores_read_only.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
-if [[ "${3:-}" != "--inner" ]]; then
-  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" --inner
-fi
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
+source "$(dirname "$0")/support/scripted_check.sh"
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data
 folder=$work/data/vorplen

@@ -11,54 +11,9 @@ if [[ "${2:-}" != "--inner" ]]; then
 fi
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-failures=0
-pid=
-
-# The game must never outlive this display.
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
-}
-trap cleanup EXIT
-
-# With no window manager the frame hints are only written once their atom exists: a
-# dummy root property makes it (the display keeps it: -noreset), so a window's frame
-# can be read back.
-xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# The id of the first top-level window with this exact title, or nothing.
-window_named() {
-  xwininfo -root -tree 2>/dev/null | grep -F " \"$1\": " | awk '{ print $1; exit }'
-}
-
-# Waits up to 60 s for a shown window with this title (and, if given, this WxH size).
-wait_for_window() {
-  local title=$1 size=${2:-} id info geometry
-  for _ in $(seq 300); do
-    id=$(window_named "$title")
-    if [[ -n "$id" ]]; then
-      info=$(xwininfo -id "$id" 2>/dev/null)
-      geometry=$(awk '/-geometry/ { print $2 }' <<<"$info")
-      if grep -q "IsViewable" <<<"$info" && [[ -z "$size" || "$geometry" == "$size"* ]]; then
-        echo "$id"
-        return 0
-      fi
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-press() {
-  local id=$1
-  shift
-  xdotool windowfocus --sync "$id" 2>/dev/null
-  xdotool key --delay 60 "$@"
-}
+source "$(dirname "$0")/support/window_checks.sh"
+trap kill_game EXIT
+make_frame_hints_readable
 
 # Starts vorplen and answers the start-up question with a key (Escape or Return). A game
 # whose question never shows is ended, so it cannot outlive the check (nor hold the
@@ -75,29 +30,6 @@ start_game() {
     return 1
   fi
   press "$box" "$1"
-}
-
-# "x y width height" of a window's client area on the screen.
-placement() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
-}
-
-# Waits at most 60 s for the game to end and sets status to its exit status.
-wait_for_exit() {
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid"
-    wait "$pid" 2>/dev/null
-    status="still running"
-  else
-    wait "$pid"
-    status=$?
-  fi
-  pid=
 }
 
 expect_windowed() {
