@@ -24,6 +24,10 @@ namespace {
 // this many decoded bytes (the biggest sheet of the game is 2 MB).
 constexpr uint32_t kMaxTextureSidePx = 8192;
 constexpr uint64_t kMaxDecodedBytes = uint64_t{64} << 20;
+// The most memory libpng may take for one chunk other than the pixel data (text,
+// profiles, palettes): our images carry none above a few hundred bytes, and a chunk's
+// claimed length is never allocated beyond this.
+constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t{1} << 20;
 constexpr int kBitsPerChannel = 8;
 constexpr int kBitDepth8 = 8;
 constexpr int kBitDepth16 = 16;
@@ -197,6 +201,9 @@ bool DecodePngResource(const char* name, TextureEntry& entry) {
     return false;
   }
   png_set_user_limits(pngRead, kMaxTextureSidePx, kMaxTextureSidePx);
+  png_set_chunk_malloc_max(pngRead, kMaxChunkBytes);
+  // A damaged file is refused, however small libpng rates the damage.
+  png_set_benign_errors(pngRead, 0);
   return DecodePng(entry, reader);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -180,6 +181,42 @@ TEST_F(PngDecodeTest, ClaimedSizesBeyondTheBoundsFailBeforeAllocating) {
       EXPECT_EQ(Status(), c.status);
     }
   }
+}
+
+// The peak resident size of this process so far, in bytes, from /proc.
+size_t PeakResidentBytes() {
+  FILE* status = fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  size_t kilobytes = 0;
+  while (fgets(line, sizeof line, status) != nullptr) {
+    if (sscanf(line, "VmHWM: %zu kB", &kilobytes) == 1) break;
+  }
+  fclose(status);
+  return kilobytes * 1024;
+}
+
+// A tiny file whose text chunk claims nearly 2 GB: refused, and the memory is never
+// taken (the whole test process stays small, sanitizers and all).
+TEST_F(PngDecodeTest, HugeTextLengthIsRefusedWithoutAllocating) {
+  constexpr size_t kFileBytes = 126;
+  constexpr uint32_t kClaimedTextBytes = 0x7ffffff0;
+  constexpr size_t kMostResidentBytes = size_t{64} << 20;
+  std::vector<uint8_t> png = MakePng(kSmallRgba);
+  png.resize(FindChunk(png, "IHDR") + 25);  // the signature and the header only
+  const uint8_t text[] = {(kClaimedTextBytes >> 24) & 0xFF, (kClaimedTextBytes >> 16) & 0xFF,
+                          (kClaimedTextBytes >> 8) & 0xFF, kClaimedTextBytes & 0xFF,
+                          't', 'E', 'X', 't', 'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+  png.insert(png.end(), text, text + sizeof text);
+  while (png.size() < kFileBytes) png.push_back('x');
+  ASSERT_EQ(png.size(), kFileBytes);
+
+  EXPECT_FALSE(Decode(png));
+  EXPECT_TRUE(StatusIsPngError()) << Status();
+  EXPECT_EQ(entry.pixels, nullptr);
+  size_t peak = PeakResidentBytes();
+  EXPECT_GT(peak, 0u);
+  EXPECT_LT(peak, kMostResidentBytes);
 }
 
 TEST_F(PngDecodeTest, MissingResourceIsNamedOnTheStatusLine) {
