@@ -38,7 +38,7 @@ foreach(folder game sprites effects)
   check_folder(${folder} "${SIMULATION_FORBIDDEN}" "the simulation reaches outside only through its imports")
 endforeach()
 check_folder(storage "${STORAGE_FORBIDDEN}" "the kept files are plain files: no drawing, no platform, no shell")
-foreach(folder render assets app tools bench)
+foreach(folder render assets app tools bench fuzz)
   check_folder(${folder} "${OUTSIDE_PLATFORM_FORBIDDEN}" "only platform/ includes SDL")
 endforeach()
 

@@ -6,6 +6,7 @@
 #   install-deps.sh --bench    also building the benchmarks
 #   install-deps.sh --assets   also remaking the art and sound
 #   install-deps.sh --package  also making and checking the Debian package
+#   install-deps.sh --fuzz     also building and running the fuzz targets
 # Flags may be combined.
 set -euo pipefail
 
@@ -31,6 +32,8 @@ test_packages=(
   "${package_packages[@]}"
 )
 bench_packages=(libbenchmark-dev)
+# clang and its runtime libraries, which hold libFuzzer and clang's sanitizers.
+fuzz_packages=(clang-14 libclang-rt-14-dev)
 asset_packages=(libcairo2-dev libfreetype-dev libogg-dev libvorbis-dev fonts-comic-neue)
 
 for flag in "$@"; do
@@ -39,7 +42,8 @@ for flag in "$@"; do
     --bench) packages+=("${bench_packages[@]}") ;;
     --assets) packages+=("${asset_packages[@]}") ;;
     --package) packages+=("${package_packages[@]}") ;;
-    *) echo "install-deps.sh: unknown flag '$flag' (--tests, --bench, --assets, --package)" >&2
+    --fuzz) packages+=("${fuzz_packages[@]}") ;;
+    *) echo "install-deps.sh: unknown flag '$flag' (--tests, --bench, --assets, --package, --fuzz)" >&2
        exit 2 ;;
   esac
 done

@@ -91,16 +91,6 @@ bool ReadRepeats(const ScriptLine& line, int word, int64_t* count, ScriptError& 
   return ParseInteger(line.words[word], 0, kMostRepeats, count, error);
 }
 
-// The text after the first `skip` words following the command, spaces kept.
-const char* TextAfterWords(const ScriptLine& line, int skip) {
-  const char* text = line.afterFirstWord;
-  for (int i = 1; i <= skip && i < line.wordCount; ++i) {
-    text += strlen(line.words[i]);
-    while (*text == ' ' || *text == '\t') ++text;
-  }
-  return text;
-}
-
 // ---- Keys
 
 struct KeyNameRow {

@@ -57,6 +57,15 @@ bool SplitLine(const char* text, ScriptLine& line, ScriptError& error) {
   return true;
 }
 
+const char* TextAfterWords(const ScriptLine& line, int skip) {
+  const char* text = line.afterFirstWord;
+  for (int i = 1; i <= skip && i < line.wordCount; ++i) {
+    text += strlen(line.words[i]);
+    while (IsSpace(*text)) ++text;
+  }
+  return text;
+}
+
 bool ParseInteger(const char* text, int64_t lowest, int64_t highest, int64_t* value,
                   ScriptError& error) {
   errno = 0;

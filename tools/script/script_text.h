@@ -25,6 +25,8 @@ struct ScriptLine {
 
 // Splits text (a comment from '#' on is dropped); false when it has too many words.
 bool SplitLine(const char* text, ScriptLine& line, ScriptError& error);
+// The text after the first `skip` words following the command, spaces kept.
+const char* TextAfterWords(const ScriptLine& line, int skip);
 
 bool ParseInteger(const char* text, int64_t lowest, int64_t highest, int64_t* value,
                   ScriptError& error);
