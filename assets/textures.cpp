@@ -12,10 +12,12 @@
 #include "game/game.h"
 #include "platform/resources.h"
 
+// The clouds tile the world's 3 x 3 copies; every other image clamps at its edges.
 const TextureResource textureResources[kTextureCount] = {
-    {"PNG_LOGO", 0},      {"PNG_COMPANY", 0},      {"PNG_SPRITES32", 32}, {"PNG_SPRITES48", 48},
-    {"PNG_SPRITES64", 64}, {"PNG_TEAPOTS", 64},     {"PNG_SCORENUMBERS", 60},
-    {"PNG_RADAR", 0},     {"PNG_CLOUDS", 0},       {"PNG_COMIC52", 0},
+    {"PNG_LOGO", 0, false},       {"PNG_COMPANY", 0, false},      {"PNG_SPRITES32", 32, false},
+    {"PNG_SPRITES48", 48, false}, {"PNG_SPRITES64", 64, false},   {"PNG_TEAPOTS", 64, false},
+    {"PNG_SCORENUMBERS", 60, false}, {"PNG_RADAR", 0, false},     {"PNG_CLOUDS", 0, true},
+    {"PNG_COMIC52", 0, false},
 };
 
 namespace {
@@ -48,6 +50,47 @@ GLenum TextureFormatFor(int32_t bitsPerPixel) {
     if (row.bitsPerPixel == bitsPerPixel) return row.format;
   }
   return GL_RGBA;
+}
+
+constexpr int kRgbaBytes = 4;
+constexpr uint8_t kFullByte = 255;
+
+// One decoded pixel as the texture's format gives it to the blend: an alpha-only
+// image is white with that alpha, grey and alpha is grey, RGB is opaque.
+void ExpandToRgba(const uint8_t* in, int32_t bitsPerPixel, uint8_t* out) {
+  switch (bitsPerPixel) {
+    case 8:
+      out[0] = out[1] = out[2] = kFullByte, out[3] = in[0];
+      break;
+    case 16:
+      out[0] = out[1] = out[2] = in[0], out[3] = in[1];
+      break;
+    case 24:
+      out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = kFullByte;
+      break;
+    default:
+      std::memcpy(out, in, kRgbaBytes);
+      break;
+  }
+}
+
+// A sprite sheet keeps its pixels as RGBA for the shatter; false when the copy cannot
+// be made (the sheet then has none, and its sprites shatter into nothing).
+bool KeepSheetPixels(TextureEntry& entry) {
+  if (entry.bitsPerPixel == kRgbaBytes * kBitsPerChannel) {
+    entry.keptPixels = entry.pixels;
+    entry.pixels = nullptr;
+    return true;
+  }
+  size_t count = static_cast<size_t>(entry.width) * entry.height;
+  auto* rgba = static_cast<uint8_t*>(std::malloc(count * kRgbaBytes));
+  if (rgba == nullptr) return false;
+  size_t inBytes = static_cast<size_t>(entry.bitsPerPixel / kBitsPerChannel);
+  for (size_t i = 0; i < count; ++i) {
+    ExpandToRgba(entry.pixels + i * inBytes, entry.bitsPerPixel, rgba + i * kRgbaBytes);
+  }
+  entry.keptPixels = rgba;
+  return true;
 }
 
 // The input source of one decode: a cursor over a resource's bytes.
@@ -161,6 +204,7 @@ TextureEntry* LoadTextures() {
     const TextureResource& row = textureResources[i];
     if (row.name == nullptr) continue;
     textures[i].cellSize = row.cellSize;
+    textures[i].repeats = row.repeats;
     LoadPngTexture(textures[i], row.name);
   }
   return textures;
@@ -171,6 +215,7 @@ void ReleaseTextures(TextureEntry* textures) {
   for (int i = 0; i < kTextureCount; ++i) {
     GLuint name = textures[i].glName;
     glDeleteTextures(1, &name);
+    std::free(textures[i].keptPixels);
   }
   std::free(textures);
 }
@@ -216,8 +261,9 @@ bool UploadTexture(TextureEntry& entry) {
   glGenTextures(1, &name);
   entry.glName = name;
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  GLint wrap = entry.repeats ? GL_REPEAT : GL_CLAMP;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
@@ -230,6 +276,7 @@ bool UploadTexture(TextureEntry& entry) {
                static_cast<GLsizei>(entry.height), 0, format, GL_UNSIGNED_BYTE, entry.pixels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, savedAlignment);
 
+  if (entry.cellSize > 0) KeepSheetPixels(entry);
   std::free(entry.pixels);
   entry.pixels = nullptr;
   return true;

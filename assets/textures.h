@@ -9,6 +9,7 @@
 struct TextureResource {
   const char* name;  // resource name
   int32_t cellSize;  // sprite-sheet cell size in pixels, 0 if not a sheet
+  bool repeats;      // tiles across its edges (the clouds); every other image clamps
 };
 
 extern const TextureResource textureResources[kTextureCount];
@@ -20,6 +21,9 @@ struct TextureEntry {
   uint32_t height;
   uint32_t glName;       // 0 until the upload succeeds
   int32_t cellSize;
+  bool repeats;          // wraps by repeating, else clamps (the resource's choice)
+  uint8_t* keptPixels;   // sprite sheets: what was uploaded, as 8-bit RGBA rows top first,
+                         // for the shatter to sample; null for every other image
 };
 
 // A table of kTextureCount entries, each image decoded and uploaded into the current
@@ -31,7 +35,8 @@ void ReleaseTextures(TextureEntry* textures);
 // Decodes the named PNG resource into entry and uploads it; false (with the reason on
 // the status line) when it cannot.
 bool LoadPngTexture(TextureEntry& entry, const char* name);
-// Uploads entry's decoded pixels as a new texture and frees them.
+// Uploads entry's decoded pixels as a new texture; a sprite sheet keeps them (as RGBA,
+// in keptPixels), every other image frees them.
 bool UploadTexture(TextureEntry& entry);
 // Decodes the named PNG resource into entry's size, bits per pixel and pixels (rows
 // top first, 8 bits a channel, tightly packed), without GL. The caller frees pixels

@@ -29,26 +29,58 @@ GLubyte FadedByte(float value, float fade) {
 
 uint32_t ColorByte(uint32_t color, int shift) { return (color >> shift) & 0xFFu; }
 
+// One dot: colour bytes then the position, as GL takes interleaved C4UB_V2F.
+struct RadarDot {
+  GLubyte red, green, blue, alpha;
+  float x, y;
+};
+static_assert(sizeof(RadarDot) == 12, "GL reads the dots as tightly packed C4UB_V2F");
+
+// The dots of a frame, filled while it is drawn.
+RadarDot radarDots[kPoolSize];
+
+// The sprite's dot at its copy nearest the camera, in its class's radar colour dimmed
+// by the fade; false for a hidden or imageless sprite, which has none.
+bool MakeRadarDot(const Game& game, const Sprite& sprite, RadarDot* dot) {
+  if (!sprite.visible || sprite.spriteClass == nullptr || sprite.spriteClass->frameCount == 0) {
+    return false;
+  }
+  uint32_t color = sprite.spriteClass->radarColor;
+  float fade = game.fade;
+  *dot = {FadedByte(static_cast<float>(ColorByte(color, 16)), fade),
+          FadedByte(static_cast<float>(ColorByte(color, 8)), fade),
+          FadedByte(static_cast<float>(ColorByte(color, 0)), fade),
+          255,
+          NearestCopy(sprite.x, game.cameraX, game.worldHalfWidth, game.worldWidth),
+          NearestCopy(sprite.y, game.cameraY, game.worldHalfHeight, game.worldHeight)};
+  return true;
+}
+
+// Every dot in one draw.
+void DrawRadarDots(const Game& game) {
+  int32_t count = 0;
+  for (int32_t i = 0; i < game.spriteSlotsUsed && i < kPoolSize; ++i) {
+    const Sprite& sprite = game.sprites[i];
+    if (ShownOnRadar(game, sprite) && MakeRadarDot(game, sprite, &radarDots[count])) ++count;
+  }
+  if (count == 0) return;
+  glInterleavedArrays(GL_C4UB_V2F, 0, radarDots);
+  glDrawArrays(GL_POINTS, 0, count);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glDisableClientState(GL_COLOR_ARRAY);
+}
+
 }  // namespace
 
 // One dot at the sprite's copy nearest the camera, in its class's radar colour dimmed
 // by the fade.
 void DrawRadarBlip(const Game& game, const Sprite& sprite) {
-  if (!sprite.visible || sprite.spriteClass == nullptr || sprite.spriteClass->frameCount == 0) {
-    return;
-  }
-  uint32_t color = sprite.spriteClass->radarColor;
-  float fade = game.fade;
-  glPushMatrix();
-  glTranslatef(NearestCopy(sprite.x, game.cameraX, game.worldHalfWidth, game.worldWidth),
-               NearestCopy(sprite.y, game.cameraY, game.worldHalfHeight, game.worldHeight), 0.0f);
+  RadarDot dot;
+  if (!MakeRadarDot(game, sprite, &dot)) return;
   glBegin(GL_POINTS);
-  glColor3ub(FadedByte(static_cast<float>(ColorByte(color, 16)), fade),
-             FadedByte(static_cast<float>(ColorByte(color, 8)), fade),
-             FadedByte(static_cast<float>(ColorByte(color, 0)), fade));
-  glVertex2f(0.0f, 0.0f);
+  glColor3ub(dot.red, dot.green, dot.blue);
+  glVertex2f(dot.x, dot.y);
   glEnd();
-  glPopMatrix();
 }
 
 bool ShownOnRadar(const Game& game, const Sprite& sprite) {
@@ -71,9 +103,7 @@ void DrawRadar(const Game& game) {
   glEnable(GL_POINT_SMOOTH);
   glPointSize(kBlipSizePixels);
   float reach = kRadarReachInViewRadii * game.viewRadius;
-  for (int32_t i = 0; i < game.spriteSlotsUsed && i < kPoolSize; ++i) {
-    if (ShownOnRadar(game, game.sprites[i])) DrawRadarBlip(game, game.sprites[i]);
-  }
+  DrawRadarDots(game);
   glTranslatef(game.cameraX, game.cameraY, 0.0f);
 
   // The disc, laid faintly over the dots.

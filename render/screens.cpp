@@ -23,6 +23,7 @@
 #include "render/radar.h"
 #include "render/screen_colors.h"
 #include "render/spark_drawing.h"
+#include "render/sprite_pass.h"
 #include "render/sprite_drawing.h"
 #include "render/text.h"
 #include "render/view.h"
@@ -245,13 +246,15 @@ void DrawPausedOverlay(const Game& game) {
 
 // The sprites of the pages that show some: the enemy table's and the tagline's teapot.
 void DrawAttractSprites(const Game& game) {
+  BeginSpritePass(game);
   if (game.attractPage == kEnemyTablePage) {
     for (int32_t i = 0; i < kEnemyTableRows && i < game.spriteSlotsUsed; ++i) {
-      if (game.sprites[i].active) DrawSprite(game, game.sprites[i]);
+      if (game.sprites[i].active) QueueSprite(game, game.sprites[i]);
     }
   } else if (game.attractPage == kTaglinePage) {
-    DrawSprite(game, game.sprites[kAttractTeapotSlot]);
+    QueueSprite(game, game.sprites[kAttractTeapotSlot]);
   }
+  EndSpritePass(game);
 }
 
 // The page's colours; the first page's for a page out of range.
@@ -321,9 +324,11 @@ void DrawPlayFrame(Game& game) {
 
   OpenWorldView(game);
   DrawSparks(game);
+  BeginSpritePass(game);
   for (int32_t i = 0; i < game.spriteSlotsUsed && i < kPoolSize; ++i) {
-    if (game.sprites[i].active) DrawSprite(game, game.sprites[i]);
+    if (game.sprites[i].active) QueueSprite(game, game.sprites[i]);
   }
+  EndSpritePass(game);
   DrawPopups(game);
   EndView();
   glLoadIdentity();

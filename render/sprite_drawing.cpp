@@ -7,7 +7,7 @@
 
 #include "game/game.h"
 #include "render/graphics.h"
-#include "render/motion_blend.h"
+#include "render/sprite_pass.h"
 #include "sprites/motion.h"
 
 namespace {
@@ -69,15 +69,9 @@ void EmitQuad(const Sprite& s, float r, float g, float b, float a) {
 // One sprite in the world view, where smooth motion draws it (at the copy nearest the
 // camera), its alpha scaled by the global fade.
 void DrawSprite(const Game& game, const Sprite& sprite) {
-  if (!Drawable(sprite)) return;
-  glPushMatrix();
-  Vec2 drawn = DrawnSpritePosition(game, sprite);
-  glTranslatef(drawn.x, drawn.y, 0.0f);
-  glRotatef(sprite.angle, 0.0f, 0.0f, 1.0f);
-  BeginSpriteState(sprite);
-  float alpha = game.fade == 1.0f ? sprite.alpha : sprite.alpha * game.fade;
-  EmitQuad(sprite, sprite.red, sprite.green, sprite.blue, alpha);
-  EndSpriteState();
+  BeginSpritePass(game);
+  QueueSprite(game, sprite);
+  EndSpritePass(game);
 }
 
 // The sprite's square on the current origin, unrotated and in exactly its own colour:
@@ -116,9 +110,7 @@ void DrawClouds(const Game& game) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_TEXTURE_2D);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_CLOUDS));
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_CLOUDS));  // it repeats (assets/textures.cpp)
 
   float halfX = kCloudRepeat * game.worldHalfWidth;
   float halfY = kCloudRepeat * game.worldHalfHeight;
@@ -138,6 +130,4 @@ void DrawClouds(const Game& game) {
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
 }
