@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "render/graphics.h"
 #include "render/screens.h"
-#include "render/shatter_capture.h"
+#include "render/shatter_sampling.h"
 #include "platform/audio.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr GameImports kRealImports = {
     PlayBankSound,
     SetMasterVolume,
     LoadedSheetGeometry,
-    CaptureSpritePixels,
+    SampleSpritePixels,
     ScrollBackground,
     RebuildTheBackground,
     DrawAttract,

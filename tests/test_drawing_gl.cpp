@@ -12,9 +12,12 @@
 #include "assets/textures.h"
 #include "render/graphics.h"
 #include "render/screens.h"
+#include "render/motion_blend.h"
 #include "render/sprite_drawing.h"
+#include "render/sprite_pass.h"
 #include "render/text.h"
 #include "render/view.h"
+#include "game/random.h"
 #include "tests/render_gl_fixture.h"
 
 namespace {
@@ -114,6 +117,107 @@ TEST_F(DrawingGlTest, ASpriteShowsItsCellAtItsNearestCopyTurnedAndFaded) {
   }
 }
 
+// One sprite the plain way: its own matrix, state and quad, nothing culled.
+void DrawAlone(const Game& game, const Sprite& s) {
+  if (!s.visible || s.spriteClass->frameCount == 0) return;
+  glPushMatrix();
+  Vec2 drawn = DrawnSpritePosition(game, s);
+  glTranslatef(drawn.x, drawn.y, 0.0f);
+  glRotatef(s.angle, 0.0f, 0.0f, 1.0f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, SheetGlName(s.spriteClass->sheet));
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  float r = s.halfSize;
+  glBegin(GL_QUADS);
+  glColor4f(s.red, s.green, s.blue, s.alpha * game.fade);
+  glTexCoord2f(s.texU, s.texV + s.texVSpan);
+  glVertex2f(-r, -r);
+  glTexCoord2f(s.texU + s.texUSpan, s.texV + s.texVSpan);
+  glVertex2f(r, -r);
+  glTexCoord2f(s.texU + s.texUSpan, s.texV);
+  glVertex2f(r, r);
+  glTexCoord2f(s.texU, s.texV);
+  glVertex2f(-r, r);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glPopMatrix();
+}
+
+// A crowd of overlapping, half-transparent sprites of every sheet, many of them off the
+// window or across the world's seam: the batched pass, which drops what is out of view
+// and groups the sheets, shows what drawing each sprite alone in pool order shows. The
+// pass works out the corners itself where GL multiplied matrices, so an edge pixel may
+// differ by a level or two; a sprite dropped or drawn out of turn would differ by far
+// more, over whole patches.
+TEST_F(DrawingGlTest, TheBatchedPassShowsWhatDrawingEachSpriteAloneShows) {
+  const int32_t classes[] = {Cup, CaffeineMolecule, Saucer, Percolator, Face, Teapot, Mixer,
+                             Shield, ScoreDigit, PuffPickup, Explosion, Beater};
+  struct View {
+    float cameraX, cameraY, vw, roll, fade;
+  };
+  const View views[] = {{0, 0, 800, 0, 1}, {1880, -930, 1200, 30, 1}, {-1900, 940, 500, 200, 0.6f}};
+  for (const View& v : views) {
+    SCOPED_TRACE(testing::Message() << "camera " << v.cameraX << ", " << v.cameraY << " roll "
+                                    << v.roll);
+    game->ClearSprites();
+    game->cameraX = game->cameraXBeforeTick = game->cameraXAfterTick = v.cameraX;
+    game->cameraY = game->cameraYBeforeTick = game->cameraYAfterTick = v.cameraY;
+    game->vw = v.vw;
+    game->roll = v.roll;
+    game->fade = v.fade;
+    SeedRandom(5);
+    for (int i = 0; i < 400; ++i) {
+      int32_t classId = classes[i % std::size(classes)];
+      float x = v.cameraX + (RandomFraction() - 0.5f) * 2.0f * v.vw;
+      float y = v.cameraY + (RandomFraction() - 0.5f) * 1.5f * v.vw;
+      Sprite* s = game->SpawnSpriteWithoutLaunch(classId, x, y, 0, 0, 0);
+      ASSERT_NE(s, nullptr);
+      s->x = NearestCopy(s->x, 0.0f, game->worldHalfWidth, game->worldWidth);
+      s->y = NearestCopy(s->y, 0.0f, game->worldHalfHeight, game->worldHeight);
+      s->prevX = s->x, s->prevY = s->y;
+      SetFrame(*s, RandomScaled(s->spriteClass->frameCount - 1));
+      s->angle = RandomFraction() * 360.0f;
+      s->alpha = 0.4f + 0.6f * RandomFraction();
+      if (i % 7 == 0) s->halfSize *= 2.5f;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    BeginWorld();
+    for (int i = 0; i < game->spriteSlotsUsed; ++i) DrawAlone(*game, game->sprites[i]);
+    EndView();
+    Frame alone = Read();
+    glClear(GL_COLOR_BUFFER_BIT);
+    BeginWorld();
+    BeginSpritePass(*game);
+    for (int i = 0; i < game->spriteSlotsUsed; ++i) QueueSprite(*game, game->sprites[i]);
+    EndSpritePass(*game);
+    EndView();
+    Frame batched = Read();
+    int lit = 0, differing = 0, worst = 0;
+    for (size_t i = 0; i < alone.pixels().size(); i += 4) {
+      int d = 0;
+      for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(alone.pixels()[i + k] - batched.pixels()[i + k]));
+      lit += alone.pixels()[i] + alone.pixels()[i + 1] + alone.pixels()[i + 2] > 0 ? 1 : 0;
+      differing += d > 0 ? 1 : 0;
+      worst = std::max(worst, d);
+    }
+    EXPECT_GT(lit, kGlWindowWidth * kGlWindowHeight / 8) << "a crowd fills the window";
+    EXPECT_LE(worst, 2);
+    EXPECT_LT(differing * 100, lit) << "no more than the odd edge pixel differs";
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+  }
+  game->roll = 0;
+  game->fade = 1;
+  game->vw = 800;
+}
+
 TEST_F(DrawingGlTest, AHigherPoolSlotCoversALowerOne) {
   auto drawPair = [&](float firstShade, float secondShade) {
     game->ClearSprites();
@@ -133,7 +237,7 @@ TEST_F(DrawingGlTest, AHigherPoolSlotCoversALowerOne) {
 
 // With a plain white image in place of the clouds every pixel of the window gets the
 // backdrop's eighth of white, at the default zoom and the widest one, the camera
-// anywhere in the world. Afterwards the image clamps again.
+// anywhere in the world. Afterwards the image still repeats.
 TEST_F(DrawingGlTest, TheCloudsCoverTheWindowAtEveryZoom) {
   GLuint white = 0;
   glGenTextures(1, &white);
@@ -182,7 +286,7 @@ TEST_F(DrawingGlTest, TheCloudsCoverTheWindowAtEveryZoom) {
   GLint wrap = 0;
   glBindTexture(GL_TEXTURE_2D, clouds);
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
-  EXPECT_EQ(wrap, GL_CLAMP);
+  EXPECT_EQ(wrap, GL_REPEAT) << "the clouds' wrap mode is theirs for good, not switched a frame";
 }
 
 class TextGlTest : public DrawingGlTest {

@@ -11,6 +11,8 @@
 #include "effects/shatter.h"
 #include "effects/sparks.h"
 #include "render/graphics.h"
+#include "render/shatter_capture.h"
+#include "render/shatter_sampling.h"
 #include "render/spark_drawing.h"
 #include "render/view.h"
 #include "tests/render_gl_fixture.h"
@@ -31,16 +33,23 @@ class ShatterGlTest : public RenderGlTest {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
     realSheet = graphics.textures[PNG_SPRITES64].glName;
+    realKept = graphics.textures[PNG_SPRITES64].keptPixels;
+    whiteKept.assign(static_cast<size_t>(graphics.textures[PNG_SPRITES64].width) *
+                         graphics.textures[PNG_SPRITES64].height * 4,
+                     255);
     game->mode = GameMode::Play;
   }
   void TearDown() override {
-    if (game && graphics.textures != nullptr) graphics.textures[PNG_SPRITES64].glName = realSheet;
+    if (game && graphics.textures != nullptr) {
+      graphics.textures[PNG_SPRITES64].glName = realSheet;
+      graphics.textures[PNG_SPRITES64].keptPixels = realKept;
+    }
     if (whiteTexture != 0) glDeleteTextures(1, &whiteTexture);
     RenderGlTest::TearDown();
   }
   // A sprite of the 64-unit sheet drawn all white, at the given half-size.
   Sprite* WhiteSprite(float halfSize) {
-    graphics.textures[PNG_SPRITES64].glName = whiteTexture;
+    UseWhiteSheet();
     Sprite* s = game->SpawnSprite(Shield, 300.0f, -200.0f, 0.0f, 0.0f, 0);
     s->halfSize = halfSize;
     return s;
@@ -56,8 +65,16 @@ class ShatterGlTest : public RenderGlTest {
     return static_cast<int>(std::lround(2.0f * halfSize / spacing));
   }
 
+  // The 64-unit sheet all white, for drawing and for the shatter's sampling alike.
+  void UseWhiteSheet() {
+    graphics.textures[PNG_SPRITES64].glName = whiteTexture;
+    graphics.textures[PNG_SPRITES64].keptPixels = whiteKept.data();
+  }
+
   GLuint whiteTexture = 0;
   GLuint realSheet = 0;
+  uint8_t* realKept = nullptr;
+  std::vector<uint8_t> whiteKept;
 };
 
 TEST_F(ShatterGlTest, TheGridFollowsTheSpritesSizeOnTheHudScale) {
@@ -143,7 +160,7 @@ TEST_F(ShatterGlTest, BlackHiddenOrImagelessSpritesMakeNoBurst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game->ClearSprites();
-    graphics.textures[PNG_SPRITES64].glName = whiteTexture;
+    UseWhiteSheet();
     Sprite* sprite = game->SpawnSprite(c.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
     if (c.classId == Shield) sprite->halfSize = 32.0f;
     if (c.black) sprite->red = sprite->green = sprite->blue = 0.0f;
@@ -220,6 +237,70 @@ TEST_F(ShatterGlTest, SparksAreDrawnAsPointsAndTheStateIsRestored) {
     EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
     EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
   }
+}
+
+// The shatter samples the kept sheets on the CPU; drawn and read back through GL, the
+// same sprites give the same grid and, pixel by pixel, colours within one level a
+// channel: the driver filters, tints and blends in 8-bit fixed point where the CPU
+// works in floats, and rounds a hair differently. That one level also decides whether
+// a pixel a hair off black is lit, so a few edge pixels of a sprite may be a spark in
+// one and not the other. Real sheets, every sheet the sprites use, turned, tinted,
+// faded and resized, in a 4:3 window, a wider one and one smaller than the scratch
+// corner.
+TEST_F(ShatterGlTest, SampledPixelsMatchWhatGlDrawsWithinOneLevel) {
+  struct Look {
+    int32_t classId;
+    int32_t frame;
+    float angle;
+    float red, green, blue, alpha;
+    float sizeFactor;
+  };
+  const Look looks[] = {
+      {Cup, 0, 0, 1, 1, 1, 1, 1},           {CaffeineMolecule, 3, 33.7f, 1, 1, 1, 1, 1},
+      {Asterisk, 5, 90, 0.7f, 0.4f, 1, 0.6f, 1}, {Saucer, 7, 211, 1, 1, 1, 1, 0.77f},
+      {Percolator, 2, 14.3f, 1, 1, 1, 1, 1}, {SugarCube, 11, 301, 1, 0.5f, 0.5f, 1, 1},
+      {Croissant, 4, 45, 1, 1, 1, 0.35f, 1}, {Face, 0, 123.4f, 1, 1, 1, 1, 1.9f},
+      {Teapot, 37, 180, 1, 1, 1, 1, 1},      {Mixer, 60, 271, 1, 1, 1, 1, 1},
+      {Beater, 9, 5, 1, 1, 1, 1, 1},         {PuffPickup, 13, 0, 0.2f, 1, 0.3f, 1, 0.5f},
+      {Shield, 0, 77, 1, 1, 1, 0.5f, 1},     {MuffinUpper, 14, 359, 1, 1, 1, 1, 1},
+  };
+  struct Window {
+    int width, height;
+  };
+  const Window windows[] = {{640, 480}, {800, 480}, {400, 300}};
+  static uint8_t drawn[kShatterGridMax * kShatterGridMax * 4];
+  static uint8_t sampled[kShatterGridMax * kShatterGridMax * 4];
+  for (const Window& w : windows) {
+    Reshape(*game, w.width, w.height);
+    for (const Look& look : looks) {
+      SCOPED_TRACE(testing::Message() << "class " << look.classId << " in " << w.width << " x "
+                                      << w.height);
+      game->ClearSprites();
+      Sprite* s = game->SpawnSpriteWithoutLaunch(look.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+      ASSERT_NE(s, nullptr);
+      SetFrame(*s, look.frame);
+      s->angle = look.angle;
+      s->red = look.red, s->green = look.green, s->blue = look.blue, s->alpha = look.alpha;
+      s->halfSize *= look.sizeFactor;
+      std::fill(std::begin(drawn), std::end(drawn), 0);
+      int edge = CaptureSpritePixels(*game, *s, drawn);
+      ASSERT_GT(edge, 0);
+      ASSERT_EQ(SampleSpritePixels(*game, *s, sampled), edge);
+      int lit = 0, worst = 0;
+      for (int i = 0; i < edge * edge; ++i) {
+        const uint8_t* a = &drawn[i * 4];
+        const uint8_t* b = &sampled[i * 4];
+        for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
+        if (b[0] | b[1] | b[2]) {
+          ++lit;
+          ASSERT_EQ(b[3], a[3]) << "pixel " << i;
+        }
+      }
+      EXPECT_LE(worst, 1);
+      EXPECT_GT(lit, edge * edge / 8) << "the sprite's picture is there";
+    }
+  }
+  Reshape(*game, kGlWindowWidth, kGlWindowHeight);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,10 +99,21 @@ TEST_F(TexturesGlTest, EveryEmbeddedImageBecomesATextureOfItsSizeAndFormat) {
     EXPECT_EQ(TexLevel(GL_TEXTURE_WIDTH), static_cast<GLint>(row.width));
     EXPECT_EQ(TexLevel(GL_TEXTURE_HEIGHT), static_cast<GLint>(row.height));
     EXPECT_EQ(TexLevel(GL_TEXTURE_INTERNAL_FORMAT), row.format);
-    EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_S), GL_CLAMP);
-    EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_T), GL_CLAMP);
+    // The clouds tile the world; every other image clamps.
+    GLint wrap = row.id == PNG_CLOUDS ? GL_REPEAT : GL_CLAMP;
+    EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_S), wrap);
+    EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_T), wrap);
     EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
     EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+    // A sprite sheet keeps exactly what GL was given, for the shatter; no other image
+    // keeps anything.
+    ASSERT_EQ(entry.keptPixels != nullptr, entry.cellSize > 0);
+    if (entry.keptPixels != nullptr) {
+      std::vector<uint8_t> uploaded(static_cast<size_t>(row.width) * row.height * 4);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, uploaded.data());
+      EXPECT_EQ(std::memcmp(uploaded.data(), entry.keptPixels, uploaded.size()), 0);
+    }
   }
   ReleaseTextures(graphics.textures), graphics.textures = nullptr;
   EXPECT_EQ(graphics.textures, nullptr);
