@@ -51,48 +51,50 @@ Block ProjectedBlock(const Game& game, float halfSize, float c, float s) {
   return {static_cast<int>(x0), static_cast<int>(y0), edge, true};
 }
 
-// One texel as RGBA in 0..1; outside the image, the clamped edge's border: clear black.
-void Texel(const TextureEntry& sheet, int x, int y, float* out) {
+float Unit(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+
+// Rounded to the nearest level; values here are never negative.
+uint8_t ToByte(float value) { return static_cast<uint8_t>(Unit(value) * kByteScale + 0.5f); }
+
+// The four bytes of a texel; outside the image, the clamped edge's border: clear black.
+const uint8_t* TexelAt(const TextureEntry& sheet, int x, int y) {
+  static const uint8_t kBorder[4] = {0, 0, 0, 0};
   if (x < 0 || y < 0 || x >= static_cast<int>(sheet.width) || y >= static_cast<int>(sheet.height)) {
-    out[0] = out[1] = out[2] = out[3] = 0.0f;
-    return;
+    return kBorder;
   }
-  const uint8_t* p = &sheet.keptPixels[(static_cast<size_t>(y) * sheet.width + x) * 4];
-  for (int k = 0; k < 4; ++k) out[k] = static_cast<float>(p[k]) * kInverseByte;
+  return &sheet.keptPixels[(static_cast<size_t>(y) * sheet.width + x) * 4];
 }
 
 // The sheet at texture coordinate (u, v), filtered linearly between the four nearest
-// texels with the coordinate clamped to the image, as the sheets are uploaded. A sheet
-// that did not load is no texture at all: the square takes the sprite's colour alone.
-void SampleSheet(const TextureEntry* sheetOrNull, float u, float v, float* out) {
+// texels with the coordinate clamped to the image, as the sheets are uploaded, as RGBA
+// in 0..1. False, with nothing written, where all four texels are clear: the pixel
+// stays black. A sheet that did not load is no texture at all: the square takes the
+// sprite's colour alone.
+bool SampleSheet(const TextureEntry* sheetOrNull, float u, float v, float* out) {
   if (sheetOrNull == nullptr || sheetOrNull->keptPixels == nullptr) {
     out[0] = out[1] = out[2] = out[3] = 1.0f;
-    return;
+    return true;
   }
   const TextureEntry& sheet = *sheetOrNull;
-  u = std::fmin(std::fmax(u, 0.0f), 1.0f);
-  v = std::fmin(std::fmax(v, 0.0f), 1.0f);
-  float x = u * static_cast<float>(sheet.width) - 0.5f;
-  float y = v * static_cast<float>(sheet.height) - 0.5f;
-  float fx = std::floor(x), fy = std::floor(y);
-  int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  float ax = x - fx, ay = y - fy;
-  float t00[4], t10[4], t01[4], t11[4];
-  Texel(sheet, ix, iy, t00);
-  Texel(sheet, ix + 1, iy, t10);
-  Texel(sheet, ix, iy + 1, t01);
-  Texel(sheet, ix + 1, iy + 1, t11);
+  float x = Unit(u) * static_cast<float>(sheet.width) - 0.5f;
+  float y = Unit(v) * static_cast<float>(sheet.height) - 0.5f;
+  // x and y are at least -0.5, so truncating one above them floors them.
+  int ix = static_cast<int>(x + 1.0f) - 1;
+  int iy = static_cast<int>(y + 1.0f) - 1;
+  float ax = x - static_cast<float>(ix), ay = y - static_cast<float>(iy);
+  const uint8_t* t00 = TexelAt(sheet, ix, iy);
+  const uint8_t* t10 = TexelAt(sheet, ix + 1, iy);
+  const uint8_t* t01 = TexelAt(sheet, ix, iy + 1);
+  const uint8_t* t11 = TexelAt(sheet, ix + 1, iy + 1);
+  if ((t00[3] | t10[3] | t01[3] | t11[3]) == 0) return false;
   for (int k = 0; k < 4; ++k) {
-    float top = t00[k] + (t10[k] - t00[k]) * ax;
-    float bottom = t01[k] + (t11[k] - t01[k]) * ax;
-    out[k] = top + (bottom - top) * ay;
+    float a = static_cast<float>(t00[k]), b = static_cast<float>(t10[k]);
+    float c = static_cast<float>(t01[k]), d = static_cast<float>(t11[k]);
+    float top = a + (b - a) * ax;
+    float bottom = c + (d - c) * ax;
+    out[k] = (top + (bottom - top) * ay) * kInverseByte;
   }
-}
-
-float Unit(float value) { return std::fmin(std::fmax(value, 0.0f), 1.0f); }
-
-uint8_t ToByte(float value) {
-  return static_cast<uint8_t>(std::lround(Unit(value) * kByteScale));
+  return true;
 }
 
 }  // namespace
@@ -147,13 +149,18 @@ int32_t SampleSpritePixels(const Game& game, const Sprite& sprite, uint8_t* pixe
       float fx = (ox + h) * inverseEdge;
       float fy = (oy + h) * inverseEdge;
       float texel[4];
-      SampleSheet(sheet, sprite.texU + fx * sprite.texUSpan,
-                  sprite.texV + sprite.texVSpan - fy * sprite.texVSpan, texel);
-      float alpha = texel[3] * tint[3];
+      if (!SampleSheet(sheet, sprite.texU + fx * sprite.texUSpan,
+                       sprite.texV + sprite.texVSpan - fy * sprite.texVSpan, texel)) {
+        continue;
+      }
+      // As the driver blends over black: the tinted colour and its opacity each to
+      // a level first, then their product rounded to a level.
+      int alpha = ToByte(texel[3] * tint[3]);
       uint8_t* out = &pixels[(row * n + col) * kShatterBytesPerPixel];
-      out[0] = ToByte(texel[0] * tint[0] * alpha);
-      out[1] = ToByte(texel[1] * tint[1] * alpha);
-      out[2] = ToByte(texel[2] * tint[2] * alpha);
+      for (int k = 0; k < 3; ++k) {
+        int color = ToByte(texel[k] * tint[k]);
+        out[k] = static_cast<uint8_t>((color * alpha + 127) / 255);
+      }
     }
   }
   return n;

@@ -240,13 +240,10 @@ TEST_F(ShatterGlTest, SparksAreDrawnAsPointsAndTheStateIsRestored) {
 }
 
 // The shatter samples the kept sheets on the CPU; drawn and read back through GL, the
-// same sprites give the same grid and, pixel by pixel, colours within one level a
-// channel: the driver filters, tints and blends in 8-bit fixed point where the CPU
-// works in floats, and rounds a hair differently. That one level also decides whether
-// a pixel a hair off black is lit, so a few edge pixels of a sprite may be a spark in
-// one and not the other. Real sheets, every sheet the sprites use, turned, tinted,
-// faded and resized, in a 4:3 window, a wider one and one smaller than the scratch
-// corner.
+// same sprites give the same grid, the same pixels lit (so the same sparks), and colours
+// within one level a channel: the driver filters in fixed point where the CPU works in
+// floats. Real sheets, every sheet the sprites use, turned, tinted, faded and resized,
+// in a 4:3 window, a wider one and one smaller than the scratch corner.
 TEST_F(ShatterGlTest, SampledPixelsMatchWhatGlDrawsWithinOneLevel) {
   struct Look {
     int32_t classId;
@@ -291,7 +288,9 @@ TEST_F(ShatterGlTest, SampledPixelsMatchWhatGlDrawsWithinOneLevel) {
         const uint8_t* a = &drawn[i * 4];
         const uint8_t* b = &sampled[i * 4];
         for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
-        if (b[0] | b[1] | b[2]) {
+        bool sampledLit = (b[0] | b[1] | b[2]) != 0;
+        ASSERT_EQ(sampledLit, (a[0] | a[1] | a[2]) != 0) << "pixel " << i;
+        if (sampledLit) {
           ++lit;
           ASSERT_EQ(b[3], a[3]) << "pixel " << i;
         }
