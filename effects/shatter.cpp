@@ -4,6 +4,7 @@
 
 #include "effects/shatter.h"
 
+#include "effects/sparks.h"
 #include "game/game.h"
 
 uint8_t shatterPixels[kShatterGridMax * kShatterGridMax * kShatterBytesPerPixel];
@@ -19,6 +20,8 @@ bool Lit(const uint8_t* pixel) { return pixel[0] != 0 || pixel[1] != 0 || pixel[
 
 void Game::ShatterSprite(Sprite& sprite, int32_t lifeTicks, float pointSize) {
   if (sprite.spriteClass == nullptr || sprite.spriteClass->frameCount < 1) return;
+  // With every spark slot taken each spark would be dropped: there is nothing to make.
+  if (sparkCount >= kSparkCapacity) return;
   int n = imports->captureSprite(*this, sprite, shatterPixels);
   if (n < 1 || n > kShatterGridMax) return;
 
