@@ -1,6 +1,7 @@
-// The game's own frames on the real driver: five fixed scenes (the attract page, a calm
-// fight, a busy one, an extreme one, and a full pool spread over the whole world) drawn
-// in a 1272 x 960 window. Two uses:
+// The game's own frames on the real driver: six fixed scenes (the attract page, a calm
+// fight, a busy one, an extreme one, a full pool spread over the whole world, and that
+// pool seen whole and turned as the game-over view shows it) drawn in a 1272 x 960
+// window. Two uses:
 //   render_scenes --screens DIR         one PNG per scene, the same pixels every run
 //   render_scenes --time [ROUNDS] [FRAMES]
 //                                       ROUNDS interleaved rounds of FRAMES frames of each
@@ -50,14 +51,17 @@ struct SceneSpec {
   int sparks;
   int popups;
   float cameraX, cameraY;
+  float viewWidth, roll;  // the zoom and the turn of the view
 };
 
 constexpr SceneSpec kScenes[] = {
-    {"attract", true, 0, 0, 0, 0, 0, 0},
-    {"play50", false, 12, 38, 0, 0, 0, 0},
-    {"busy", false, 45, 105, 2200, 6, 300, -200},
-    {"extreme", false, 330, 670, 10000, 28, -500, 300},
-    {"spread", false, 0, 1000, 0, 0, 1000, 500},
+    {"attract", true, 0, 0, 0, 0, 0, 0, 800, 0},
+    {"play50", false, 12, 38, 0, 0, 0, 0, 800, 0},
+    {"busy", false, 45, 105, 2200, 6, 300, -200, 800, 0},
+    {"extreme", false, 330, 670, 10000, 28, -500, 300, 800, 0},
+    {"spread", false, 0, 1000, 0, 0, 1000, 500, 800, 0},
+    // The game-over view: the whole world at once, turned, every sprite in view.
+    {"zoomed", false, 0, 1000, 3000, 10, 200, -100, 3840, 35},
 };
 
 GameImports sceneImports;
@@ -100,8 +104,8 @@ void BuildScene(Game& game, const SceneSpec& scene) {
   SeedRandom(1234);
   game.introPending = false;
   game.fade = 1.0f;
-  game.roll = 0.0f;
-  game.vw = 800.0f;
+  game.roll = scene.roll;
+  game.vw = scene.viewWidth;
   game.UpdateViewExtents();
   game.now = 100.0;
   game.lastTickTime = 100.0 - 0.025;

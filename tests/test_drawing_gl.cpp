@@ -160,7 +160,10 @@ TEST_F(DrawingGlTest, TheBatchedPassShowsWhatDrawingEachSpriteAloneShows) {
   struct View {
     float cameraX, cameraY, vw, roll, fade;
   };
-  const View views[] = {{0, 0, 800, 0, 1}, {1880, -930, 1200, 30, 1}, {-1900, 940, 500, 200, 0.6f}};
+  const View views[] = {{0, 0, 800, 0, 1},
+                        {1880, -930, 1200, 30, 1},
+                        {-1900, 940, 500, 200, 0.6f},
+                        {300, -200, 3839, 1620, 0.3f}};  // the game-over view: the whole world
   for (const View& v : views) {
     SCOPED_TRACE(testing::Message() << "camera " << v.cameraX << ", " << v.cameraY << " roll "
                                     << v.roll);
@@ -205,7 +208,7 @@ TEST_F(DrawingGlTest, TheBatchedPassShowsWhatDrawingEachSpriteAloneShows) {
       differing += d > 0 ? 1 : 0;
       worst = std::max(worst, d);
     }
-    EXPECT_GT(lit, kGlWindowWidth * kGlWindowHeight / 8) << "a crowd fills the window";
+    EXPECT_GT(lit, kGlWindowWidth * kGlWindowHeight / 40) << "the crowd is there";
     EXPECT_LE(worst, 2);
     EXPECT_LT(differing * 100, lit) << "no more than the odd edge pixel differs";
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
