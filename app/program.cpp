@@ -1,5 +1,7 @@
 #include "app/shell.h"
 
+#include <cstdio>
+
 #include "app/kept_files.h"
 #include "app/real_imports.h"
 #include "assets/sound_bank.h"
@@ -14,7 +16,6 @@ namespace {
 
 constexpr int kColourBits = 32;
 constexpr int kExitNormal = 0;
-constexpr int kExitNoWindowClass = -1;
 
 AppInfo appInfo;
 GlWindow glWindow;
@@ -41,6 +42,11 @@ bool ChooseFullscreen(StartAnswer answer, int32_t startIn) {
 bool FullscreenForAnswer(YesNoAnswer reply) { return reply != YesNoAnswer::No; }
 
 bool StartUp(StartAnswer answer, int* exitCode) {
+  if (!DisplayReachable()) {
+    fprintf(stderr, "%s\n", kNoDisplay);
+    *exitCode = kExitNoDisplay;
+    return false;
+  }
   glWindow = GlWindow{};
   appInfo.instance = nullptr;
   appInfo.className = kClassName;
@@ -63,7 +69,7 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   LoadKeptScores(highScores);
   if (!RegisterWindowClass(&appInfo)) {
     ShowErrorBox("Error Registering Window Class!", "Error");
-    *exitCode = kExitNoWindowClass;
+    *exitCode = kExitNoVideo;
     return false;
   }
   running = 1;
@@ -118,10 +124,14 @@ int RunProgram(StartAnswer answer) {
   int exitCode = kExitNormal;
   if (!StartUp(answer, &exitCode)) return exitCode;
   while (running == 1) {
-    if (!OpenWindow()) break;
+    if (!OpenWindow()) {
+      exitCode = kExitNoWindow;
+      break;
+    }
     while (PumpTurn(true) != PumpStep::Ended) {
     }
     CloseWindow();
   }
-  return ShutDown();
+  int shutDownCode = ShutDown();
+  return exitCode != kExitNormal ? exitCode : shutDownCode;
 }

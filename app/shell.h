@@ -94,8 +94,15 @@ enum class StartAnswer {
 // The first window's mode for an answer to the start-up question: full screen unless
 // the answer is No, so a question that cannot be shown keeps full screen.
 bool FullscreenForAnswer(YesNoAnswer reply);
-// Creates the Game, reads the desktop, settles the question, runs InitOnce and
-// registers the window class. False when the program must end with *exitCode.
+// The exit codes of a game that could not run.
+constexpr int kExitNoDisplay = 3;  // no display a person can see (kNoDisplay printed)
+constexpr int kExitNoWindow = 4;   // the window or its GL context could not be made
+constexpr int kExitNoVideo = -1;   // the video system could not start (255)
+constexpr const char* kNoDisplay = "no display: set DISPLAY or WAYLAND_DISPLAY";
+
+// Refuses a machine with no display at once (kNoDisplay on stderr); then creates the
+// Game, reads the desktop, settles the question, runs InitOnce and registers the
+// window class. False when the program must end with *exitCode.
 bool StartUp(StartAnswer answer, int* exitCode);
 // One pass of the outer loop up to the pump: the window in the mode of
 // fullscreenRequest and the game's graphics. False when no window could be made
@@ -116,5 +123,6 @@ void CloseWindow();
 // Closes the sound library and the platform; returns the exit code.
 int ShutDown();
 // The whole program: start-up (the question settled by answer), windows with their
-// pumps, shutdown.
+// pumps, shutdown. Returns kExitNoWindow when a window (the first or a rebuilt one)
+// could not be made.
 int RunProgram(StartAnswer answer);

@@ -4,14 +4,26 @@
 
 #include <cstdio>
 
+#include "platform/video.h"
+
 namespace {
 
 constexpr int kButtonYes = 1;
 constexpr int kButtonNo = 0;
 
+bool boxesAllowed = true;
+
+bool BoxCanBeShown() { return boxesAllowed && DisplayReachable(); }
+
 }  // namespace
 
+void AllowMessageBoxes(bool allowed) { boxesAllowed = allowed; }
+
 YesNoAnswer AskYesNo(const char* text, const char* caption) {
+  if (!BoxCanBeShown()) {
+    fprintf(stderr, "%s: %s (no answer: no box can be shown)\n", caption, text);
+    return YesNoAnswer::Failed;
+  }
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kButtonYes, "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kButtonNo, "No"},
@@ -34,6 +46,7 @@ YesNoAnswer AskYesNo(const char* text, const char* caption) {
 
 void ShowErrorBox(const char* text, const char* caption) {
   fprintf(stderr, "%s: %s\n", caption, text);
+  if (!BoxCanBeShown()) return;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, nullptr) != 0) {
     fprintf(stderr, "(the message box could not be shown: %s)\n", SDL_GetError());
   }

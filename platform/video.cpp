@@ -2,11 +2,37 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
+namespace {
+
+// The video drivers that show nothing to anyone: SDL's offscreen one and its dummy
+// (with or without evdev input).
+const char* const kHeadlessDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool IsHeadlessDriver(const char* driver) {
+  for (const char* headless : kHeadlessDrivers) {
+    if (strcmp(driver, headless) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool StartVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_DisableScreenSaver();
   SDL_StopTextInput();
   return true;
+}
+
+bool DisplayReachable() {
+  bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+  if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool reachable = driver != nullptr && !IsHeadlessDriver(driver);
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return reachable;
 }
 
 void StopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

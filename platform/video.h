@@ -4,6 +4,10 @@
 // Starts the video system for the program's windows: true on success. The screen
 // saver and on-screen text input stay off while it runs.
 bool StartVideo();
+// Whether the video system reaches a display a person can see: false when it cannot
+// start, and for SDL's offscreen and dummy drivers, which draw nowhere. Starts the
+// video system for the look when it is not running, and leaves it as it was found.
+bool DisplayReachable();
 // Stops the video system; its windows must be gone.
 void StopVideo();
 // Ends every platform service still running; the last call of the program.

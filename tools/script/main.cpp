@@ -6,8 +6,9 @@
 //
 // One command per line, '#' begins a comment. Exit codes: 0 at the end of the script
 // or when the game ends (Esc), 2 for a line that cannot be read or done (its number
-// and the reason go to stderr), 3 when `check` fails, 1 when the window cannot be
-// made, 255 when the video system cannot start.
+// and the reason go to stderr), 3 when `check` fails, 1 when there is no display or
+// the window cannot be made, 255 when the video system cannot start. It never shows a
+// message box: nobody is there to answer one.
 
 #include <cstdio>
 #include <cstring>
@@ -16,11 +17,6 @@
 #include "tools/script/script_text.h"
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitNoWindow = 1;
-constexpr int kExitBadLine = 2;
-constexpr int kExitCheckFailed = 3;
 
 // Reads one line into buffer; false at the end of the input. A line too long for the
 // buffer is reported as such (and the rest of it skipped).
@@ -39,13 +35,13 @@ bool ReadLine(FILE* in, char (&buffer)[kScriptLineCapacity], bool* tooLong) {
 
 int ExitCodeFor(ScriptOutcome outcome) {
   switch (outcome) {
-    case ScriptOutcome::BadLine: return kExitBadLine;
-    case ScriptOutcome::CheckFailed: return kExitCheckFailed;
-    case ScriptOutcome::NoWindow: return kExitNoWindow;
+    case ScriptOutcome::BadLine: return kScriptExitBadLine;
+    case ScriptOutcome::CheckFailed: return kScriptExitCheckFailed;
+    case ScriptOutcome::NoWindow: return kScriptExitNoWindow;
     case ScriptOutcome::Continue:
     case ScriptOutcome::GameEnded: break;
   }
-  return kExitDone;
+  return kScriptExitDone;
 }
 
 int RunScript(FILE* in, const char* scriptName) {
@@ -74,7 +70,7 @@ int RunScript(FILE* in, const char* scriptName) {
     }
     return ExitCodeFor(outcome);
   }
-  return kExitDone;
+  return kScriptExitDone;
 }
 
 }  // namespace
@@ -82,15 +78,15 @@ int RunScript(FILE* in, const char* scriptName) {
 int main(int argc, char** argv) {
   if (argc > 2) {
     fprintf(stderr, "usage: %s [SCRIPT]\n", argv[0]);
-    return kExitBadLine;
+    return kScriptExitBadLine;
   }
   const char* scriptName = argc == 2 ? argv[1] : "<stdin>";
   FILE* in = argc == 2 ? fopen(argv[1], "r") : stdin;
   if (in == nullptr) {
     fprintf(stderr, "%s: cannot open %s\n", argv[0], argv[1]);
-    return kExitBadLine;
+    return kScriptExitBadLine;
   }
-  int exitCode = kExitDone;
+  int exitCode = kScriptExitDone;
   if (!StartScriptedGame(&exitCode)) return exitCode;
   exitCode = RunScript(in, scriptName);
   EndScriptedGame();

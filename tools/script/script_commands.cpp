@@ -10,6 +10,7 @@
 #include "game/keys.h"
 #include "game/random.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/gamepad.h"
 #include "platform/window.h"
@@ -460,8 +461,10 @@ constexpr Command kCommands[] = {
 bool StartScriptedGame(int* exitCode) {
   SetClock(0);
   HearSystemFocus(false);
+  AllowMessageBoxes(false);
   KeepFilesInScratch();
   if (StartUp(StartAnswer::Windowed, exitCode)) return true;
+  if (*exitCode == kExitNoDisplay) *exitCode = kScriptExitNoWindow;
   RemoveScratchFiles();
   return false;
 }

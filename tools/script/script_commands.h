@@ -3,6 +3,12 @@
 
 #include "tools/script/script_text.h"
 
+// The driver's exit codes.
+constexpr int kScriptExitDone = 0;
+constexpr int kScriptExitNoWindow = 1;  // no display, or the game's window cannot be made
+constexpr int kScriptExitBadLine = 2;
+constexpr int kScriptExitCheckFailed = 3;
+
 enum class ScriptOutcome {
   Continue,     // go on with the next line
   BadLine,      // the line cannot be read or done: stop with exit code 2
@@ -11,8 +17,8 @@ enum class ScriptOutcome {
   NoWindow,     // the game's window could not be made: exit code 1
 };
 
-// Starts the game as vorplen does, with the script's clock and no question asked.
-// False when the program must end with *exitCode.
+// Starts the game as vorplen does, with the script's clock, no question asked and no
+// message box ever shown. False when the program must end with *exitCode.
 bool StartScriptedGame(int* exitCode);
 // Does one line.
 ScriptOutcome RunScriptLine(const ScriptLine& line, ScriptError& error);

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Nobody waits for a person who is not there. On displays where no GL window can be
+# made (no GLX; an 8-bit screen) the script driver prints the error and exits 1 at once,
+# with no box, and vorplen shows its error box and exits with the no-window code once
+# it is answered. With no display at all, or only SDL's offscreen and dummy drivers,
+# both say so and exit at once.
+#   e2e_no_display.sh VORPLEN VORPLEN_SCRIPT
+set -uo pipefail
+
+vorplen=$1
+script_driver=$2
+display_script=$(dirname "$0")/../scripts/virtual-display.sh
+
+# Codes and texts of a game that cannot run.
+no_display_code=3
+no_window_code=4
+script_no_window_code=1
+no_display="no display: set DISPLAY or WAYLAND_DISPLAY"
+no_window="Error Creating OpenGL Window"
+# A program that should end at once is killed after this long.
+prompt_s=5
+
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs a command that must end by itself within prompt_s; sets status and err.
+run_promptly() {
+  timeout -s KILL "$prompt_s" "$@" </dev/null >/dev/null 2>"$work/err"
+  status=$?
+  err=$(cat "$work/err")
+}
+
+# The script driver on a display where no window can be made: exit 1, no box, the
+# error on stderr.
+check_script_without_gl() {
+  local where=$1
+  echo frame >"$work/script"
+  run_promptly "$script_driver" "$work/script"
+  [[ $status -eq $script_no_window_code ]] ||
+    fail "$where: vorplen-script exited $status, not $script_no_window_code (137: still running after ${prompt_s} s)"
+  grep -qF "$no_window" <<<"$err" || fail "$where: vorplen-script's stderr lacks the error: $err"
+}
+
+# vorplen on the same display: its error box is shown; answered, the game exits with
+# the no-window code.
+check_game_without_gl() {
+  local where=$1 box=
+  "$vorplen" --windowed </dev/null >/dev/null 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 150); do
+    box=$(xwininfo -root -tree 2>/dev/null | grep -F ' "Error": ' | awk '{ print $1; exit }')
+    [[ -n "$box" ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if [[ -n "$box" ]]; then
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key Return
+  else
+    fail "$where: vorplen showed no error box"
+  fi
+  for _ in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$where: vorplen still runs after its error box was answered"
+    kill -9 "$pid"
+  fi
+  wait "$pid"
+  status=$?
+  pid=
+  [[ $status -eq $no_window_code ]] || fail "$where: vorplen exited $status, not $no_window_code"
+  grep -qF "Error: $no_window" "$work/err" || fail "$where: vorplen's stderr lacks the error: $(cat "$work/err")"
+}
+
+# Both programs refuse a display that is not there.
+check_refused() {
+  local where=$1
+  shift
+  run_promptly env "$@" "$vorplen" --windowed
+  [[ $status -eq $no_display_code ]] ||
+    fail "$where: vorplen exited $status, not $no_display_code (137: still running after ${prompt_s} s)"
+  grep -qxF "$no_display" <<<"$err" || fail "$where: vorplen's stderr lacks '$no_display': $err"
+  echo frame >"$work/script"
+  run_promptly env "$@" "$script_driver" "$work/script"
+  [[ $status -eq $script_no_window_code ]] ||
+    fail "$where: vorplen-script exited $status, not $script_no_window_code"
+  grep -qxF "$no_display" <<<"$err" || fail "$where: vorplen-script's stderr lacks '$no_display': $err"
+}
+
+case "${3:-}" in
+  --inner)
+    where=$4
+    check_script_without_gl "$where"
+    check_game_without_gl "$where"
+    if [[ "$where" == "no GLX" ]]; then
+      check_refused "offscreen driver" SDL_VIDEODRIVER=offscreen
+      check_refused "dummy driver" SDL_VIDEODRIVER=dummy
+    fi
+    exit $((failures > 0))
+    ;;
+esac
+
+check_refused "no display" -u DISPLAY -u WAYLAND_DISPLAY
+"$display_script" -s "-screen 0 1280x1024x24 -extension GLX" \
+  bash "$0" "$vorplen" "$script_driver" --inner "no GLX" || failures=$((failures + 1))
+"$display_script" -s "-screen 0 640x480x8" \
+  bash "$0" "$vorplen" "$script_driver" --inner "8-bit screen" || failures=$((failures + 1))
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "no display: all checks passed"
