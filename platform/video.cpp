@@ -31,7 +31,7 @@ bool DisplayReachable() {
   if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   bool reachable = driver != nullptr && !IsHeadlessDriver(driver);
-  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (started && !reachable) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return reachable;
 }
 

@@ -6,7 +6,9 @@
 bool StartVideo();
 // Whether the video system reaches a display a person can see: false when it cannot
 // start, and for SDL's offscreen and dummy drivers, which draw nowhere. Starts the
-// video system for the look when it is not running, and leaves it as it was found.
+// video system for the look when it is not running; where a display is reached it
+// stays running until ShutDownPlatform, as SDL's X11 driver, once stopped, now and then
+// fails to start again in the same process and the offscreen driver stands in for it.
 bool DisplayReachable();
 // Stops the video system; its windows must be gone.
 void StopVideo();
