@@ -56,7 +56,7 @@ class RenderGlTest : public LogicTest {
   void SetUp() override {
     LogicTest::SetUp();
     context = SharedGlContext();
-    if (!context->ok()) GTEST_SKIP() << "no GL context (run under xvfb-run)";
+    SKIP_OR_FAIL_WITHOUT_GL(context->ok());
     game->imports = &RealImports();
     graphics.textures = nullptr;  // the real ones, decoded into this context
     InitGraphics(*game);

@@ -1,12 +1,14 @@
 // Sprite, cloud and text drawing on real pixels: a sprite lands where the world-to-
 // window mapping puts its nearest copy, shows its own cell of the sheet turned by its
 // angle with its alpha scaled by the fade; a higher pool slot covers a lower one; the
-// clouds cover the window at every zoom; a centred line straddles the middle.
+// clouds cover the window at every zoom; a centred line straddles the middle; an
+// oversized or odd text draws just the glyphs it should.
 
 #include <GL/gl.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "assets/textures.h"
@@ -26,7 +28,7 @@ class DrawingGlTest : public RenderGlTest {
  protected:
   void SetUp() override {
     RenderGlTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     DropStarfield();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -348,6 +350,52 @@ TEST_F(TextGlTest, ACentredLineStraddlesTheMiddle) {
   // Not exactly -1: the pen starts there.
   Box shifted = LitBox(DrawLine(-1.0001f, "AB"));
   EXPECT_NEAR(shifted.left, PixelX(-1.0001f + a.xOffset * kSize), 3);
+}
+
+// A text far beyond the print buffer is cut to the buffer, and DrawText, which has no
+// buffer, draws it whole; bytes without glyphs draw nothing through the format either;
+// a null format or text draws nothing at all.
+TEST_F(TextGlTest, PrintingOversizedAndOddTextsIsSafe) {
+  constexpr int kLongLength = 4000;
+  constexpr int kKept = kPrintBufferSize - 1;
+  std::string longText(kLongLength, 'W');
+  TextPrinter& printer = *graphics.textPrinter;
+  // Small enough that what the buffer keeps spans about half the window.
+  const float size = game->hudHalfWidth / (kKept * G('W').advance);
+  const float wWidth = G('W').advance * size;  // HUD units a W
+  const float left = -game->hudHalfWidth + 4.0f * wWidth;
+  auto draw = [&](auto how, float textSize) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    BeginHudView(*game);
+    printer.SetTextColor(1, 1, 1, 1);
+    printer.SetTextTopColor(1, 1, 1, 1);
+    printer.SetTextSize(textSize);
+    how();
+    printer.SetTextSize(0);
+    EndView();
+    return Read();
+  };
+  const int wPixels = PixelX(wWidth) - PixelX(0.0f) + 1;
+
+  Box kept = LitBox(draw([&] {
+    printer.PrintText(left, 0.0f, "%s%s", longText.c_str(), longText.c_str());
+  }, size));
+  EXPECT_NEAR(kept.left, PixelX(left), wPixels);
+  EXPECT_NEAR(kept.right, PixelX(left + kKept * wWidth), 2 * wPixels);
+
+  Box whole = LitBox(draw([&] { printer.DrawText(-1.0f, 0.0f, longText.c_str()); }, size));
+  EXPECT_EQ(whole.left, 0);
+  EXPECT_EQ(whole.right, kGlWindowWidth - 1);
+
+  Frame tail = draw([&] { printer.PrintText(-1.0f, 0.0f, "%s", " tail"); }, kSize);
+  Frame odd = draw([&] { printer.PrintText(-1.0f, 0.0f, "%s", "\x01\x02\xfe tail"); }, kSize);
+  EXPECT_EQ(odd.pixels(), tail.pixels());
+  EXPECT_GT(LitBox(odd).right - LitBox(odd).left, 4 * wPixels);
+
+  Frame blank = draw([] {}, kSize);
+  EXPECT_EQ(draw([&] { printer.PrintText(0.0f, 0.0f, nullptr); }, kSize).pixels(), blank.pixels());
+  EXPECT_EQ(draw([&] { printer.DrawText(-1.0f, 0.0f, nullptr); }, kSize).pixels(), blank.pixels());
+  EXPECT_EQ(LitBox(blank).right, -1);
 }
 
 TEST_F(TextGlTest, BytesWithoutGlyphsAreNeitherDrawnNorAdvanced) {

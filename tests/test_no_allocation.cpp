@@ -1,11 +1,17 @@
-// The frame and tick paths allocate nothing: every operator new during a few hundred
-// frames of attract and play is counted, and the count must stay at zero. The frames
-// run without a GL context (drawing calls are no-ops), so only the game's own code is
-// measured, not the driver's shader compiler.
+// The frame and tick paths allocate nothing: every operator new, malloc, calloc and
+// realloc made by the frames' own thread during a few hundred frames of attract and
+// play is counted, and the count must stay at zero. The frames run without a GL context
+// (drawing calls are no-ops), so only the game's own code is measured, not the
+// driver's shader compiler. The C allocators are interposed here, in the test's own
+// executable, and pass each call on to the next definition (the C library's, or the
+// sanitizer's in a sanitizer build).
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "assets/sound_bank.h"
@@ -14,19 +20,104 @@
 #include "game/random.h"
 #include "render/graphics.h"
 
+// The allocators run before the sanitizers have started (the sanitizer's own start-up
+// allocates), so they and their helpers are left uninstrumented.
+#define UNINSTRUMENTED __attribute__((no_sanitize("address", "undefined")))
+
 namespace {
-bool counting = false;
+
+// Only the thread running the frames counts: the sound system's own threads are not
+// the game's frames.
+thread_local bool counting = false;
 long allocations = 0;
+
+UNINSTRUMENTED void Count() {
+  if (counting) ++allocations;
+}
+
+using MallocFn = void* (*)(size_t);
+using CallocFn = void* (*)(size_t, size_t);
+using ReallocFn = void* (*)(void*, size_t);
+using FreeFn = void (*)(void*);
+MallocFn nextMalloc = nullptr;
+CallocFn nextCalloc = nullptr;
+ReallocFn nextRealloc = nullptr;
+FreeFn nextFree = nullptr;
+
+// Looking the next allocators up may itself allocate (dlsym's error state): those few
+// early blocks come from this arena and are never freed.
+constexpr size_t kArenaBytes = 16384;
+alignas(std::max_align_t) unsigned char arena[kArenaBytes];
+size_t arenaUsed = 0;
+bool resolving = false;
+
+UNINSTRUMENTED bool InArena(const void* p) {
+  auto* byte = static_cast<const unsigned char*>(p);
+  return byte >= arena && byte < arena + kArenaBytes;
+}
+
+UNINSTRUMENTED void* FromArena(size_t size) {
+  size_t rounded = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+  if (arenaUsed + rounded > kArenaBytes) std::abort();
+  void* p = arena + arenaUsed;
+  arenaUsed += rounded;
+  return p;  // zeroed: the arena is static and never reused
+}
+
+UNINSTRUMENTED bool ResolveAllocators() {
+  if (nextFree != nullptr) return true;
+  if (resolving) return false;
+  resolving = true;
+  nextMalloc = reinterpret_cast<MallocFn>(dlsym(RTLD_NEXT, "malloc"));
+  nextCalloc = reinterpret_cast<CallocFn>(dlsym(RTLD_NEXT, "calloc"));
+  nextRealloc = reinterpret_cast<ReallocFn>(dlsym(RTLD_NEXT, "realloc"));
+  nextFree = reinterpret_cast<FreeFn>(dlsym(RTLD_NEXT, "free"));
+  resolving = false;
+  if (nextMalloc == nullptr || nextCalloc == nullptr || nextRealloc == nullptr ||
+      nextFree == nullptr) {
+    std::abort();
+  }
+  return true;
+}
+
 }  // namespace
 
+extern "C" UNINSTRUMENTED void* malloc(size_t size) {
+  if (!ResolveAllocators()) return FromArena(size);
+  Count();
+  return nextMalloc(size);
+}
+
+extern "C" UNINSTRUMENTED void* calloc(size_t count, size_t size) {
+  if (!ResolveAllocators()) return FromArena(count * size);
+  Count();
+  return nextCalloc(count, size);
+}
+
+extern "C" UNINSTRUMENTED void* realloc(void* p, size_t size) {
+  if (InArena(p)) {
+    void* moved = malloc(size);
+    size_t kept = static_cast<size_t>(arena + kArenaBytes - static_cast<unsigned char*>(p));
+    if (moved != nullptr) std::memcpy(moved, p, size < kept ? size : kept);
+    return moved;
+  }
+  if (!ResolveAllocators()) return FromArena(size);
+  Count();
+  return nextRealloc(p, size);
+}
+
+extern "C" UNINSTRUMENTED void free(void* p) {
+  if (p == nullptr || InArena(p)) return;
+  if (ResolveAllocators()) nextFree(p);
+}
+
+// operator new goes through malloc, which counts it.
 void* operator new(std::size_t size) {
-  if (counting) ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (counting) ++allocations;
   return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
@@ -50,6 +141,42 @@ void RunFrames(Game& game, int frames, int& clockMs) {
     game.UpdateFrame();
     counting = false;
   }
+}
+
+// The count sees every way of allocating, each through its own call (called through
+// volatile pointers, so the compiler cannot drop a pair it sees freed at once).
+TEST(NoAllocation, EveryAllocatorIsCounted) {
+  void* (*volatile allocate)(size_t) = std::malloc;
+  void* (*volatile allocateZeroed)(size_t, size_t) = std::calloc;
+  void* (*volatile reallocate)(void*, size_t) = std::realloc;
+  void (*volatile release)(void*) = std::free;
+  struct Case {
+    const char* what;
+    void* (*make)(void* (*)(size_t), void* (*)(size_t, size_t), void* (*)(void*, size_t));
+  };
+  const Case cases[] = {
+      {"malloc", [](auto m, auto, auto) { return m(24); }},
+      {"calloc", [](auto, auto c, auto) { return c(3, 8); }},
+      {"realloc of nothing", [](auto, auto, auto r) { return r(nullptr, 24); }},
+      {"operator new", [](auto, auto, auto) { return static_cast<void*>(new char[24]); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    allocations = 0;
+    counting = true;
+    void* p = c.make(allocate, allocateZeroed, reallocate);
+    counting = false;
+    EXPECT_EQ(allocations, 1);
+    release(p);
+  }
+  void* p = allocate(8);
+  allocations = 0;
+  counting = true;
+  p = reallocate(p, 4096);
+  counting = false;
+  EXPECT_EQ(allocations, 1) << "realloc";
+  release(p);
+  allocations = 0;
 }
 
 TEST(NoAllocation, AttractAndPlayFramesAllocateNothing) {

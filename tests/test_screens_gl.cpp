@@ -34,7 +34,7 @@ class ScreensGlTest : public RenderGlTest {
  protected:
   void SetUp() override {
     RenderGlTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     game->now = 0.5f;
     game->ResetToAttract(0);
   }

@@ -20,7 +20,7 @@ class SmoothMotionGlTest : public RenderGlTest {
  protected:
   void SetUp() override {
     RenderGlTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     DropStarfield();
     game->introPending = false;
     game->ClearSprites();

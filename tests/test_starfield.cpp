@@ -23,7 +23,7 @@ class StarfieldTest : public LogicTest {
  protected:
   void SetUp() override {
     LogicTest::SetUp();
-    if (!SharedContext()->ok()) GTEST_SKIP() << "no GL context (run under xvfb-run)";
+    SKIP_OR_FAIL_WITHOUT_GL(SharedContext()->ok());
     Reshape(*game, kWindowWidth, kWindowHeight);
     field = std::make_unique<Starfield>(*game);
   }

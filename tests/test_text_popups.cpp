@@ -50,19 +50,6 @@ TEST_F(TextTest, SizeAndColoursAreSharedState) {
   a.SetTextColor(1, 1, 1, 1);
 }
 
-// Without a GL context the drawing calls do nothing; what is left to see is that a
-// text far beyond the print buffer, bytes without glyphs and a null format are all
-// taken safely (the sanitizers watch the buffers).
-TEST_F(TextTest, PrintingOversizedAndOddTextsIsSafe) {
-  TextPrinter printer;
-  std::string longText(4000, 'W');
-  printer.PrintText(10.0f, 10.0f, "%s%s", longText.c_str(), longText.c_str());
-  printer.PrintText(-1.0f, 0.0f, "%s", "\x01\x02\xfe tail");
-  printer.PrintText(0.0f, 0.0f, nullptr);
-  printer.DrawText(-1.0f, 0.0f, nullptr);
-  printer.DrawText(-1.0f, 0.0f, longText.c_str());
-}
-
 class PopupTest : public LogicTest {};
 
 TEST_F(PopupTest, StylesAndBoundedText) {

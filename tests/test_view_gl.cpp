@@ -24,7 +24,7 @@ class ViewGlTest : public LogicTest {
   void SetUp() override {
     LogicTest::SetUp();
     context = SharedContext();
-    if (!context->ok()) GTEST_SKIP() << "no GL context (run under xvfb-run)";
+    SKIP_OR_FAIL_WITHOUT_GL(context->ok());
     Reshape(*game, kWindowWidth, kWindowHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);

@@ -3,6 +3,14 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
+bool GlContextRequired() {
+  const char* required = std::getenv("VORPLEN_REQUIRE_GL");
+  return required != nullptr && std::strcmp(required, "1") == 0;
+}
+
 TestGlContext::TestGlContext(int width, int height) : width_(width), height_(height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);

@@ -1,23 +1,17 @@
 // Options for sanitizer builds (the test command builds everything with AddressSanitizer
-// and UndefinedBehaviorSanitizer): leak reports stop at the system's GL, X, D-Bus and
-// SDL libraries, whose process-long allocations are none of the game's.
+// and UndefinedBehaviorSanitizer). Leak reports pass over what a system library keeps
+// from its own start-up, and nothing more; every suppression that fires is listed at
+// exit, so a suppression that starts hiding more shows.
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=1"; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libGLX_mesa\n"
-         "leak:libGLdispatch\n"
-         "leak:libGLX.so\n"
-         "leak:libEGL\n"
-         "leak:libgallium\n"
-         "leak:swrast_dri\n"
-         "leak:libX11\n"
-         "leak:libxcb\n"
-         "leak:libdbus\n"
-         "leak:libSDL2\n"
-         "leak:libLLVM\n"
-         "leak:libglapi\n"
-         "leak:libfontconfig\n";
-}
+// D-Bus: starting SDL's video asks for the session bus; where none runs, libdbus tries
+// to launch one and keeps the buffer it read the failure into, 1032 bytes, whether or
+// not SDL is shut down. libdbus is built without frame pointers and ships no symbols
+// for its internals, so the leak's stack stops at one unnamed frame inside it: there is
+// no function to name, and the library's exact file name, which matches no other
+// library, is the narrowest rule that holds. The GL drivers are kept loaded (see
+// platform/window.cpp), so their start-up leaves nothing to suppress.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so.3\n"; }
