@@ -31,6 +31,18 @@ void AskForVersion(CommandLine& line, const char*) {
 }
 void AskForScores(CommandLine& line, const char*) { AskFor(line, CommandLineVerdict::ShowScores); }
 void AskForReset(CommandLine& line, const char*) { AskFor(line, CommandLineVerdict::ResetScores); }
+void RecordInto(CommandLine& line, const char* path) { line.recordPath = path; }
+void AskForDemo(CommandLine& line, CommandLineVerdict verdict, const char* demo) {
+  if (line.verdict != CommandLineVerdict::Play) return;
+  line.verdict = verdict;
+  line.demo = demo;
+}
+void ShowDemo(CommandLine& line, const char* demo) {
+  AskForDemo(line, CommandLineVerdict::PlayDemo, demo);
+}
+void TimeDemo(CommandLine& line, const char* demo) {
+  AskForDemo(line, CommandLineVerdict::TimeDemo, demo);
+}
 
 // One option of the command line. An option that takes an argument names it in
 // `argument` (shown in the usage as "--name ARGUMENT"); null means it takes none.
@@ -51,6 +63,9 @@ constexpr OptionRow kOptionRows[] = {
   {"version",      nullptr,  "show the version and exit",                  AskForVersion},
   {"scores",       nullptr,  "print the Hall of Gromble and exit",         AskForScores},
   {"reset-scores", nullptr,  "set the Hall of Gromble aside and exit",     AskForReset},
+  {"record",       "FILE",   "play, and record the game in FILE",          RecordInto},
+  {"playdemo",     "DEMO",   "show a demo (calm, busy or a FILE) and exit", ShowDemo},
+  {"timedemo",     "DEMO",   "run a demo flat out, print its speed, exit", TimeDemo},
 };
 // clang-format on
 constexpr int kOptionCount = static_cast<int>(std::size(kOptionRows));
@@ -121,7 +136,11 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     }
     row->apply(line, optarg);
   }
-  if (optind < argc) Complain(line, "unexpected argument '%s'", argv[optind]);
+  if (optind < argc) {
+    Complain(line, "unexpected argument '%s'", argv[optind]);
+  } else if (line.recordPath != nullptr && line.demo != nullptr) {
+    Complain(line, "option '%s' records a game of its own, not a demo", "--record");
+  }
   return line;
 }
 
@@ -141,7 +160,9 @@ void WriteUsage(FILE* out) {
   }
   fprintf(out,
           "\nWith neither --fullscreen nor --windowed the game asks at start. While it\n"
-          "runs, F1 switches between full screen and a window, and Esc quits.\n");
+          "runs, F1 switches between full screen and a window, and Esc quits.\n"
+          "A recording is a vorplen-script script: --playdemo and --timedemo play it\n"
+          "back, as they play the game's own demos, calm and busy.\n");
 }
 
 void WriteVersion(FILE* out) { fprintf(out, "vorplen %s\n", kVorplenVersion); }

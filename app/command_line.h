@@ -13,6 +13,8 @@ enum class CommandLineVerdict {
   ShowVersion,  // print the version line on standard output and exit
   ShowScores,   // print the Hall of Gromble on standard output and exit
   ResetScores,  // move the Hall of Gromble's file aside and exit
+  PlayDemo,     // show a demo at its own pace and exit
+  TimeDemo,     // run a demo as fast as it draws, print its timing and exit
   Misuse,       // print the complaint and the usage on standard error and exit
 };
 
@@ -25,10 +27,14 @@ constexpr int kComplaintSize = 160;
 
 // Everything the options set, starting from the game's defaults.
 struct CommandLine {
-  CommandLineVerdict verdict;      // the first of --help, --version, --scores and
-                                   // --reset-scores wins; misuse beats them all
+  CommandLineVerdict verdict;      // the first of --help, --version, --scores,
+                                   // --reset-scores, --playdemo and --timedemo wins;
+                                   // misuse beats them all
   StartAnswer startAnswer;         // Ask, or the last of --fullscreen and --windowed
   bool soundDevice;                // false with --no-sound: no sound device is opened
+  const char* recordPath;          // --record FILE (the last given): the game is recorded
+                                   // there; null for none
+  const char* demo;                // with PlayDemo and TimeDemo: the demo's name or path
   char complaint[kComplaintSize];  // with Misuse: what was wrong, one line; else empty
 };
 

@@ -2,10 +2,13 @@
 
 #include "app/command_line.h"
 #include "app/shell.h"
+#include "game/game.h"
 #include "assets/sound_bank.h"
 #include "game/high_scores.h"
 #include "storage/score_commands.h"
 #include "storage/score_keeper.h"
+#include "tools/script/demos.h"
+#include "tools/script/recorder.h"
 
 namespace {
 
@@ -17,6 +20,23 @@ int AnsweredExitCode() {
 // The scores commands answer like the help: a code of their own, or 1 when what they
 // printed could not be written out.
 int ScoresExitCode(int code) { return code != kExitAnswered ? code : AnsweredExitCode(); }
+
+// The recording begins once start-up has settled the seed, the answer and the settings.
+void BeginTheRecording() { BeginRecording(*theGlWindow->game, fullscreenRequest == 1); }
+
+// A game played as usual and recorded: the file is made before the game starts (a path
+// that cannot be written ends the program at once) and finished when it ends.
+int PlayRecorded(const CommandLine& line) {
+  char complaint[kRecordingComplaintSize];
+  if (!OpenRecording(line.recordPath, complaint)) {
+    fprintf(stderr, "vorplen: %s\n", complaint);
+    return kExitUnwritten;
+  }
+  int exitCode = RunProgram(line.startAnswer, BeginTheRecording);
+  if (FinishRecording(complaint)) return exitCode;
+  fprintf(stderr, "vorplen: %s\n", complaint);
+  return exitCode == 0 ? kExitUnwritten : exitCode;
+}
 
 }  // namespace
 
@@ -34,6 +54,12 @@ int main(int argc, char** argv) {
       return ScoresExitCode(PrintHallOfGromble(ScoresPlace(), highScores, stdout, stderr));
     case CommandLineVerdict::ResetScores:
       return ScoresExitCode(ResetHallOfGromble(ScoresPlace(), stdout, stderr));
+    case CommandLineVerdict::PlayDemo:
+    case CommandLineVerdict::TimeDemo:
+      AllowSoundDevice(line.soundDevice);
+      return RunDemo(line.demo, line.verdict == CommandLineVerdict::TimeDemo
+                                    ? ScriptUse::TimedDemo
+                                    : ScriptUse::ShownDemo);
     case CommandLineVerdict::Misuse:
       fprintf(stderr, "vorplen: %s\n", line.complaint);
       WriteUsage(stderr);
@@ -42,5 +68,6 @@ int main(int argc, char** argv) {
       break;
   }
   AllowSoundDevice(line.soundDevice);
+  if (line.recordPath != nullptr) return PlayRecorded(line);
   return RunProgram(line.startAnswer);
 }

@@ -120,9 +120,10 @@ int ShutDown() {
   return kExitNormal;
 }
 
-int RunProgram(StartAnswer answer) {
+int RunProgram(StartAnswer answer, void (*started)()) {
   int exitCode = kExitNormal;
   if (!StartUp(answer, &exitCode)) return exitCode;
+  if (started != nullptr) started();
   while (running == 1) {
     if (!OpenWindow()) {
       exitCode = kExitNoWindow;

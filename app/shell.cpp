@@ -9,6 +9,8 @@ GlWindow* theGlWindow = nullptr;
 AppInfo* theAppInfo = nullptr;
 int32_t running = 0;
 int32_t fullscreenRequest = 0;
+int32_t vsyncRequest = 1;
+const ShellWatch* shellWatch = nullptr;
 
 bool clockStarted = false;
 int64_t clockFrequency = 1;
@@ -76,8 +78,10 @@ void RunFrame() {
   Game& game = *theGlWindow->game;
   if (theGlWindow->glReady != 1) return;
   UpdateClock();
+  if (shellWatch != nullptr && shellWatch->frameBegan != nullptr) shellWatch->frameBegan(game);
   game.UpdateFrame();
   SwapWindowBuffers(theGlWindow->deviceContext);
+  if (shellWatch != nullptr && shellWatch->frameEnded != nullptr) shellWatch->frameEnded(game);
   PaceFrame(*theGlWindow);
 }
 

@@ -33,6 +33,21 @@ extern GlWindow* theGlWindow;
 extern AppInfo* theAppInfo;
 extern int32_t running;
 extern int32_t fullscreenRequest;
+// 1 (the default): windows ask the buffer swap to wait for the display; 0: they ask it
+// not to, and frames come as fast as they draw (a timedemo).
+extern int32_t vsyncRequest;
+
+// ---- Watching the shell: a recording notes every event and frame, a timedemo times
+// the frames. Either call may be null.
+struct ShellWatch {
+  // Every event the window procedure is given, before it acts on it.
+  void (*eventArrived)(const PlatformEvent& event);
+  // A frame begins (its clock has been read) and ends (its picture is presented).
+  void (*frameBegan)(const Game& game);
+  void (*frameEnded)(const Game& game);
+};
+// The watch of the shell, or null (the default) for none. It must outlive its use.
+extern const ShellWatch* shellWatch;
 
 // Posts the quit message to the current window and ends the outer loop.
 void RequestQuit();
@@ -122,7 +137,7 @@ PumpStep PumpTurn(bool mayWait);
 void CloseWindow();
 // Closes the sound library and the platform; returns the exit code.
 int ShutDown();
-// The whole program: start-up (the question settled by answer), windows with their
-// pumps, shutdown. Returns kExitNoWindow when a window (the first or a rebuilt one)
-// could not be made.
-int RunProgram(StartAnswer answer);
+// The whole program: start-up (the question settled by answer), then `started` (when
+// not null), windows with their pumps, shutdown. Returns kExitNoWindow when a window
+// (the first or a rebuilt one) could not be made.
+int RunProgram(StartAnswer answer, void (*started)() = nullptr);

@@ -73,7 +73,11 @@ bool CreateGlWindow(GlWindow* window) {
     AbandonWindow(window);
     return false;
   }
-  RequestVsync();
+  if (vsyncRequest == 1) {
+    RequestVsync();
+  } else {
+    RefuseVsync();
+  }
   ShowPlatformWindow(window->windowHandle);
   window->refreshHz = ReadRefreshRate(window->windowHandle);
   if (window->refreshHz <= 0) window->refreshHz = kAssumedRefreshHz;

@@ -56,6 +56,7 @@ void SetKeyListener(KeyListener listener) { keyListener = listener; }
 
 void WindowProcedure(GlWindow* window, const PlatformEvent& event) {
   if (window == nullptr || window->game == nullptr) return;
+  if (shellWatch != nullptr && shellWatch->eventArrived != nullptr) shellWatch->eventArrived(event);
   switch (event.kind) {
     case PlatformEventKind::KeyDown: OnKeyDown(window, event.key); break;
     case PlatformEventKind::KeyUp: OnKeyUp(window, event.key); break;

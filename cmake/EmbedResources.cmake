@@ -2,7 +2,8 @@
 # the game is one file that runs from any folder. The name is the file's stem in
 # capitals (data/SND_Firing.ogg becomes SND_FIRING); the platform's resource lookup
 # matches names without regard to case. Of the desktop icons in data/icons/ only the
-# window's own is inside, as PNG_ICON.
+# window's own is inside, as PNG_ICON. The demos of data/demos/ go in as DEMO_ and their
+# stem (data/demos/busy.vps becomes DEMO_BUSY).
 file(GLOB EMBED_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/*.png ${CMAKE_SOURCE_DIR}/data/*.ogg)
 list(SORT EMBED_FILES)
@@ -11,6 +12,14 @@ foreach(file ${EMBED_FILES})
   get_filename_component(stem ${file} NAME_WE)
   string(TOUPPER ${stem} name)
   list(APPEND EMBED_NAMES ${name})
+endforeach()
+file(GLOB EMBED_DEMOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/demos/*.vps)
+list(SORT EMBED_DEMOS)
+foreach(file ${EMBED_DEMOS})
+  get_filename_component(stem ${file} NAME_WE)
+  string(TOUPPER ${stem} name)
+  list(APPEND EMBED_FILES ${file})
+  list(APPEND EMBED_NAMES DEMO_${name})
 endforeach()
 set(EMBED_WINDOW_ICON ${CMAKE_SOURCE_DIR}/data/icons/vorplen-64.png)
 list(APPEND EMBED_FILES ${EMBED_WINDOW_ICON})

@@ -8,6 +8,8 @@ uint32_t randomState = 1;
 
 void SeedRandom(uint32_t seed) { randomState = seed; }
 
+uint32_t RandomState() { return randomState; }
+
 int32_t RandomDraw() {
   randomState = randomState * 1103515245u + 12345u;
   return static_cast<int32_t>((randomState >> 16) & 0x7fffu);

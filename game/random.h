@@ -6,6 +6,8 @@
 constexpr int32_t kRandomMax = 32767;
 
 void SeedRandom(uint32_t seed);
+// The generator's state: SeedRandom of it carries on with the very same draws.
+uint32_t RandomState();
 // A draw 0..32767.
 int32_t RandomDraw();
 // A draw divided by 32767: 0 and 1 both occur.

@@ -28,6 +28,14 @@ int64_t ReadClockFrequency() {
 
 void WaitForClockCounter(int64_t counter) {
   if (manualClock) return;
+  WaitForRealClockCounter(counter);
+}
+
+int64_t ReadRealClockCounter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }
+
+int64_t ReadRealClockFrequency() { return static_cast<int64_t>(SDL_GetPerformanceFrequency()); }
+
+void WaitForRealClockCounter(int64_t counter) {
   auto frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
   int64_t counts = counter - static_cast<int64_t>(SDL_GetPerformanceCounter());
   if (counts <= 0 || frequency <= 0) return;

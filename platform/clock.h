@@ -16,3 +16,11 @@ void WaitForClockCounter(int64_t counter);
 // next call or UseRealClock().
 void SetManualClock(int64_t counter, int64_t frequency);
 void UseRealClock();
+
+// The real counter and its frequency, whatever a driver supplies: what a timedemo
+// measures with and a played demo keeps its pace by.
+int64_t ReadRealClockCounter();
+int64_t ReadRealClockFrequency();
+// Sleeps until the real counter reads `counter` (at once when it already does, and
+// never longer than a second).
+void WaitForRealClockCounter(int64_t counter);

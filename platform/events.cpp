@@ -19,6 +19,10 @@ enum PrivateEvent : Sint32 {
 
 Uint32 privateEventType = 0;
 bool systemFocusHeard = true;
+bool systemKeysHeard = true;
+// Marks the keys InjectKeyEvent posts (in the key's spare field), to tell them from
+// the keyboard's.
+constexpr Uint32 kInjectedKeyMark = 0x564b4559;
 // The modifiers of injected keys, as the keyboard would hold them.
 Uint16 injectedModifiers = KMOD_NONE;
 
@@ -78,6 +82,11 @@ bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent
 
 // Alt and everything pressed with Alt held are system keys: they never reach the game.
 bool TranslateKeyEvent(const SDL_KeyboardEvent& in, PlatformEvent* out) {
+  if (!systemKeysHeard && in.keysym.unused != kInjectedKeyMark) {
+    if (in.type != SDL_KEYDOWN || in.keysym.sym != SDLK_ESCAPE) return false;
+    out->kind = PlatformEventKind::CloseRequested;
+    return true;
+  }
   if ((in.keysym.mod & KMOD_ALT) != 0) return false;
   int key = VirtualKeyForPlatformKey(in.keysym.sym);
   if (key == kNoVirtualKey) return false;
@@ -191,6 +200,7 @@ bool InjectKeyEvent(void* window, const char* platformKeyName, bool down) {
   event.key.keysym.sym = key;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
   event.key.keysym.mod = injectedModifiers;
+  event.key.keysym.unused = kInjectedKeyMark;
   if (!down) injectedModifiers &= static_cast<Uint16>(~modifier);
   return SDL_PushEvent(&event) == 1;
 }
@@ -223,6 +233,8 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
 }
 
 void HearSystemFocus(bool heard) { systemFocusHeard = heard; }
+
+void HearSystemKeys(bool heard) { systemKeysHeard = heard; }
 
 bool StartEventQueue() { return SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
 

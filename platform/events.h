@@ -53,6 +53,10 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
 // share, hears only the focus changes it injects, so that nothing outside it pauses the
 // game.
 void HearSystemFocus(bool heard);
+// Whether the system's own keys reach the program (they do unless told otherwise). A
+// demo being shown hears only the keys its script injects; the system's Esc then asks
+// to close the window, so the player can still end it.
+void HearSystemKeys(bool heard);
 
 // The queue alone, without the video system: for tests that run with no display.
 bool StartEventQueue();

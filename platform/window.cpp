@@ -92,6 +92,8 @@ void SwapWindowBuffers(void* window) {
 
 void RequestVsync() { SDL_GL_SetSwapInterval(1); }
 
+void RefuseVsync() { SDL_GL_SetSwapInterval(0); }
+
 int ReadRefreshRate(void* window) {
   if (window == nullptr) return 0;
   int display = SDL_GetWindowDisplayIndex(AsWindow(window));

@@ -32,6 +32,8 @@ bool MakeGlContextCurrent(void* window, void* context);
 void SwapWindowBuffers(void* window);
 // Asks the buffer swap to wait for the display's refresh where the driver offers it.
 void RequestVsync();
+// Asks the buffer swap not to wait for the display: frames come as fast as they draw.
+void RefuseVsync();
 // The refresh rate in Hz of the display the window is on; 0 when the platform does not
 // say.
 int ReadRefreshRate(void* window);

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "app/shell.h"
 #include "game/game.h"
 #include "game/keys.h"
 #include "game/random.h"
+#include "game/sounds.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -16,7 +16,9 @@
 #include "platform/window.h"
 #include "tools/script/game_fields.h"
 #include "tools/script/game_operations.h"
+#include "tools/script/recorder.h"
 #include "tools/script/scratch_files.h"
+#include "tools/script/script_keys.h"
 #include "tools/script/screenshot.h"
 #include "tools/script/state_report.h"
 
@@ -35,6 +37,9 @@ struct Session {
   bool windowOpen = false;
   bool framesRun = false;
   int64_t clockMs = 0;
+  ScriptUse use = ScriptUse::Script;
+  bool pacing = false;       // a shown demo: frames wait for the real clock
+  int64_t realStart = 0;     //   which read this at the script clock's 0
 };
 Session session;
 
@@ -65,11 +70,21 @@ ScriptOutcome EnsureWindow() {
   return DrainEvents();
 }
 
+// A shown demo keeps its own pace: each frame waits until as much real time has gone
+// since the demo began as its clock says.
+void WaitForScriptClock() {
+  int64_t frequency = ReadRealClockFrequency();
+  if (!session.pacing || frequency <= 0) return;
+  int64_t due = session.realStart + session.clockMs * frequency / kClockFrequency;
+  while (ReadRealClockCounter() < due) WaitForRealClockCounter(due);
+}
+
 // A frame runs, as in vorplen, once no event is waiting and only while the window is
 // active.
 ScriptOutcome Frame() {
   ScriptOutcome outcome = DrainEvents();
   if (outcome != ScriptOutcome::Continue) return outcome;
+  WaitForScriptClock();
   if (theGlWindow->active == 1) RunFrame();
   session.framesRun = true;
   return ScriptOutcome::Continue;
@@ -93,38 +108,6 @@ bool ReadRepeats(const ScriptLine& line, int word, int64_t* count, ScriptError& 
 }
 
 // ---- Keys
-
-struct KeyNameRow {
-  const char* scriptName;
-  const char* platformName;
-};
-
-// The keys by the names scripts use, and the platform's names for them.
-constexpr KeyNameRow kKeyNames[] = {
-    {"SPACE", "Space"},        {"LEFT", "Left"},        {"RIGHT", "Right"},
-    {"UP", "Up"},              {"DOWN", "Down"},        {"SHIFT", "Left Shift"},
-    {"CTRL", "Left Ctrl"},     {"ALT", "Left Alt"},     {"ENTER", "Return"},
-    {"BACKSPACE", "Backspace"}, {"ESC", "Escape"},      {"F1", "F1"},
-    {"LBRACKET", "["},         {"RBRACKET", "]"},       {"KP_PLUS", "Keypad +"},
-    {"KP_MINUS", "Keypad -"},
-};
-
-// A letter or digit is its own platform name, in capitals.
-bool PlatformKeyName(const char* name, char (&single)[2], const char** platformName) {
-  if (name[0] != '\0' && name[1] == '\0' && isalnum(static_cast<unsigned char>(name[0]))) {
-    single[0] = static_cast<char>(toupper(static_cast<unsigned char>(name[0])));
-    single[1] = '\0';
-    *platformName = single;
-    return true;
-  }
-  for (const KeyNameRow& row : kKeyNames) {
-    if (strcasecmp(row.scriptName, name) == 0) {
-      *platformName = row.platformName;
-      return true;
-    }
-  }
-  return false;
-}
 
 // Named keys come through the platform's key map; a code goes in as it is.
 bool SendKey(const char* name, bool down, ScriptError& error) {
@@ -186,6 +169,10 @@ ScriptOutcome DoKeep(const ScriptLine& line, ScriptError& error) {
   }
   if (session.framesRun) {
     Fail(error, "the kept files are chosen before the first frame");
+    return ScriptOutcome::BadLine;
+  }
+  if (session.use != ScriptUse::Script) {
+    Fail(error, "a demo keeps no files of the player's");
     return ScriptOutcome::BadLine;
   }
   KeepFilesFromEnvironment(*theGame);
@@ -337,17 +324,31 @@ ScriptOutcome DoFocus(const ScriptLine& line, ScriptError& error) {
   return DrainEvents();
 }
 
+// A demo shows or times the game; what it would print goes nowhere.
+bool PrintsReports() { return session.use == ScriptUse::Script; }
+
 ScriptOutcome DoDump(const ScriptLine&, ScriptError&) {
+  if (!PrintsReports()) return ScriptOutcome::Continue;
   DumpState(stdout, *theGame, theGlWindow->fullscreen == 1);
   return ScriptOutcome::Continue;
 }
 
 ScriptOutcome DoSounds(const ScriptLine&, ScriptError&) {
+  if (!PrintsReports()) {
+    int32_t ids[1];
+    while (TakeSoundLog(ids, 1) > 0) {
+    }
+    return ScriptOutcome::Continue;
+  }
   DumpSounds(stdout);
   return ScriptOutcome::Continue;
 }
 
 ScriptOutcome DoScreenshot(const ScriptLine& line, ScriptError& error) {
+  if (session.use != ScriptUse::Script) {
+    Fail(error, "a demo writes no pictures");
+    return ScriptOutcome::BadLine;
+  }
   WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
   return Result(WriteScreenshot(TextAfterWords(line, 0), geometry.drawableWidth,
                                 geometry.drawableHeight, error));
@@ -413,6 +414,27 @@ ScriptOutcome DoCall(const ScriptLine& line, ScriptError& error) {
   return outcome;
 }
 
+// `record FILE`: from here on the game is recorded into FILE as a script that replays
+// it; what the script itself does to the game (set, call, spawn, ...) is carried over
+// as it is, and its dumps and sound lists are asked for again at the same places.
+ScriptOutcome DoRecord(const ScriptLine& line, ScriptError& error) {
+  if (session.use != ScriptUse::Script) {
+    Fail(error, "a demo records nothing");
+    return ScriptOutcome::BadLine;
+  }
+  if (session.windowOpen || session.framesRun || Recording()) {
+    Fail(error, "a recording starts once, before the game's window is made");
+    return ScriptOutcome::BadLine;
+  }
+  char complaint[kRecordingComplaintSize];
+  if (!OpenRecording(TextAfterWords(line, 0), complaint)) {
+    Fail(error, "%s", complaint);
+    return ScriptOutcome::BadLine;
+  }
+  BeginRecording(*theGame, fullscreenRequest == 1);
+  return ScriptOutcome::Continue;
+}
+
 ScriptOutcome DoCheck(const ScriptLine&, ScriptError& error) {
   return CheckInvariants(*theGame, error) ? ScriptOutcome::Continue
                                           : ScriptOutcome::CheckFailed;
@@ -423,49 +445,68 @@ struct Command {
   int leastArguments;
   int mostArguments;  // -1: any number (the text commands)
   bool needsWindow;   // the game's window is opened first
+  bool copied;        // a recording carries the line as it is; the others reach it
+                      // through the events and frames they make, or not at all
   ScriptOutcome (*run)(const ScriptLine& line, ScriptError& error);
 };
 
 constexpr int kAnyNumber = -1;
 
 constexpr Command kCommands[] = {
-    {"seed", 1, 1, false, DoSeed},
-    {"fullscreen", 1, 1, false, DoFullscreen},
-    {"keep", 1, 1, false, DoKeep},
-    {"now", 1, 1, false, DoNow},
-    {"frame", 0, 1, true, DoFrame},
-    {"advance", 1, 2, true, DoAdvance},
-    {"ticks", 1, 1, true, DoTicks},
-    {"refresh", 1, 2, true, DoRefresh},
-    {"key", 2, 2, true, DoKey},
-    {"type", 1, kAnyNumber, true, DoType},
-    {"resize", 2, 2, true, DoResize},
-    {"minimise", 0, 0, true, DoMinimise},
-    {"restore", 0, 0, true, DoRestore},
-    {"pad", 1, 2, true, DoPad},
-    {"focus", 1, 1, true, DoFocus},
-    {"dump", 0, 0, true, DoDump},
-    {"sounds", 0, 0, true, DoSounds},
-    {"screenshot", 1, kAnyNumber, true, DoScreenshot},
-    {"set", 1, kAnyNumber, true, DoSet},
-    {"spawn", 5, 6, true, DoSpawn},
-    {"sprite", 3, 3, true, DoSprite},
-    {"call", 1, kScriptMaxWords - 1, true, DoCall},
-    {"check", 0, 0, true, DoCheck},
+    {"seed", 1, 1, false, true, DoSeed},
+    {"fullscreen", 1, 1, false, true, DoFullscreen},
+    {"keep", 1, 1, false, false, DoKeep},
+    {"now", 1, 1, false, false, DoNow},
+    {"frame", 0, 1, true, false, DoFrame},
+    {"advance", 1, 2, true, false, DoAdvance},
+    {"ticks", 1, 1, true, false, DoTicks},
+    {"refresh", 1, 2, true, false, DoRefresh},
+    {"key", 2, 2, true, false, DoKey},
+    {"type", 1, kAnyNumber, true, false, DoType},
+    {"resize", 2, 2, true, false, DoResize},
+    {"minimise", 0, 0, true, false, DoMinimise},
+    {"restore", 0, 0, true, false, DoRestore},
+    {"pad", 1, 2, true, true, DoPad},
+    {"focus", 1, 1, true, false, DoFocus},
+    {"dump", 0, 0, true, true, DoDump},
+    {"sounds", 0, 0, true, true, DoSounds},
+    {"screenshot", 1, kAnyNumber, true, false, DoScreenshot},
+    {"set", 1, kAnyNumber, true, true, DoSet},
+    {"spawn", 5, 6, true, true, DoSpawn},
+    {"sprite", 3, 3, true, true, DoSprite},
+    {"call", 1, kScriptMaxWords - 1, true, true, DoCall},
+    {"check", 0, 0, true, true, DoCheck},
+    {"record", 1, kAnyNumber, false, false, DoRecord},
 };
 
 }  // namespace
 
 // The script is the game's only input: the display's own focus changes are not heard,
 // `focus lost` and `focus gained` stand for them.
-bool StartScriptedGame(int* exitCode) {
+bool StartScriptedGame(ScriptUse use, int* exitCode) {
+  session.use = use;
   SetClock(0);
   HearSystemFocus(false);
   AllowMessageBoxes(false);
+  // A demo is shown as it was played: the keyboard's own keys (but Esc, which ends the
+  // demo) do not reach it, nor, timed, does the display's refresh hold it back.
+  HearSystemKeys(use == ScriptUse::Script);
+  if (use == ScriptUse::TimedDemo) vsyncRequest = 0;
+  if (use == ScriptUse::ShownDemo) {
+    session.pacing = true;
+    session.realStart = ReadRealClockCounter();
+  }
   KeepFilesInScratch();
   if (StartUp(StartAnswer::Windowed, exitCode)) return true;
   if (*exitCode == kExitNoDisplay) *exitCode = kScriptExitNoWindow;
   RemoveScratchFiles();
+  return false;
+}
+
+bool IsScriptCommand(const char* name) {
+  for (const Command& command : kCommands) {
+    if (strcmp(command.name, name) == 0) return true;
+  }
   return false;
 }
 
@@ -486,15 +527,21 @@ ScriptOutcome RunScriptLine(const ScriptLine& line, ScriptError& error) {
       ScriptOutcome outcome = EnsureWindow();
       if (outcome != ScriptOutcome::Continue) return outcome;
     }
-    return command.run(line, error);
+    ScriptOutcome outcome = command.run(line, error);
+    if (outcome == ScriptOutcome::Continue && command.copied) RecordScriptLine(line.text);
+    return outcome;
   }
   Fail(error, "unknown command '%s'", name);
   return ScriptOutcome::BadLine;
 }
 
-void EndScriptedGame() {
+bool EndScriptedGame() {
   if (session.windowOpen) CloseWindow();
   session.windowOpen = false;
   ShutDown();
   RemoveScratchFiles();
+  char complaint[kRecordingComplaintSize];
+  if (FinishRecording(complaint)) return true;
+  fprintf(stderr, "vorplen-script: %s\n", complaint);
+  return false;
 }

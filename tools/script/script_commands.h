@@ -17,10 +17,22 @@ enum class ScriptOutcome {
   NoWindow,     // the game's window could not be made: exit code 1
 };
 
+// What a script is run for.
+enum class ScriptUse {
+  Script,     // vorplen-script: a test, a scenario, a bug to see again
+  ShownDemo,  // vorplen --playdemo: at the pace of its own clock
+  TimedDemo,  // vorplen --timedemo: as fast as the frames draw
+};
+// A demo neither prints reports nor keeps, records or pictures anything: `dump` and
+// `sounds` are quiet in it, and `keep`, `record` and `screenshot` are lines it cannot do.
+
 // Starts the game as vorplen does, with the script's clock, no question asked and no
 // message box ever shown. False when the program must end with *exitCode.
-bool StartScriptedGame(int* exitCode);
+bool StartScriptedGame(ScriptUse use, int* exitCode);
+// Whether a script has a command of this name.
+bool IsScriptCommand(const char* name);
 // Does one line.
 ScriptOutcome RunScriptLine(const ScriptLine& line, ScriptError& error);
-// Closes the window if one is open and shuts the game down.
-void EndScriptedGame();
+// Closes the window if one is open and shuts the game down; a recording is finished
+// (false when it could not all be written: the reason is on stderr).
+bool EndScriptedGame();

@@ -1,0 +1,212 @@
+#include "tools/script/demos.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "app/real_imports.h"
+#include "app/shell.h"
+#include "game/game.h"
+#include "platform/clock.h"
+#include "platform/resources.h"
+#include "tools/script/demo_timing.h"
+#include "tools/script/script_runner.h"
+#include "tools/script/script_text.h"
+
+namespace {
+
+// A demo larger than this is no demo of ours: an hour of play is about 4 MB.
+constexpr size_t kLargestDemoBytes = 64u * 1024u * 1024u;
+constexpr int kNameCapacity = 64;
+constexpr double kMicrosecondsPerSecond = 1e6;
+constexpr const char* kDemoResourcePrefix = "DEMO_";
+
+// ---- Reading the demo whole, before the game starts
+
+struct DemoText {
+  const char* bytes;
+  size_t size;
+  char* owned;  // the copy read from a file, or null for a demo inside the game
+};
+
+// A name without a slash may be one of the game's own demos.
+bool FindOwnDemo(const char* demo, DemoText* text) {
+  if (strchr(demo, '/') != nullptr) return false;
+  char resource[kNameCapacity];
+  int length = snprintf(resource, sizeof resource, "%s%s", kDemoResourcePrefix, demo);
+  if (length < 0 || static_cast<size_t>(length) >= sizeof resource) return false;
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  if (!FindRawResource(resource, &data, &size)) return false;
+  *text = {reinterpret_cast<const char*>(data), size, nullptr};
+  return true;
+}
+
+bool ReadDemoFile(const char* path, DemoText* text) {
+  FILE* in = fopen(path, "rb");
+  if (in == nullptr) {
+    fprintf(stderr, "vorplen: cannot open the demo %s: %s\n", path, strerror(errno));
+    return false;
+  }
+  char* bytes = new char[kLargestDemoBytes + 1];
+  size_t size = fread(bytes, 1, kLargestDemoBytes + 1, in);
+  bool unreadable = ferror(in) != 0;
+  int reason = errno;
+  fclose(in);
+  if (unreadable || size > kLargestDemoBytes) {
+    fprintf(stderr, "vorplen: cannot read the demo %s: %s\n", path,
+            unreadable ? strerror(reason) : "it is larger than 64 MB");
+    delete[] bytes;
+    return false;
+  }
+  *text = {bytes, size, bytes};
+  return true;
+}
+
+// Every line must be a script's: text without NUL bytes, within a line's length, each
+// naming a command. What its arguments mean is judged as it plays.
+bool LooksLikeScript(const char* demo, const DemoText& text) {
+  if (text.size == 0) {
+    fprintf(stderr, "vorplen: %s is not a demo: it is empty\n", demo);
+    return false;
+  }
+  if (memchr(text.bytes, '\0', text.size) != nullptr) {
+    fprintf(stderr, "vorplen: %s is not a demo: it holds NUL bytes\n", demo);
+    return false;
+  }
+  static char copy[kScriptLineCapacity];
+  static ScriptLine line;
+  ScriptError error = {};
+  int lineNumber = 0;
+  for (size_t start = 0; start < text.size;) {
+    const char* end = static_cast<const char*>(memchr(text.bytes + start, '\n', text.size - start));
+    size_t length = end != nullptr ? static_cast<size_t>(end - (text.bytes + start))
+                                   : text.size - start;
+    ++lineNumber;
+    bool ok = length < sizeof copy - 1;
+    if (!ok) {
+      Fail(error, "the line is longer than %d characters", kScriptLineCapacity - 2);
+    } else {
+      memcpy(copy, text.bytes + start, length);
+      copy[length] = '\0';
+      ok = SplitLine(copy, line, error);
+      if (ok && line.wordCount > 0 && !IsScriptCommand(line.words[0])) {
+        ok = Fail(error, "unknown command '%s'", line.words[0]);
+      }
+    }
+    if (!ok) {
+      fprintf(stderr, "vorplen: %s is not a demo: line %d: %s\n", demo, lineNumber, error.reason);
+      return false;
+    }
+    start += length + 1;
+  }
+  return true;
+}
+
+// ---- Timing the frames and ticks
+
+DemoTiming timing;
+
+struct FrameClock {
+  int64_t frequency;
+  int64_t frameStart;    // real counts: when the frame's game work began
+  int64_t lastFrameEnd;  // real counts: when the frame before it was presented
+  bool timing;           // lastFrameEnd holds a frame's end
+  double tickMark;       // the game's last tick as the frame began
+  GameImports imports;   // the game's own, with the drawing timed
+};
+FrameClock frameClock;
+
+double MicrosecondsBetween(int64_t from, int64_t to) {
+  return static_cast<double>(to - from) * kMicrosecondsPerSecond /
+         static_cast<double>(frameClock.frequency);
+}
+
+void TimeFrameBegan(const Game& game) {
+  frameClock.frameStart = ReadRealClockCounter();
+  if (!frameClock.timing) frameClock.lastFrameEnd = frameClock.frameStart;
+  frameClock.timing = true;
+  frameClock.tickMark = game.lastTickTime;
+}
+
+void TimeFrameEnded(const Game&) {
+  int64_t end = ReadRealClockCounter();
+  NoteFrameTime(timing, MicrosecondsBetween(frameClock.lastFrameEnd, end));
+  frameClock.lastFrameEnd = end;
+}
+
+// A frame that ran a tick moved the tick schedule; everything it did before drawing is
+// the tick's time.
+void TimeTickBeforeDrawing(const Game& game) {
+  if (game.lastTickTime == frameClock.tickMark) return;
+  NoteTickTime(timing, MicrosecondsBetween(frameClock.frameStart, ReadRealClockCounter()));
+}
+
+void TimedAttract(Game& game) {
+  TimeTickBeforeDrawing(game);
+  RealImports().drawAttract(game);
+}
+void TimedPlayFrame(Game& game) {
+  TimeTickBeforeDrawing(game);
+  RealImports().drawPlayFrame(game);
+}
+void TimedNameEntry(Game& game) {
+  TimeTickBeforeDrawing(game);
+  RealImports().drawNameEntry(game);
+}
+
+const ShellWatch kTimingWatch = {nullptr, TimeFrameBegan, TimeFrameEnded};
+
+void StartTiming(Game& game) {
+  ResetDemoTiming(timing);
+  frameClock.frequency = ReadRealClockFrequency();
+  if (frameClock.frequency <= 0) frameClock.frequency = 1;
+  frameClock.timing = false;
+  frameClock.imports = *game.imports;
+  frameClock.imports.drawAttract = TimedAttract;
+  frameClock.imports.drawPlayFrame = TimedPlayFrame;
+  frameClock.imports.drawNameEntry = TimedNameEntry;
+  game.imports = &frameClock.imports;
+  shellWatch = &kTimingWatch;
+}
+
+void StopTiming(Game& game) {
+  shellWatch = nullptr;
+  game.imports = &RealImports();
+}
+
+// ---- Playing it
+
+int PlayDemoText(const char* demo, const DemoText& text, ScriptUse use) {
+  FILE* in = fmemopen(const_cast<char*>(text.bytes), text.size, "r");
+  if (in == nullptr) {
+    fprintf(stderr, "vorplen: cannot read the demo %s: %s\n", demo, strerror(errno));
+    return kDemoExitFailed;
+  }
+  int exitCode = kScriptExitDone;
+  if (!StartScriptedGame(use, &exitCode)) {
+    fclose(in);
+    return exitCode;
+  }
+  bool timed = use == ScriptUse::TimedDemo;
+  if (timed) StartTiming(*theGame);
+  exitCode = RunScript(in, demo);
+  if (timed) StopTiming(*theGame);
+  EndScriptedGame();
+  fclose(in);
+  if (exitCode != kScriptExitDone) return kDemoExitFailed;
+  if (timed) WriteTimedemoLine(stdout, demo, SummariseDemoTiming(timing));
+  return kScriptExitDone;
+}
+
+}  // namespace
+
+int RunDemo(const char* demo, ScriptUse use) {
+  DemoText text = {};
+  if (!FindOwnDemo(demo, &text) && !ReadDemoFile(demo, &text)) return kDemoExitFailed;
+  int exitCode = kDemoExitFailed;
+  if (LooksLikeScript(demo, text)) exitCode = PlayDemoText(demo, text, use);
+  delete[] text.owned;
+  return exitCode;
+}
