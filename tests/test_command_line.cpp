@@ -83,6 +83,46 @@ TEST(CommandLine, EachLineSetsWhatItsOptionsSay) {
   }
 }
 
+// The recording and the demos: what each option takes, which answer wins, and what
+// does not go together.
+struct DemoCase {
+  std::vector<std::string> words;
+  CommandLineVerdict verdict;
+  const char* recordPath;  // null for none
+  const char* demo;        // null for none
+  const char* complaint;
+};
+
+const DemoCase kDemoCases[] = {
+    {{"--record", "game.vps"}, V::Play, "game.vps", nullptr, ""},
+    {{"--windowed", "--record=game.vps", "--no-sound"}, V::Play, "game.vps", nullptr, ""},
+    {{"--record", "a.vps", "--record", "b.vps"}, V::Play, "b.vps", nullptr, ""},
+    {{"--playdemo", "calm"}, V::PlayDemo, nullptr, "calm", ""},
+    {{"--timedemo", "busy"}, V::TimeDemo, nullptr, "busy", ""},
+    {{"--timedemo", "/tmp/my game.vps"}, V::TimeDemo, nullptr, "/tmp/my game.vps", ""},
+    {{"--timedemo", "busy", "--playdemo", "calm"}, V::TimeDemo, nullptr, "busy", ""},
+    {{"--playdemo", "calm", "--help"}, V::PlayDemo, nullptr, "calm", ""},
+    {{"--help", "--timedemo", "busy"}, V::ShowHelp, nullptr, nullptr, ""},
+    {{"--record"}, V::Misuse, nullptr, nullptr, "option '--record' needs an argument"},
+    {{"--timedemo"}, V::Misuse, nullptr, nullptr, "option '--timedemo' needs an argument"},
+    {{"--playdemo", "calm", "busy"}, V::Misuse, nullptr, "calm", "unexpected argument 'busy'"},
+    {{"--record", "x.vps", "--timedemo", "busy"}, V::Misuse, "x.vps", "busy",
+     "option '--record' records a game of its own, not a demo"},
+};
+
+TEST(CommandLine, RecordingAndDemosTakeTheirArguments) {
+  for (const DemoCase& c : kDemoCases) {
+    SCOPED_TRACE(Describe(c.words));
+    const CommandLine line = Read(c.words);
+    EXPECT_EQ(line.verdict, c.verdict);
+    EXPECT_STREQ(line.recordPath != nullptr ? line.recordPath : "(none)",
+                 c.recordPath != nullptr ? c.recordPath : "(none)");
+    EXPECT_STREQ(line.demo != nullptr ? line.demo : "(none)",
+                 c.demo != nullptr ? c.demo : "(none)");
+    EXPECT_STREQ(line.complaint, c.complaint);
+  }
+}
+
 // Reading twice in one process starts afresh each time (getopt_long keeps state).
 TEST(CommandLine, ASecondReadingStartsAfresh) {
   EXPECT_EQ(Read({"--windowed", "stray"}).verdict, CommandLineVerdict::Misuse);
@@ -117,7 +157,8 @@ TEST(CommandLine, TheUsageListsEveryOptionInOneColumn) {
   EXPECT_EQ(usage.rfind("Usage: vorplen [OPTION]...\n", 0), 0u);
   size_t helpColumn = std::string::npos;
   for (const char* option : {"--fullscreen", "--windowed", "--no-sound", "--help", "--version",
-                             "--scores", "--reset-scores"}) {
+                             "--scores", "--reset-scores", "--record FILE", "--playdemo DEMO",
+                             "--timedemo DEMO"}) {
     SCOPED_TRACE(option);
     const size_t at = usage.find(std::string("\n  ") + option + " ");
     ASSERT_NE(at, std::string::npos);

@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# Recordings and demos end to end, in a virtual display of their own: a scripted game
+# recorded and replayed gives the same dumps and sound lists line for line; the real
+# vorplen recorded through real key presses replays into the very same recording; the
+# timedemo prints its one line for the game's own demo, with every frame of it counted;
+# a shown demo plays to its end; and demo files that are no demo, or a recording that
+# cannot be made, end with a reason and exit code 1, never a crash.
+#   e2e_demos.sh VORPLEN VORPLEN_SCRIPT
+set -uo pipefail
+
+vorplen=$1
+script_driver=$2
+if [[ "${3:-}" != "--inner" ]]; then
+  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$vorplen" "$script_driver" --inner
+fi
+
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+demos=$(dirname "$0")/../data/demos
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A scripted game that does a bit of everything a player and a script can do, recorded
+# as it runs: keys held and pressed, auto-repeats, frames at every kind of step, the
+# clock set back, pause, focus, a resize, F1 there and back, settings and script
+# operations, and dumps and sound lists all along.
+cat >"$work/game.vps" <<SCRIPT
+seed 4242
+record $work/recorded.vps
+set smoothMotion false
+set bindings fire = Enter
+frame
+advance 2.5
+dump
+key P press
+ticks 75
+key ENTER down
+key RIGHT down
+key RIGHT down
+key RIGHT down
+refresh 60 90
+dump
+sounds
+key RIGHT up
+key SHIFT down
+advance 0.033 12
+key SHIFT up
+call AddScore 10000
+spawn Saucer 120 80 0 0
+key R press
+key J press
+advance 0.016 40
+dump
+sounds
+key P press
+advance 0.5 3
+dump
+key P press
+focus lost
+advance 0.2
+focus gained
+key P press
+ticks 10
+resize 1000 700
+ticks 10
+key F1 press
+frame
+key F1 press
+frame
+dump
+now 9.0
+frame
+key ENTER up
+key UP down
+ticks 30
+key UP up
+key DOWN press
+refresh 75 120
+key 3 press
+ticks 4
+check
+dump
+sounds
+SCRIPT
+"$script_driver" "$work/game.vps" >"$work/live.out" 2>"$work/live.err"
+status=$?
+[[ $status == 0 ]] || fail "the recorded game ended with $status: $(tail -3 "$work/live.err")"
+"$script_driver" "$work/recorded.vps" >"$work/replay.out" 2>"$work/replay.err"
+status=$?
+[[ $status == 0 ]] || fail "the replay ended with $status: $(tail -3 "$work/replay.err")"
+[[ $(grep -c '^{' "$work/live.out") -ge 6 ]] || fail "the recorded game printed too few dumps"
+cmp -s "$work/live.out" "$work/replay.out" ||
+  fail "the replay's dumps and sounds are not the recording's: $(diff "$work/live.out" "$work/replay.out" | head -c 600)"
+grep -q "^set bindings fire = Enter$" "$work/recorded.vps" ||
+  fail "the recording does not carry the changed binding"
+
+# The real game, recorded while keys are pressed on its window, then quit with Esc.
+"$vorplen" --windowed --record "$work/real.vps" &
+pid=$!
+window=
+for _ in $(seq 300); do
+  window=$(xwininfo -root -tree 2>/dev/null | grep -F ' "Vorplen": ' | awk '{ print $1; exit }')
+  [[ -n "$window" ]] && break
+  sleep 0.2
+done
+if [[ -z "$window" ]]; then
+  fail "vorplen --record showed no window"
+else
+  sleep 1
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key --delay 80 p
+  sleep 1
+  xdotool keydown space keydown Right
+  sleep 1
+  xdotool keyup Right keyup space
+  xdotool key --delay 80 r j Escape
+fi
+for _ in $(seq 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+wait "$pid"
+status=$?
+pid=
+[[ $status == 0 ]] || fail "vorplen --record ended with $status"
+[[ $(sed -n 2p "$work/real.vps") =~ ^seed\ [0-9]+$ ]] || fail "the recording does not start with its seed"
+[[ $(sed -n 3p "$work/real.vps") == "fullscreen no" ]] || fail "the recording does not answer the question"
+for line in "key P down" "key SPACE down" "key RIGHT up" "key R down" "key J up"; do
+  grep -qx "$line" "$work/real.vps" || fail "the recording lacks '$line'"
+done
+[[ $(tail -1 "$work/real.vps") == "key ESC down" ]] || fail "the recording does not end with the Esc that quit"
+# Replayed and recorded again, the game is given the very same events and frames.
+{ echo "record $work/again.vps"; cat "$work/real.vps"; } >"$work/real-again.vps"
+"$script_driver" "$work/real-again.vps" >/dev/null 2>"$work/again.err"
+status=$?
+[[ $status == 0 ]] || fail "replaying the real recording ended with $status: $(tail -3 "$work/again.err")"
+diff <(tail -n +2 "$work/real.vps") <(tail -n +4 "$work/again.vps") >"$work/again.diff" ||
+  fail "replayed, the real recording records differently: $(head -c 400 "$work/again.diff")"
+
+# The timedemo of the game's own calm demo: one line, every frame of the demo in it.
+want_frames=$(awk '$1 == "advance" { n += (NF > 2 ? $3 : 1) } END { print n }' "$demos/calm.vps")
+"$vorplen" --timedemo calm >"$work/timed.out" 2>"$work/timed.err"
+status=$?
+[[ $status == 0 ]] || fail "vorplen --timedemo calm ended with $status: $(tail -3 "$work/timed.err")"
+[[ $(wc -l <"$work/timed.out") == 1 ]] || fail "the timedemo printed $(wc -l <"$work/timed.out") lines"
+number='[0-9]+\.[0-9]'
+shape="^timedemo calm: ([0-9]+) frames, $number{2} s, $number fps mean, $number fps 1% low, $number{2} ms worst frame, ([0-9]+) ticks, [0-9]+ µs worst tick$"
+line=$(head -1 "$work/timed.out")
+if [[ "$line" =~ $shape ]]; then
+  [[ ${BASH_REMATCH[1]} == "$want_frames" ]] ||
+    fail "the timedemo counted ${BASH_REMATCH[1]} frames of the demo's $want_frames"
+  ticks=${BASH_REMATCH[2]}
+  ((ticks > 0 && ticks <= want_frames)) || fail "the timedemo counted $ticks ticks"
+else
+  fail "the timedemo's line has another shape: $line"
+fi
+
+# A demo from a file, shown at its own pace, prints nothing and ends with the demo.
+grep -v '^key ESC' "$work/real.vps" >"$work/shown.vps"
+"$vorplen" --playdemo "$work/shown.vps" >"$work/shown.out" 2>"$work/shown.err"
+status=$?
+[[ $status == 0 ]] || fail "vorplen --playdemo ended with $status: $(tail -3 "$work/shown.err")"
+[[ ! -s "$work/shown.out" ]] || fail "vorplen --playdemo printed: $(head -c 200 "$work/shown.out")"
+
+# Demos that are no demo, and a recording that cannot be made.
+mkdir "$work/folder"
+: >"$work/empty.vps"
+printf 'seed 1\nfly away\n' >"$work/unknown.vps"
+printf 'seed 1\nadvance soon\n' >"$work/bad-argument.vps"
+printf 'seed 1\nkeep environment\n' >"$work/keeps.vps"
+head -c 3000 /dev/urandom >"$work/noise.vps"
+printf 'frame\n%02000d\n' 0 >"$work/long-line.vps"
+while IFS='|' read -r what demo reason; do
+  "$vorplen" --timedemo "$demo" >"$work/bad.out" 2>"$work/bad.err"
+  status=$?
+  [[ $status == 1 ]] || fail "$what: exit $status, not 1"
+  grep -qF -- "$reason" "$work/bad.err" || fail "$what: stderr is '$(head -c 300 "$work/bad.err")'"
+  [[ ! -s "$work/bad.out" ]] || fail "$what: printed a timedemo line"
+done <<CASES
+a missing file|$work/missing.vps|cannot open the demo $work/missing.vps: No such file or directory
+a folder|$work/folder|cannot read the demo $work/folder: Is a directory
+an empty file|$work/empty.vps|is not a demo: it is empty
+an unknown command|$work/unknown.vps|is not a demo: line 2: unknown command 'fly'
+a line it cannot do|$work/bad-argument.vps|bad-argument.vps:2: 
+a line a demo may not do|$work/keeps.vps|keeps.vps:2: a demo keeps no files of the player's
+bytes that are no text|$work/noise.vps|is not a demo
+a line too long|$work/long-line.vps|is not a demo: line 2: the line is longer than
+a name of no demo|quiet|cannot open the demo quiet: No such file or directory
+CASES
+"$vorplen" --windowed --record "$work/folder/missing/game.vps" >"$work/rec.out" 2>"$work/rec.err"
+status=$?
+[[ $status == 1 ]] || fail "a recording in a missing folder: exit $status, not 1"
+grep -qF "cannot make the recording $work/folder/missing/game.vps: No such file or directory" "$work/rec.err" ||
+  fail "a recording in a missing folder: stderr is '$(cat "$work/rec.err")'"
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "recordings and demos: all good"
