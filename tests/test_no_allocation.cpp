@@ -1,24 +1,30 @@
 // The frame and tick paths allocate nothing: every operator new, malloc, calloc and
 // realloc made by the frames' own thread during a few hundred frames of attract and
-// play is counted, and the count must stay at zero. The frames run without a GL context
-// (drawing calls are no-ops), so only the game's own code is measured, not the
-// driver's shader compiler. The C allocators are interposed here, in the test's own
+// play is counted, and the count must stay at zero; so do the recording's notes of
+// every event and frame, through many writes of its buffer. The frames run without a
+// GL context (drawing calls are no-ops), so only the game's own code is measured, not
+// the driver's shader compiler. The C allocators are interposed here, in the test's own
 // executable, and pass each call on to the next definition (the C library's, or the
 // sanitizer's in a sanitizer build).
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "app/shell.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/keys.h"
 #include "game/random.h"
 #include "render/graphics.h"
+#include "tools/script/recorder.h"
 
 // The allocators run before the sanitizers have started (the sanitizer's own start-up
 // allocates), so they and their helpers are left uninstrumented.
@@ -198,6 +204,53 @@ TEST(NoAllocation, AttractAndPlayFramesAllocateNothing) {
   EXPECT_EQ(allocations, 0);
   ReleaseGraphics();
   CloseSounds();
+  delete game;
+}
+
+// A recording notes each key and frame as the shell hands them over; its buffer goes to
+// the file many times over on the way, and what it wrote replays the keys in order.
+TEST(NoAllocation, ARecordingAllocatesNothingOnItsFrames) {
+  auto* game = new Game();
+  char path[] = "/tmp/vorplen-recording-XXXXXX";
+  int made = mkstemp(path);
+  ASSERT_GE(made, 0);
+  close(made);
+  char complaint[kRecordingComplaintSize];
+  ASSERT_TRUE(OpenRecording(path, complaint)) << complaint;
+  BeginRecording(*game, false);
+  ASSERT_NE(shellWatch, nullptr);
+  constexpr int kFrames = 20000;  // several times the buffer's worth of lines
+  const int keys[] = {kKeySpace, kKeyLeft, 'P', kKeyF1, kKeyEsc, 200};
+  counting = true;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    game->now = (frame * 17 + frame % 3) * 0.001;
+    shellWatch->frameBegan(*game);
+    PlatformEvent event = {frame % 2 == 0 ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp,
+                           keys[(frame / 2) % 6], 0, 0};
+    shellWatch->eventArrived(event);
+  }
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  ASSERT_TRUE(FinishRecording(complaint)) << complaint;
+  EXPECT_EQ(shellWatch, nullptr);
+  FILE* in = fopen(path, "r");
+  ASSERT_NE(in, nullptr);
+  char line[256];
+  int keyLines = 0;
+  // The keys by their script names; a code with no name is written as its number.
+  const char* const names[] = {"SPACE", "LEFT", "P", "F1", "ESC", "200"};
+  while (fgets(line, sizeof line, in) != nullptr) {
+    if (strncmp(line, "key ", 4) != 0) continue;
+    line[strcspn(line, "\n")] = '\0';
+    char want[64];
+    snprintf(want, sizeof want, "key %s %s", names[(keyLines / 2) % 6],
+             keyLines % 2 == 0 ? "down" : "up");
+    ASSERT_STREQ(line, want) << "key line " << keyLines;
+    ++keyLines;
+  }
+  fclose(in);
+  EXPECT_EQ(keyLines, kFrames);
+  unlink(path);
   delete game;
 }
 

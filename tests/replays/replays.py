@@ -23,6 +23,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENARIOS = os.path.join(os.path.dirname(HERE), "scenarios")
+DEMOS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "data", "demos")
+DEMO_RECORD_EVERY = 60
 SOAK_TICKS = 6000
 SOAK_RECORD_EVERY = 100
 
@@ -55,12 +57,32 @@ def recorded_soak(lines):
     return with_sounds(out) if out[-1] == "dump" else out
 
 
+def demo_lines(name):
+    """A demo of the game's own, with a dump and the sounds after every so many frame
+    lines and before the Esc that ends it."""
+    with open(os.path.join(DEMOS, f"{name}.vps")) as f:
+        lines = f.read().splitlines()
+    out = []
+    frames = 0
+    for line in lines:
+        if line.startswith("key ESC"):
+            out += ["dump", "sounds"]
+        out.append(line)
+        if line.split()[:1] == ["advance"]:
+            frames += 1
+            if frames % DEMO_RECORD_EVERY == 0:
+                out += ["dump", "sounds"]
+    return out + ["dump", "sounds"]
+
+
 REPLAYS = {
     "full_game": lambda: with_sounds(script_lines([os.path.join(SCENARIOS, "full_game.py")])),
     "soak": lambda: recorded_soak(
         script_lines([os.path.join(SCENARIOS, "soak.py"), "2024", str(SOAK_TICKS)])),
     "enemies_3": lambda: script_lines([os.path.join(HERE, "enemies.py"), "3"]),
     "enemies_17": lambda: script_lines([os.path.join(HERE, "enemies.py"), "17"]),
+    "demo_calm": lambda: demo_lines("calm"),
+    "demo_busy": lambda: demo_lines("busy"),
 }
 
 
@@ -71,7 +93,8 @@ SMOOTH_OFF = '"smoothMotion":false'
 def smooth_motion_off(lines):
     """The setting goes off once the first frame has opened the window (opening it
     earlier would seed the starfield from the random source before the script's seed)."""
-    first_frame = next(i for i, line in enumerate(lines) if line.split()[:1] == ["frame"])
+    first_frame = next(i for i, line in enumerate(lines)
+                       if line.split()[:1] in (["frame"], ["advance"]))
     return lines[:first_frame + 1] + ["set smoothMotion false"] + lines[first_frame + 1:]
 
 
