@@ -147,6 +147,23 @@ status=$?
 diff <(tail -n +2 "$work/real.vps") <(tail -n +4 "$work/again.vps") >"$work/again.diff" ||
   fail "replayed, the real recording records differently: $(head -c 400 "$work/again.diff")"
 
+# Ended by SIGTERM, the game still finishes its recording: every line whole.
+"$vorplen" --windowed --record "$work/ended.vps" &
+pid=$!
+for _ in $(seq 300); do
+  xwininfo -root -tree 2>/dev/null | grep -qF ' "Vorplen": ' && break
+  sleep 0.2
+done
+sleep 1
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+pid=
+[[ $status == 0 ]] || fail "vorplen --record ended by SIGTERM with $status"
+[[ $(tail -c 1 "$work/ended.vps" | od -An -c | tr -d ' ') == '\n' ]] ||
+  fail "the recording ended by SIGTERM stops inside a line"
+grep -q '^advance ' "$work/ended.vps" || fail "the recording ended by SIGTERM has no frames"
+
 # The timedemo of the game's own calm demo: one line, every frame of the demo in it.
 want_frames=$(awk '$1 == "advance" { n += (NF > 2 ? $3 : 1) } END { print n }' "$demos/calm.vps")
 "$vorplen" --timedemo calm >"$work/timed.out" 2>"$work/timed.err"

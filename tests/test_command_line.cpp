@@ -113,7 +113,13 @@ const DemoCase kDemoCases[] = {
 TEST(CommandLine, RecordingAndDemosTakeTheirArguments) {
   for (const DemoCase& c : kDemoCases) {
     SCOPED_TRACE(Describe(c.words));
-    const CommandLine line = Read(c.words);
+    // The line points into argv's words: they must outlive it.
+    std::vector<std::string> words = c.words;
+    words.insert(words.begin(), "vorplen");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const CommandLine line = ReadCommandLine(static_cast<int>(words.size()), argv.data());
     EXPECT_EQ(line.verdict, c.verdict);
     EXPECT_STREQ(line.recordPath != nullptr ? line.recordPath : "(none)",
                  c.recordPath != nullptr ? c.recordPath : "(none)");
