@@ -18,7 +18,7 @@ namespace {
 
 // A demo larger than this is no demo of ours: an hour of play is about 4 MB.
 constexpr size_t kLargestDemoBytes = 64u * 1024u * 1024u;
-constexpr int kNameCapacity = 64;
+constexpr int kResourceNameCapacity = 64;
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr const char* kDemoResourcePrefix = "DEMO_";
 
@@ -33,7 +33,7 @@ struct DemoText {
 // A name without a slash may be one of the game's own demos.
 bool FindOwnDemo(const char* demo, DemoText* text) {
   if (strchr(demo, '/') != nullptr) return false;
-  char resource[kNameCapacity];
+  char resource[kResourceNameCapacity];
   int length = snprintf(resource, sizeof resource, "%s%s", kDemoResourcePrefix, demo);
   if (length < 0 || static_cast<size_t>(length) >= sizeof resource) return false;
   const uint8_t* data = nullptr;
