@@ -2,8 +2,8 @@
 
 #include "app/command_line.h"
 #include "app/shell.h"
-#include "game/game.h"
 #include "assets/sound_bank.h"
+#include "game/game.h"
 #include "game/high_scores.h"
 #include "storage/score_commands.h"
 #include "storage/score_keeper.h"
