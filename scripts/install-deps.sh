@@ -31,7 +31,8 @@ test_packages=(
   desktop-file-utils appstream man-db
   "${package_packages[@]}"
 )
-bench_packages=(libbenchmark-dev)
+# Google Benchmark, and the virtual display the side-by-side benchmark draws in.
+bench_packages=(libbenchmark-dev xvfb xauth)
 # clang and its runtime libraries, which hold libFuzzer and clang's sanitizers.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 asset_packages=(libcairo2-dev libfreetype-dev libogg-dev libvorbis-dev fonts-comic-neue)

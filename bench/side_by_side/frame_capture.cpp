@@ -57,6 +57,7 @@ GLfloat Float(GLenum name) {
 
 DrawState ReadDrawState() {
   DrawState s;
+  memset(static_cast<void*>(&s), 0, sizeof s);  // padding too: states are compared whole
   s.texture = Enabled(GL_TEXTURE_2D);
   s.textureName = static_cast<GLuint>(Integer(GL_TEXTURE_BINDING_2D));
   glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.textureEnvMode);

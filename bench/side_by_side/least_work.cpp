@@ -245,6 +245,15 @@ void LeastWorkPlayer::Begin() {
   glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
   GLint boundTexture = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+  SetTextures();
+  SetProjection();
+  SetArrays();
+  SetEveryState(static_cast<GLuint>(boundTexture));
+}
+
+// Keeps the game's settings of every texture the frame draws with, and sets each as a
+// program that drew only this frame would have set it when loading.
+void LeastWorkPlayer::SetTextures() {
   gameTextures_.clear();
   textures_.clear();
   for (const ReplayDraw& draw : frame_.draws) {
@@ -260,7 +269,6 @@ void LeastWorkPlayer::Begin() {
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &t.minFilter);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &t.magFilter);
     gameTextures_.push_back(t);
-    // What a program that drew only this frame would have set at loading time.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, draw.state.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, draw.state.wrapT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, draw.state.minFilter);
@@ -268,7 +276,11 @@ void LeastWorkPlayer::Begin() {
     textures_.push_back(TextureSettings{name, draw.state.wrapS, draw.state.wrapT,
                                         draw.state.minFilter, draw.state.magFilter});
   }
+}
 
+// Window coordinates straight through, depth included (window z 0..1 to NDC -1..1);
+// the texture coordinates as captured.
+void LeastWorkPlayer::SetProjection() {
   glViewport(0, 0, frame_.width, frame_.height);
   glMatrixMode(GL_TEXTURE);
   glPushMatrix();
@@ -276,19 +288,14 @@ void LeastWorkPlayer::Begin() {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
-  // Window coordinates straight through, depth included (window z 0..1 to NDC -1..1).
   glOrtho(0.0, frame_.width, 0.0, frame_.height, 0.0, -1.0);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
-  glClearColor(frame_.clearColor[0], frame_.clearColor[1], frame_.clearColor[2],
-               frame_.clearColor[3]);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_FOG);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_COLOR_MATERIAL);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
 
+// The one client array every draw takes its vertices from.
+void LeastWorkPlayer::SetArrays() {
   const ReplayVertex* v = frame_.vertices.data();
   constexpr GLsizei kStride = sizeof(ReplayVertex);
   glEnableClientState(GL_VERTEX_ARRAY);
@@ -298,11 +305,22 @@ void LeastWorkPlayer::Begin() {
   glVertexPointer(4, GL_FLOAT, kStride, &v->x);
   glColorPointer(4, GL_UNSIGNED_BYTE, kStride, v->rgba);
   glTexCoordPointer(2, GL_FLOAT, kStride, &v->s);
+}
 
-  // Every state once, to a known value; from here on only changes are set.
+// Every state once, to a known value, and what feedback has already applied (lighting,
+// fog, culling) off; from here on only changes are set.
+void LeastWorkPlayer::SetEveryState(GLuint boundTexture) {
+  glClearColor(frame_.clearColor[0], frame_.clearColor[1], frame_.clearColor[2],
+               frame_.clearColor[3]);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_FOG);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_COLOR_MATERIAL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   current_ = ReplayState{};
   glDisable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindTexture(GL_TEXTURE_2D, boundTexture);
+  current_.textureName = boundTexture;
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   current_.textureEnvMode = GL_MODULATE;
   glDisable(GL_BLEND);
@@ -324,8 +342,6 @@ void LeastWorkPlayer::Begin() {
   current_.lineWidth = 1.0f;
   glShadeModel(GL_SMOOTH);
   current_.shadeModel = GL_SMOOTH;
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
-  current_.textureName = static_cast<GLuint>(boundTexture);
 }
 
 void LeastWorkPlayer::ApplyTextureSettings(const ReplayState& want) {

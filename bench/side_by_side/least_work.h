@@ -71,6 +71,10 @@ class LeastWorkPlayer {
     GLuint name;
     GLint wrapS, wrapT, minFilter, magFilter;
   };
+  void SetTextures();
+  void SetProjection();
+  void SetArrays();
+  void SetEveryState(GLuint boundTexture);
   void Apply(const ReplayState& want);
   void ApplyTextureSettings(const ReplayState& want);
 

@@ -37,7 +37,11 @@ constexpr int kCalmTicksPerRound = 20;
 constexpr int kColourBits = 32;
 constexpr int kDepthBits = 16;
 constexpr int kPictureTolerance = 8;  // of 255, per channel
-constexpr int kShatters = 3;
+constexpr int kLabelSize = 160;
+// Past this share of its pixels (%), the least work's picture is not the game's frame:
+// the capture missed something, and the table would compare unlike frames.
+constexpr double kMostPictureDifference = 1.0;
+constexpr int kShattersInTick = 3;  // as ArmThreeShatters arms them
 
 struct Options {
   int rounds = kDefaultRounds;
@@ -199,39 +203,33 @@ void TimeLeastWorkFrames(const LeastWorkFrame& frame, const Window& w, int frame
   player.End();
 }
 
-std::string SceneLabel(int scene, const SceneFacts& f) {
-  char label[160];
-  switch (scene) {
-    case 0: snprintf(label, sizeof label, "attract page (the enemy table)"); break;
-    case 1:
-      snprintf(label, sizeof label, "play, %d sprites (%d in view)", f.sprites, f.inView);
-      break;
-    case 2:
-    case 3:
-      snprintf(label, sizeof label, "%s: %d sprites, %d sparks, %d floating texts, %d radar dots",
-               scene == 2 ? "busy" : "extreme", f.sprites, f.sparks, f.texts, f.radarDots);
-      break;
-    default:
-      snprintf(label, sizeof label, "%d sprites over the whole world, %d in view", f.sprites,
-               f.inView);
-      break;
-  }
-  return label;
+std::string SceneLabel(int scene, const SceneFacts& facts) {
+  char line[kLabelSize];
+  kScenes[scene].describe(facts, line, kLabelSize);
+  return line;
 }
+
+// The sprites the shatter is timed on, in turn, and where they stand: a row in view.
+constexpr int32_t kShatterClasses[] = {Saucer, Percolator, Croissant, SugarCube,
+                                       Cup,    Toaster,    Mixer,     Teapot};
+constexpr int kShatterClassCount = sizeof kShatterClasses / sizeof kShatterClasses[0];
+constexpr int kShatterRowPlaces = 5;
+constexpr float kShatterRowSpacing = 100.0f;
+constexpr float kShatterRowY = 100.0f;
 
 // One shatter at a time of sprites in view, each read after the GL is idle.
 Spread MeasureShatters(Game& game, const Window& w, const Options& options) {
-  constexpr int32_t kClasses[] = {Saucer, Percolator, Croissant, SugarCube, Cup, Toaster,
-                                  Mixer, Teapot};
   std::vector<double> times;
   for (int r = 0; r < options.rounds; ++r) {
-    kScenes[1].build(game);
+    kScenes[kPlayScene].build(game);
     game.UpdateFrame();
     SwapWindowBuffers(w.window);
     for (int i = 0; i < options.shatters; ++i) {
       game.sparkCount = game.burstCount = 0;
-      float x = static_cast<float>(i % 5) * 100.0f - 200.0f;
-      Sprite* s = game.SpawnSpriteWithoutLaunch(kClasses[i % 8], x, 100.0f, 0.0f, 0.0f, 0);
+      float place = static_cast<float>(i % kShatterRowPlaces - kShatterRowPlaces / 2);
+      Sprite* s = game.SpawnSpriteWithoutLaunch(kShatterClasses[i % kShatterClassCount],
+                                                place * kShatterRowSpacing, kShatterRowY,
+                                                0.0f, 0.0f, 0);
       if (s == nullptr) break;
       glFinish();
       Clock::time_point start = Clock::now();
@@ -310,7 +308,7 @@ void PrintTable(const std::vector<SceneResult>& results, const Spread& shatter,
     printf("| %s | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f |\n", SceneLabel(s, r.facts).c_str(),
            g.min, g.median, l.min, l.median, g.min / l.min, g.median / l.median);
   }
-  Spread busy = SpreadOf(results[2].gameTimes);
+  Spread busy = SpreadOf(results[kBusyScene].gameTimes);
   printf("| busy fps (game, best / median) | %.0f / %.0f | | |\n", 1000.0 / busy.min,
          1000.0 / busy.median);
   printf("| shatter, ms each (best / median) | %.2f / %.2f | | |\n", shatter.min, shatter.median);
@@ -319,7 +317,7 @@ void PrintTable(const std::vector<SceneResult>& results, const Spread& shatter,
   printf("| tick, %d sprites, no shatter (worst / median ms) | %.2f / %.2f | | |\n", kPoolSize,
          ticks.calm.max, ticks.calm.median);
   printf("\nPer frame, as drawn once (GL draw calls and state calls the frame made; the "
-         "least work's picture against the game's, %% of pixels off by more than %d/255):\n\n",
+         "least work's picture against the game's next frame, %% of pixels off by more than %d/255, the stars having moved a step):\n\n",
          kPictureTolerance);
   printf("| scene | game draws / state calls | least work draws / state calls | primitives | "
          "picture differs |\n|---|---|---|---|---|\n");
@@ -356,15 +354,33 @@ int main(int argc, char** argv) {
     for (int s = 0; s < kSceneCount; ++s) {
       kScenes[s].build(*game);
       if (r == 0) StudyScene(*game, w, results[s]);
-      TimeGameFrames(*game, w, options.frames, results[s].gameTimes);
+      // Each side goes first in every other round, so neither always follows the other.
+      bool gameFirst = r % 2 == 0;
+      if (gameFirst) TimeGameFrames(*game, w, options.frames, results[s].gameTimes);
       TimeLeastWorkFrames(results[s].leastWork, w, options.frames, results[s].leastWorkTimes);
+      if (!gameFirst) TimeGameFrames(*game, w, options.frames, results[s].gameTimes);
       DrainEvents(w);
     }
   }
   Spread shatter = MeasureShatters(*game, w, options);
   TickResult ticks = MeasureTicks(*game, w, options);
   PrintTable(results, shatter, ticks, w, options);
+  int status = 0;
+  for (int s = 0; s < kSceneCount; ++s) {
+    if (results[s].pictureDiffers > kMostPictureDifference || results[s].leastWork.primitives == 0) {
+      fprintf(stderr, "vorplen-side-by-side: the least work does not draw the %s frame "
+              "(%d primitives, %.2f %% of the pixels differ)\n", kScenes[s].name,
+              results[s].leastWork.primitives, results[s].pictureDiffers);
+      status = 1;
+    }
+  }
+  if (ticks.shattersSeen != kShattersInTick) {
+    fprintf(stderr, "vorplen-side-by-side: the armed tick shattered %d sprites, not %d\n",
+            ticks.shattersSeen, kShattersInTick);
+    status = 1;
+  }
   fflush(stdout);
+  fflush(stderr);
   // The driver and the window go with the process.
-  _Exit(0);
+  _Exit(status);
 }

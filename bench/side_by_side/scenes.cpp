@@ -6,6 +6,7 @@
 #include "bench/side_by_side/scenes.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "effects/floating_texts.h"
 #include "effects/sparks.h"
@@ -90,7 +91,7 @@ void SpawnEnemy(Game& game, int turn, bool inView) {
 
 // Shatters sprites in view until the sparks reach the target or their pool is full,
 // a score text for each while texts are wanted, then lets the sparks fly.
-void Explode(Game& game, const FightRecipe& recipe) {
+void ShatterInView(Game& game, const FightRecipe& recipe) {
   int texts = 0;
   for (int turn = 0; game.sparkCount < recipe.sparks && game.burstCount < kBurstCapacity &&
                      game.sparkCount < kSparkCapacity; ++turn) {
@@ -116,7 +117,7 @@ void Explode(Game& game, const FightRecipe& recipe) {
 
 void BuildFight(Game& game, const FightRecipe& recipe) {
   StartFight(game);
-  if (recipe.sparks > 0) Explode(game, recipe);
+  if (recipe.sparks > 0) ShatterInView(game, recipe);
   int turn = 0;
   for (int i = 0; i < recipe.placedInView; ++i) SpawnEnemy(game, turn++, true);
   int stuck = 0;
@@ -158,14 +159,39 @@ bool Drawn(const Sprite& s) {
   return s.active && s.visible && s.spriteClass != nullptr && s.spriteClass->frameCount != 0;
 }
 
+void DescribeAttract(const SceneFacts&, char* line, int size) {
+  snprintf(line, static_cast<size_t>(size), "attract page (the enemy table)");
+}
+
+void DescribePlay(const SceneFacts& f, char* line, int size) {
+  snprintf(line, static_cast<size_t>(size), "play, %d sprites (%d in view)", f.sprites, f.inView);
+}
+
+void DescribeFight(const char* name, const SceneFacts& f, char* line, int size) {
+  snprintf(line, static_cast<size_t>(size),
+           "%s: %d sprites, %d sparks, %d floating texts, %d radar dots", name, f.sprites,
+           f.sparks, f.texts, f.radarDots);
+}
+
+void DescribeBusy(const SceneFacts& f, char* line, int size) { DescribeFight("busy", f, line, size); }
+
+void DescribeExtreme(const SceneFacts& f, char* line, int size) {
+  DescribeFight("extreme", f, line, size);
+}
+
+void DescribeSpread(const SceneFacts& f, char* line, int size) {
+  snprintf(line, static_cast<size_t>(size), "%d sprites over the whole world, %d in view",
+           f.sprites, f.inView);
+}
+
 }  // namespace
 
 const Scene kScenes[] = {
-    {"attract page", BuildAttract},
-    {"play", BuildPlay},
-    {"busy", BuildBusy},
-    {"extreme", BuildExtreme},
-    {"spread", BuildSpread},
+    {"attract page", BuildAttract, DescribeAttract},
+    {"play", BuildPlay, DescribePlay},
+    {"busy", BuildBusy, DescribeBusy},
+    {"extreme", BuildExtreme, DescribeExtreme},
+    {"spread", BuildSpread, DescribeSpread},
 };
 const int kSceneCount = sizeof kScenes / sizeof kScenes[0];
 

@@ -15,6 +15,8 @@ struct SceneFacts {
 struct Scene {
   const char* name;
   void (*build)(Game& game);
+  // The scene's line in the table, from what was built.
+  void (*describe)(const SceneFacts& facts, char* line, int size);
 };
 
 // The attract page with the enemy table; a play frame with 50 sprites, about 10 in
@@ -23,7 +25,10 @@ struct Scene {
 extern const Scene kScenes[];
 extern const int kSceneCount;
 
-// The index in kScenes of the spread full pool, which the worst-tick measure starts from.
+// Scenes the other measures start from: the calm play frame (the shatter), the busy
+// fight (its frame rate) and the spread full pool (the worst tick).
+constexpr int kPlayScene = 1;
+constexpr int kBusyScene = 2;
 constexpr int kSpreadScene = 4;
 
 SceneFacts ReadSceneFacts(const Game& game);
