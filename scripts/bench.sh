@@ -4,7 +4,7 @@
 # game's own frame and with the least GL work that draws the very same primitives, in
 # interleaved rounds; prints the table of min and median milliseconds a frame with
 # their ratios, the busy scene's frame rate, the shatter and the worst tick. Then the
-# start-up against a bare window, where bench/startup.sh is in the tree.
+# start-up against a bare window (bench/startup.sh).
 #   scripts/bench.sh [--rounds N] [--frames N] [--shatters N]   (7, 200, 20 by default)
 # Takes about three minutes; other work on the machine shows in the medians more than
 # in the minimums.

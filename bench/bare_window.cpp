@@ -1,0 +1,41 @@
+// The least a program like ours does to show a frame: the video system started, a
+// window the game's size with a GL context of the game's pixel format, cleared and
+// presented, twice. bench/startup.sh measures the game's start-up against it.
+
+#include <GL/gl.h>
+
+#include "platform/video.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int kColourBits = 32;
+constexpr int kDepthBits = 16;
+// The game's window: the desktop less these, as it makes a window when not full screen.
+constexpr int kWindowedWidthMargin = 8;
+constexpr int kWindowedHeightMargin = 64;
+constexpr int kFrames = 2;
+
+}  // namespace
+
+int main() {
+  if (!StartVideo()) return 1;
+  DesktopSize desktop = ReadDesktopSize();
+  RequestGlPixelFormat(kColourBits, kDepthBits);
+  void* window = CreatePlatformWindow({"bare window", desktop.width - kWindowedWidthMargin,
+                                       desktop.height - kWindowedHeightMargin, false});
+  if (window == nullptr) return 1;
+  void* context = CreateGlContext(window);
+  if (context == nullptr || !MakeGlContextCurrent(window, context)) return 1;
+  ShowPlatformWindow(window);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SwapWindowBuffers(window);
+  }
+  DeleteGlContext(context);
+  DestroyPlatformWindow(window);
+  StopVideo();
+  ShutDownPlatform();
+  return 0;
+}
