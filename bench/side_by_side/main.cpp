@@ -33,6 +33,7 @@ namespace {
 constexpr int kDefaultRounds = 7;
 constexpr int kDefaultFrames = 200;
 constexpr int kDefaultShattersPerRound = 20;
+constexpr int kTurnFrames = 20;  // frames one side draws before the other's turn
 constexpr int kCalmTicksPerRound = 20;
 constexpr int kColourBits = 32;
 constexpr int kDepthBits = 16;
@@ -176,7 +177,7 @@ void StudyScene(Game& game, const Window& w, SceneResult& result) {
 }
 
 void TimeGameFrames(Game& game, const Window& w, int frames, std::vector<double>& times) {
-  game.UpdateFrame();  // unmeasured: the first frame after the build
+  game.UpdateFrame();  // unmeasured: the first frame after the other side's
   SwapWindowBuffers(w.window);
   glFinish();
   for (int f = 0; f < frames; ++f) {
@@ -297,10 +298,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
 
 void PrintTable(const std::vector<SceneResult>& results, const Spread& shatter,
                 const TickResult& ticks, const Window& w, const Options& options) {
-  printf("Side by side on %s, %d x %d, %d interleaved rounds of %d frames "
-         "(ms a frame, min / median):\n\n",
+  printf("Side by side on %s, %d x %d, %d rounds of %d frames a scene and side, in turns "
+         "of %d (ms a frame, min / median):\n\n",
          reinterpret_cast<const char*>(glGetString(GL_RENDERER)), w.width, w.height,
-         options.rounds, options.frames);
+         options.rounds, options.frames, kTurnFrames);
   printf("| scene | game | least work | ratio |\n|---|---|---|---|\n");
   for (int s = 0; s < kSceneCount; ++s) {
     const SceneResult& r = results[s];
@@ -354,12 +355,16 @@ int main(int argc, char** argv) {
     for (int s = 0; s < kSceneCount; ++s) {
       kScenes[s].build(*game);
       if (r == 0) StudyScene(*game, w, results[s]);
-      // Each side goes first in every other round, so neither always follows the other.
-      bool gameFirst = r % 2 == 0;
-      if (gameFirst) TimeGameFrames(*game, w, options.frames, results[s].gameTimes);
-      TimeLeastWorkFrames(results[s].leastWork, w, options.frames, results[s].leastWorkTimes);
-      if (!gameFirst) TimeGameFrames(*game, w, options.frames, results[s].gameTimes);
-      DrainEvents(w);
+      // The round's frames in short turns of each side, so that other work on the
+      // machine falls on both alike; each side goes first in every other turn.
+      for (int done = 0, turn = 0; done < options.frames; done += kTurnFrames, ++turn) {
+        int frames = std::min(kTurnFrames, options.frames - done);
+        bool gameFirst = (r + turn) % 2 == 0;
+        if (gameFirst) TimeGameFrames(*game, w, frames, results[s].gameTimes);
+        TimeLeastWorkFrames(results[s].leastWork, w, frames, results[s].leastWorkTimes);
+        if (!gameFirst) TimeGameFrames(*game, w, frames, results[s].gameTimes);
+        DrainEvents(w);
+      }
     }
   }
   Spread shatter = MeasureShatters(*game, w, options);
