@@ -9,6 +9,11 @@
 namespace {
 
 constexpr float kBoxMarginPixels = 1.0f;
+// The most vertices one draw hands over, a whole number of points, lines and triangles:
+// llvmpipe takes far longer over one draw of thousands of smooth points than over the
+// same points in draws of a few hundred (the 9000 sparks of a full burst pool: about
+// 5 ms against 3 ms on the main thread).
+constexpr GLint kMostVerticesPerDraw = 510;
 
 struct Box {
   float x0, y0, x1, y1;
@@ -226,7 +231,7 @@ LeastWorkFrame BuildLeastWorkFrame(const CapturedFrame& frame) {
   out.height = frame.height;
   out.primitives = static_cast<int>(frame.primitives.size());
   for (const Group& group : GroupPrimitives(frame)) {
-    ReplayDraw draw{group.state, DrawMode(group.kind), static_cast<GLint>(out.vertices.size()), 0};
+    auto first = static_cast<GLint>(out.vertices.size());
     for (int index : group.primitives) {
       const CapturedPrimitive& p = frame.primitives[index];
       const DrawState& s = frame.states[p.state];
@@ -234,8 +239,11 @@ LeastWorkFrame BuildLeastWorkFrame(const CapturedFrame& frame) {
         out.vertices.push_back(ToReplayVertex(frame.vertices[p.firstVertex + v], s, p.kind));
       }
     }
-    draw.count = static_cast<GLsizei>(out.vertices.size()) - draw.first;
-    out.draws.push_back(draw);
+    auto end = static_cast<GLint>(out.vertices.size());
+    for (GLint from = first; from < end; from += kMostVerticesPerDraw) {
+      GLsizei count = std::min(kMostVerticesPerDraw, end - from);
+      out.draws.push_back(ReplayDraw{group.state, DrawMode(group.kind), from, count});
+    }
   }
   return out;
 }

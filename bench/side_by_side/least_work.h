@@ -1,9 +1,10 @@
 #pragma once
 // The least GL work that draws a captured frame: its primitives from one client array,
-// grouped into as few draws as the picture allows (consecutive primitives of the same
-// state together; one moved back to an earlier draw of its state, say a sprite to the
-// draw of its sheet, only past primitives it does not touch), and only the state that
-// changes set between draws. Nothing is set twice to the same value, nothing is pushed
+// grouped into as few runs as the picture allows (consecutive primitives of the same
+// state together; one moved back to an earlier run of its state, say a sprite to the
+// run of its sheet, only past primitives it does not touch), each run drawn in pieces
+// of a few hundred vertices (which llvmpipe draws fastest), and only the state that
+// changes set between runs. Nothing is set twice to the same value, nothing is pushed
 // and popped, and the projection is set once for a run of frames.
 
 #include <GL/gl.h>

@@ -59,6 +59,7 @@ Vec2 PlaceInView(const Game& game) {
 // clock where the scene's frames hold it.
 void StartFight(Game& game) {
   SeedRandom(kSceneSeed);
+  game.introPending = false;
   game.now = game.lastTickTime = kSceneClockSeconds;
   ResetCameraTween();
   game.roll = 0.0f;
