@@ -176,31 +176,30 @@ void StudyScene(Game& game, const Window& w, SceneResult& result) {
   result.pictureDiffers = ShareDiffering(gamePicture, leastWorkPicture);
 }
 
-void TimeGameFrames(Game& game, const Window& w, int frames, std::vector<double>& times) {
-  game.UpdateFrame();  // unmeasured: the first frame after the other side's
+// Times `frames` frames of drawFrame, each with its buffer swap, after one unmeasured
+// frame (the first after the other side's).
+template <typename DrawFrame>
+void TimeFrames(const Window& w, int frames, std::vector<double>& times, DrawFrame drawFrame) {
+  drawFrame();
   SwapWindowBuffers(w.window);
   glFinish();
   for (int f = 0; f < frames; ++f) {
     Clock::time_point start = Clock::now();
-    game.UpdateFrame();
+    drawFrame();
     SwapWindowBuffers(w.window);
     times.push_back(MillisecondsSince(start));
   }
+}
+
+void TimeGameFrames(Game& game, const Window& w, int frames, std::vector<double>& times) {
+  TimeFrames(w, frames, times, [&game] { game.UpdateFrame(); });
 }
 
 void TimeLeastWorkFrames(const LeastWorkFrame& frame, const Window& w, int frames,
                          std::vector<double>& times) {
   LeastWorkPlayer player(frame);
   player.Begin();
-  player.Draw();  // unmeasured, as the game's first
-  SwapWindowBuffers(w.window);
-  glFinish();
-  for (int f = 0; f < frames; ++f) {
-    Clock::time_point start = Clock::now();
-    player.Draw();
-    SwapWindowBuffers(w.window);
-    times.push_back(MillisecondsSince(start));
-  }
+  TimeFrames(w, frames, times, [&player] { player.Draw(); });
   player.End();
 }
 
