@@ -5,11 +5,13 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/mix_limiter.h"
 
+// The chunk is ours, inside the slot, over PCM we decoded: the mixer only plays it.
 struct AudioSample {
-  Mix_Chunk* chunk;
+  Mix_Chunk chunk;  // abuf null while the slot is empty
   int slot;
   int priority;
   int maxPlaybacks;
@@ -98,10 +100,12 @@ void HaltSample(const AudioSample* sample) {
   }
 }
 
+bool Loaded(const AudioSample& sample) { return sample.chunk.abuf != nullptr; }
+
 void FreeSampleSlot(AudioSample& sample) {
-  if (sample.chunk != nullptr) {
+  if (Loaded(sample)) {
     HaltSample(&sample);
-    Mix_FreeChunk(sample.chunk);
+    std::free(sample.chunk.abuf);
   }
   sample = {};
 }
@@ -142,15 +146,24 @@ void StartMixLimiter() {
 
 void StopMixLimiter() { Mix_SetPostMix(nullptr, nullptr); }
 
+// SDL picks its sample converters and builds its resampling filter the first time an
+// audio stream is made, without a lock; the first one is made here, on the game's
+// thread, before any decoder thread makes its own.
+void PrepareConverters() {
+  constexpr int kSourceRateHz = 22050;
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(AUDIO_F32SYS, 1, kSourceRateHz, AUDIO_F32SYS, kOutputChannels,
+                         2 * kSourceRateHz);
+  if (stream != nullptr) SDL_FreeAudioStream(stream);
+}
+
 }  // namespace
 
 bool OpenAudio(int mixRateHz, int requestedChannels) {
   if (audioOpen) return true;
   if (requestedChannels < 1) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(mixRateHz, AUDIO_F32SYS, kOutputChannels, kMixChunkFrames) != 0) {
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -159,6 +172,7 @@ bool OpenAudio(int mixRateHz, int requestedChannels) {
   channelCount = allocated < wanted ? allocated : wanted;
   for (ChannelState& state : channels) state = {};
   StartMixLimiter();
+  PrepareConverters();
   audioOpen = true;
   return true;
 }
@@ -170,7 +184,6 @@ void CloseAudio() {
   for (AudioSample& sample : samples) FreeSampleSlot(sample);
   StopMixLimiter();
   Mix_CloseAudio();
-  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   channelCount = 0;
   audioOpen = false;
@@ -187,17 +200,30 @@ AudioOutput QueryAudioOutput() {
   return output;
 }
 
-AudioSample* LoadSample(int slot, const uint8_t* data, size_t size) {
-  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return nullptr;
-  if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
+AudioSample* InstallSample(int slot, DecodedSample* decoded) {
+  if (decoded == nullptr) return nullptr;
+  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots || decoded->pcm == nullptr) {
+    DiscardDecodedSample(decoded);
+    return nullptr;
+  }
   AudioSample& sample = samples[slot];
   FreeSampleSlot(sample);
-  SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-  if (stream == nullptr) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
-  if (chunk == nullptr) return nullptr;
+  Mix_Chunk chunk = {};
+  chunk.allocated = 0;
+  chunk.abuf = decoded->pcm;
+  chunk.alen = decoded->bytes;
+  chunk.volume = MIX_MAX_VOLUME;
+  *decoded = {nullptr, 0};
   sample = {chunk, slot, kDefaultPriority, kAudioMaxChannels};
   return &sample;
+}
+
+AudioSample* LoadSample(int slot, const uint8_t* data, size_t size) {
+  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return nullptr;
+  FreeSampleSlot(samples[slot]);
+  DecodedSample decoded = {nullptr, 0};
+  if (!DecodeSample(QueryAudioOutput(), data, size, &decoded)) return nullptr;
+  return InstallSample(slot, &decoded);
 }
 
 void SetSampleDefaults(AudioSample* sample, int priority) {
@@ -215,7 +241,7 @@ void SetSampleMaxPlaybacks(AudioSample* sample, int maxPlaybacks) {
 //   (the oldest of those when several share that priority), provided its own priority
 //   is at least as high; that sound stops. A lower-priority sound is dropped.
 int PlaySample(AudioSample* sample) {
-  if (!audioOpen || sample == nullptr || sample->chunk == nullptr) return -1;
+  if (!audioOpen || sample == nullptr || !Loaded(*sample)) return -1;
   RefreshChannels();
   if (CountPlaybacks(sample) >= sample->maxPlaybacks) return -1;
   int channel = FindFreeChannel();
@@ -225,7 +251,7 @@ int PlaySample(AudioSample* sample) {
     Mix_HaltChannel(channel);
     channels[channel].sample = nullptr;
   }
-  if (Mix_PlayChannel(channel, sample->chunk, 0) < 0) return -1;
+  if (Mix_PlayChannel(channel, &sample->chunk, 0) < 0) return -1;
   channels[channel] = {sample, nextStartSerial++};
   return channel;
 }
@@ -233,7 +259,7 @@ int PlaySample(AudioSample* sample) {
 bool SlotDefaults(int slot, int* priority, int* maxPlaybacks) {
   if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return false;
   const AudioSample& sample = samples[slot];
-  if (sample.chunk == nullptr) return false;
+  if (!Loaded(sample)) return false;
   if (priority != nullptr) *priority = sample.priority;
   if (maxPlaybacks != nullptr) *maxPlaybacks = sample.maxPlaybacks;
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 // Our small sound layer over SDL2_mixer: one mixer with a fixed number of channels,
-// samples decoded from bytes in memory (Ogg Vorbis, or anything else the mixer reads),
-// and fire-and-forget playback that honours each sample's default priority and its
+// samples decoded by us from Ogg Vorbis bytes in memory (nothing else is accepted, and
+// none of the mixer's own decoders ever sees the bytes), and fire-and-forget playback that honours each sample's default priority and its
 // limit of simultaneous playbacks. The mix has headroom and ends in a limiter
 // (platform/mix_limiter.h), so sounds that coincide never clip. Every call is safe
 // when no device could be opened: loads then fail and plays do nothing.
@@ -32,9 +32,26 @@ struct AudioOutput {
 };
 AudioOutput QueryAudioOutput();
 
-// Decodes size bytes at data into slot (0..kAudioSampleSlots-1), replacing what the
-// slot held. Null when the layer is closed, the slot is out of range or decoding fails.
-// The bytes are not kept. A new sample has priority 0 and no playback limit of its own.
+// A sample decoded into the mixer's format and not yet given a slot. DecodeSample makes
+// one on any thread; it then belongs to its holder until InstallSample takes it or
+// DiscardDecodedSample frees it.
+struct DecodedSample {
+  uint8_t* pcm;   // whole frames in the mixer's format; null when there is none
+  uint32_t bytes;
+};
+// Decodes size bytes at data, which must be one whole Ogg Vorbis stream (see
+// platform/ogg_check.h), into PCM in the format of `into`, the mixer's output as
+// QueryAudioOutput gave it. False, with nothing held, when the bytes are refused or do
+// not decode whole. Touches no state of the layer: safe on any thread.
+bool DecodeSample(const AudioOutput& into, const uint8_t* data, size_t size,
+                  DecodedSample* out);
+void DiscardDecodedSample(DecodedSample* decoded);
+// Puts a decoded sample into slot (0..kAudioSampleSlots-1), replacing what the slot
+// held, and takes its PCM (the decoded sample is emptied). Null, with the PCM freed,
+// when the layer is closed, the slot is out of range or there is no PCM. Allocates
+// nothing. A new sample has priority 0 and no playback limit of its own.
+AudioSample* InstallSample(int slot, DecodedSample* decoded);
+// DecodeSample and InstallSample in one; the bytes are not kept.
 AudioSample* LoadSample(int slot, const uint8_t* data, size_t size);
 // The sample's default priority: a higher number wins a channel.
 void SetSampleDefaults(AudioSample* sample, int priority);

@@ -10,11 +10,12 @@
 # Flags may be combined.
 set -euo pipefail
 
-# The build tools and the game's own libraries. SDL's message boxes (the start-up
-# question, the error boxes) draw with the core X fonts, which a minimal system lacks.
+# The build tools and the game's own libraries; libvorbis decodes the sounds. SDL's
+# message boxes (the start-up question, the error boxes) draw with the core X fonts,
+# which a minimal system lacks.
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libvorbis-dev
   libpng-dev zlib1g-dev
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   xfonts-base
@@ -22,11 +23,11 @@ packages=(
 # The tools that make the Debian package and review it: dpkg-shlibdeps works out its
 # dependencies, cpack finds the executables with `file`, lintian checks the result.
 package_packages=(dpkg-dev file lintian)
-# GoogleTest, the Ogg reader the sound tests measure with, the virtual display and the
-# tools the whole-program tests drive and inspect windows with; the validators of the
-# desktop entry, the AppStream data and the manual page; and the package's tools.
+# GoogleTest, the virtual display and the tools the whole-program tests drive and
+# inspect windows with; the validators of the desktop entry, the AppStream data and the
+# manual page; and the package's tools.
 test_packages=(
-  libgtest-dev libgmock-dev googletest libvorbis-dev
+  libgtest-dev libgmock-dev googletest
   xvfb xauth xdotool x11-utils python3
   desktop-file-utils appstream man-db
   "${package_packages[@]}"

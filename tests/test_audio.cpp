@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "tests/support/ogg_fixtures.h"
 #include "tests/wav_writer.h"
 
 namespace {
@@ -27,8 +28,8 @@ class AudioTest : public ::testing::Test {
     return sample;
   }
 
-  std::vector<uint8_t> longSound = MakeSilentWav(5.0);
-  std::vector<uint8_t> shortSound = MakeSilentWav(0.05);
+  std::vector<uint8_t> longSound = ResourceBytes("SND_ChineseGong");  // 12.8 s
+  std::vector<uint8_t> shortSound = ResourceBytes("SND_DudBullet");   // 0.05 s
 };
 
 TEST_F(AudioTest, ASampleNeverSoundsMoreOftenThanItsLimit) {
@@ -94,8 +95,8 @@ TEST_F(AudioTest, AFullMixerGivesTheLowestPriorityChannelToAnEqualOrHigherSound)
 }
 
 TEST(AudioClosedTest, EverythingIsSilentWithoutAnOpenMixer) {
-  std::vector<uint8_t> wav = MakeSilentWav(0.1);
-  EXPECT_EQ(LoadSample(0, wav.data(), wav.size()), nullptr);
+  std::vector<uint8_t> ogg = ResourceBytes("SND_DudBullet");
+  EXPECT_EQ(LoadSample(0, ogg.data(), ogg.size()), nullptr);
   EXPECT_EQ(PlaySample(nullptr), -1);
   EXPECT_EQ(ChannelsSounding(), 0);
   SetSampleDefaults(nullptr, 3);
@@ -104,15 +105,17 @@ TEST(AudioClosedTest, EverythingIsSilentWithoutAnOpenMixer) {
 }
 
 TEST_F(AudioTest, UndecodableBytesGiveNoSample) {
-  std::vector<uint8_t> wav = MakeSilentWav(0.1);
+  std::vector<uint8_t> ogg = shortSound;
   std::vector<uint8_t> junk(200, 0xA5);
-  std::vector<uint8_t> cut(wav.begin(), wav.begin() + 20);
+  std::vector<uint8_t> cut(ogg.begin(), ogg.begin() + 20);
+  std::vector<uint8_t> wav = MakeSilentWav(0.1);
   EXPECT_EQ(LoadSample(0, junk.data(), junk.size()), nullptr);
   EXPECT_EQ(LoadSample(0, cut.data(), cut.size()), nullptr);
-  EXPECT_EQ(LoadSample(0, wav.data(), 0), nullptr);
-  EXPECT_EQ(LoadSample(kAudioSampleSlots, wav.data(), wav.size()), nullptr);
-  EXPECT_EQ(LoadSample(-1, wav.data(), wav.size()), nullptr);
-  EXPECT_NE(LoadSample(0, wav.data(), wav.size()), nullptr);
+  EXPECT_EQ(LoadSample(0, wav.data(), wav.size()), nullptr);
+  EXPECT_EQ(LoadSample(0, ogg.data(), 0), nullptr);
+  EXPECT_EQ(LoadSample(kAudioSampleSlots, ogg.data(), ogg.size()), nullptr);
+  EXPECT_EQ(LoadSample(-1, ogg.data(), ogg.size()), nullptr);
+  EXPECT_NE(LoadSample(0, ogg.data(), ogg.size()), nullptr);
 }
 
 }  // namespace

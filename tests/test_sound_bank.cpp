@@ -15,6 +15,8 @@
 #include "game/sounds.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
+#include "tests/support/ogg_fixtures.h"
+#include "tests/wav_writer.h"
 
 namespace {
 
@@ -106,7 +108,8 @@ TEST_F(SoundBankTest, AMissingSeventhSoundSilencesItAndEveryLaterOne) {
   }
 }
 
-// A sample that does not decode is silent alone; an empty resource ends loading there.
+// A sample that is refused or does not decode is silent alone; an empty resource ends
+// loading there.
 TEST_F(SoundBankTest, DamagedSoundsAreSilent) {
   const uint8_t* bytes = nullptr;
   size_t size = 0;
@@ -115,6 +118,10 @@ TEST_F(SoundBankTest, DamagedSoundsAreSilent) {
   for (size_t i = 0; i < 64 && i < flipped.size(); ++i) flipped[i] ^= 0xFF;
   std::vector<uint8_t> cut(bytes, bytes + size / 3);
   std::vector<uint8_t> junk(size, 0x5A);
+  std::vector<uint8_t> original(bytes, bytes + size);
+  std::vector<uint8_t> noDimensions = WithCodebookDimensionZero(original);
+  std::vector<uint8_t> wav = MakeSilentWav(0.2);
+  std::vector<uint8_t> opus = OpusStreamFrom(original);
   struct Case {
     const char* what;
     const std::vector<uint8_t>* bytes;
@@ -124,6 +131,9 @@ TEST_F(SoundBankTest, DamagedSoundsAreSilent) {
       {"flipped header", &flipped, true},
       {"cut short", &cut, true},
       {"not Ogg at all", &junk, true},
+      {"a codebook of dimension 0", &noDimensions, true},
+      {"a WAV file", &wav, true},
+      {"an Opus stream", &opus, true},
       {"empty", nullptr, false},
   };
   for (const Case& c : cases) {
