@@ -1,5 +1,8 @@
 #include "app/shell.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -64,6 +67,17 @@ namespace {
 
 FramePacer framePacer = {};
 
+// With VORPLEN_STARTUP_TRACE set, one line on standard error once the first frame has
+// been presented: where the start-up benchmark stops its watch.
+void TraceFirstFrame() {
+  static bool traced = false;
+  if (traced) return;
+  traced = true;
+  if (std::getenv("VORPLEN_STARTUP_TRACE") != nullptr) {
+    std::fputs("vorplen: first frame presented\n", stderr);
+  }
+}
+
 // Waits out the rest of the frame where the swap did not.
 void PaceFrame(const GlWindow& window) {
   int32_t hz = window.refreshHz > 0 ? window.refreshHz : kAssumedRefreshHz;
@@ -82,6 +96,7 @@ void RunFrame() {
   game.UpdateFrame();
   SwapWindowBuffers(theGlWindow->deviceContext);
   if (shellWatch != nullptr && shellWatch->frameEnded != nullptr) shellWatch->frameEnded(game);
+  TraceFirstFrame();
   PaceFrame(*theGlWindow);
 }
 

@@ -1,8 +1,16 @@
 // The least a program like ours does to show a frame: the video system started, a
 // window the game's size with a GL context of the game's pixel format, cleared and
-// presented, twice. bench/startup.sh measures the game's start-up against it.
+// presented, twice. bench/startup.sh measures the game's start-up against it. With
+// --wait it says on standard error when its first frame is presented and stays until
+// it is closed (SIGTERM closes it too): bench/startup_exit.sh times its start-up and
+// its exit against the game's.
 
 #include <GL/gl.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/events.h"
 
 #include "platform/video.h"
 #include "platform/window.h"
@@ -18,7 +26,19 @@ constexpr int kFrames = 2;
 
 }  // namespace
 
-int main() {
+// Until the window is closed.
+void WaitForClose(void* window) {
+  for (;;) {
+    WaitForEvent();
+    PlatformEvent event;
+    while (PollWindowEvent(window, &event)) {
+      if (event.kind == PlatformEventKind::CloseRequested) return;
+    }
+  }
+}
+
+int main(int argc, char** argv) {
+  bool wait = argc > 1 && std::strcmp(argv[1], "--wait") == 0;
   if (!StartVideo()) return 1;
   DesktopSize desktop = ReadDesktopSize();
   RequestGlPixelFormat(kColourBits, kDepthBits);
@@ -32,7 +52,9 @@ int main() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SwapWindowBuffers(window);
+    if (wait && frame == 0) std::fputs("bare window: first frame presented\n", stderr);
   }
+  if (wait) WaitForClose(window);
   DeleteGlContext(context);
   DestroyPlatformWindow(window);
   StopVideo();
