@@ -37,6 +37,13 @@ bool ChooseFullscreen(StartAnswer answer, int32_t startIn) {
       AskYesNo("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?"));
 }
 
+// The process ends right after: what the system takes down with it is left to it (the
+// window and its GL context, the sound device and the mixer, the video system and the
+// display connection). Nothing waits to be written: the Hall of Gromble and the
+// settings are kept the moment they change. Only the sound decoders are joined, should
+// the first frame never have come.
+void LeaveProgram() { FinishLoadingSounds(); }
+
 }  // namespace
 
 bool FullscreenForAnswer(YesNoAnswer reply) { return reply != YesNoAnswer::No; }
@@ -131,8 +138,8 @@ int RunProgram(StartAnswer answer, void (*started)()) {
     }
     while (PumpTurn(true) != PumpStep::Ended) {
     }
-    CloseWindow();
+    if (running == 1) CloseWindow();  // rebuilt in the other mode
   }
-  int shutDownCode = ShutDown();
-  return exitCode != kExitNormal ? exitCode : shutDownCode;
+  LeaveProgram();
+  return exitCode;
 }

@@ -17,7 +17,7 @@ void RebuildTheBackground() {
 
 constexpr GameImports kRealImports = {
     InitClock,
-    LoadSounds,
+    StartLoadingSounds,
     PlayBankSound,
     SetMasterVolume,
     LoadedSheetGeometry,

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/sound_bank.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -67,15 +68,17 @@ namespace {
 
 FramePacer framePacer = {};
 
-// With VORPLEN_STARTUP_TRACE set, one line on standard error once the first frame has
-// been presented: where the start-up benchmark stops its watch.
-void TraceFirstFrame() {
-  static bool traced = false;
-  if (traced) return;
-  traced = true;
+// Once the first frame is up: the sounds decoded meanwhile go into the mixer, and with
+// VORPLEN_STARTUP_TRACE set one line on standard error says the frame was presented
+// (where the start-up benchmark stops its watch).
+void AfterFirstFrame() {
+  static bool done = false;
+  if (done) return;
+  done = true;
   if (std::getenv("VORPLEN_STARTUP_TRACE") != nullptr) {
     std::fputs("vorplen: first frame presented\n", stderr);
   }
+  FinishLoadingSounds();
 }
 
 // Waits out the rest of the frame where the swap did not.
@@ -96,7 +99,7 @@ void RunFrame() {
   game.UpdateFrame();
   SwapWindowBuffers(theGlWindow->deviceContext);
   if (shellWatch != nullptr && shellWatch->frameEnded != nullptr) shellWatch->frameEnded(game);
-  TraceFirstFrame();
+  AfterFirstFrame();
   PaceFrame(*theGlWindow);
 }
 

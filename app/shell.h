@@ -138,6 +138,7 @@ void CloseWindow();
 // Closes the sound library and the platform; returns the exit code.
 int ShutDown();
 // The whole program: start-up (the question settled by answer), then `started` (when
-// not null), windows with their pumps, shutdown. Returns kExitNoWindow when a window
-// (the first or a rebuilt one) could not be made.
+// not null), windows with their pumps, and the exit, which leaves the last window, the
+// sound device and the video system to the system to take down with the process.
+// Returns kExitNoWindow when a window (the first or a rebuilt one) could not be made.
 int RunProgram(StartAnswer answer, void (*started)() = nullptr);

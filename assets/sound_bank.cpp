@@ -1,5 +1,9 @@
 #include "assets/sound_bank.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "platform/audio.h"
 #include "platform/resources.h"
 
@@ -26,48 +30,126 @@ constexpr int kMaxPlaybacksByte = 1;
 constexpr int kBitsPerByte = 8;
 constexpr uint32_t kByteMask = 0xFF;
 
+// More decoders than this gain nothing on the bank's 26 short sounds.
+constexpr unsigned kMostDecoderThreads = 4;
+
 // False when the player asked for silence: no sound device is opened.
 bool soundDeviceAllowed = true;
 
 // The decoded samples by SoundId; null means that sound is silent.
 AudioSample* soundSamples[kSoundCount] = {};
 
+// A load in flight: the sounds found, decoded on worker threads into `decoded` while
+// the window and its textures come up, and put into the mixer on the game's thread
+// once every worker has been joined. A worker writes only the rows it takes from
+// `nextJob`; the game's thread reads them only after the join.
+struct SoundLoad {
+  bool inFlight;
+  int found;                 // rows 0..found-1 were found; the first missing ends the table
+  const uint8_t* bytes[kSoundCount];
+  size_t sizes[kSoundCount];
+  DecodedSample decoded[kSoundCount];
+  int order[kSoundCount];    // the rows, largest stream first, so the long ones start early
+  AudioOutput into;
+  std::atomic<int> nextJob;
+  std::thread decoders[kMostDecoderThreads];
+  unsigned decoderCount;
+};
+SoundLoad soundLoad = {};
+
 // Byte index of a parameter word, read as a signed 8-bit value.
 int ParamByte(uint32_t params, int index) {
   return static_cast<int8_t>((params >> (index * kBitsPerByte)) & kByteMask);
 }
 
-}  // namespace
+void DecodeTakenSounds() {
+  SoundLoad& load = soundLoad;
+  for (int job = load.nextJob.fetch_add(1); job < load.found; job = load.nextJob.fetch_add(1)) {
+    int row = load.order[job];
+    DecodeSample(load.into, load.bytes[row], load.sizes[row], &load.decoded[row]);
+  }
+}
 
-// Opens the mixer and decodes the bank in table order. Loading stops at the first
-// resource that is missing or empty: that sound and every later one stay silent. A
-// sample that fails to decode is silent alone. With no sound device every load fails
-// and the game runs on in silence, as it does when no device is allowed.
-void LoadSounds() {
-  for (AudioSample*& sample : soundSamples) sample = nullptr;
-  if (soundDeviceAllowed) OpenAudio(kMixRateHz, kMixChannels);
-  for (int i = 0; i < kSoundCount; ++i) {
-    const SoundResource& row = soundResources[i];
-    const uint8_t* bytes = nullptr;
-    size_t size = 0;
-    if (!FindRawResource(row.name, &bytes, &size) || size == 0) break;
-    AudioSample* sample = LoadSample(i, bytes, size);
+// Finds the rows' resources in table order up to the first one that is missing or
+// empty.
+int FindSoundResources(SoundLoad& load) {
+  int found = 0;
+  while (found < kSoundCount) {
+    const SoundResource& row = soundResources[found];
+    if (!FindRawResource(row.name, &load.bytes[found], &load.sizes[found]) ||
+        load.sizes[found] == 0) {
+      break;
+    }
+    ++found;
+  }
+  return found;
+}
+
+void InstallDecodedSounds(SoundLoad& load) {
+  for (int i = 0; i < load.found; ++i) {
+    AudioSample* sample = InstallSample(i, &load.decoded[i]);
     soundSamples[i] = sample;
     if (sample == nullptr) continue;
+    const SoundResource& row = soundResources[i];
     SetSampleDefaults(sample, ParamByte(row.params, kPriorityByte));
     SetSampleMaxPlaybacks(sample, ParamByte(row.params, kMaxPlaybacksByte));
   }
 }
 
+}  // namespace
+
+// Opens the mixer and starts decoding the bank. Loading stops at the first resource
+// that is missing or empty: that sound and every later one stay silent. A sample that
+// is refused or fails to decode is silent alone. With no sound device nothing is
+// decoded and the game runs on in silence, as it does when no device is allowed.
+void StartLoadingSounds() {
+  FinishLoadingSounds();
+  for (AudioSample*& sample : soundSamples) sample = nullptr;
+  if (soundDeviceAllowed) OpenAudio(kMixRateHz, kMixChannels);
+  if (!AudioIsOpen()) return;
+  SoundLoad& load = soundLoad;
+  load.found = FindSoundResources(load);
+  load.into = QueryAudioOutput();
+  for (int i = 0; i < load.found; ++i) load.order[i] = i;
+  std::stable_sort(load.order, load.order + load.found,
+                   [&load](int a, int b) { return load.sizes[a] > load.sizes[b]; });
+  load.nextJob.store(0);
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  load.decoderCount = std::min({kMostDecoderThreads, cores, static_cast<unsigned>(load.found)});
+  for (unsigned t = 0; t < load.decoderCount; ++t) {
+    load.decoders[t] = std::thread(DecodeTakenSounds);
+  }
+  load.inFlight = true;
+}
+
+// Joins the decoders (every one has then finished its sounds) and puts the samples
+// into the mixer; nothing to do when no load is in flight.
+void FinishLoadingSounds() {
+  SoundLoad& load = soundLoad;
+  if (!load.inFlight) return;
+  for (unsigned t = 0; t < load.decoderCount; ++t) load.decoders[t].join();
+  load.decoderCount = 0;
+  load.inFlight = false;
+  InstallDecodedSounds(load);
+}
+
+void LoadSounds() {
+  StartLoadingSounds();
+  FinishLoadingSounds();
+}
+
 void AllowSoundDevice(bool allowed) { soundDeviceAllowed = allowed; }
 
+// A sound asked for while the bank is still decoding waits for the decoders.
 void PlayBankSound(SoundId id) {
   if (id < 0 || id >= kSoundCount) return;
+  FinishLoadingSounds();
   if (AudioSample* sample = soundSamples[id]) PlaySample(sample);
 }
 
 // Closing the mixer frees every sample, so the bank forgets them too.
 void CloseSounds() {
+  FinishLoadingSounds();
   CloseAudio();
   for (AudioSample*& sample : soundSamples) sample = nullptr;
 }

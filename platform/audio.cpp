@@ -202,12 +202,13 @@ AudioOutput QueryAudioOutput() {
 
 AudioSample* InstallSample(int slot, DecodedSample* decoded) {
   if (decoded == nullptr) return nullptr;
-  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots || decoded->pcm == nullptr) {
+  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) {
     DiscardDecodedSample(decoded);
     return nullptr;
   }
   AudioSample& sample = samples[slot];
   FreeSampleSlot(sample);
+  if (decoded->pcm == nullptr) return nullptr;
   Mix_Chunk chunk = {};
   chunk.allocated = 0;
   chunk.abuf = decoded->pcm;
@@ -219,10 +220,9 @@ AudioSample* InstallSample(int slot, DecodedSample* decoded) {
 }
 
 AudioSample* LoadSample(int slot, const uint8_t* data, size_t size) {
-  if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return nullptr;
-  FreeSampleSlot(samples[slot]);
+  if (!audioOpen) return nullptr;
   DecodedSample decoded = {nullptr, 0};
-  if (!DecodeSample(QueryAudioOutput(), data, size, &decoded)) return nullptr;
+  DecodeSample(QueryAudioOutput(), data, size, &decoded);
   return InstallSample(slot, &decoded);
 }
 

@@ -48,7 +48,8 @@ bool DecodeSample(const AudioOutput& into, const uint8_t* data, size_t size,
 void DiscardDecodedSample(DecodedSample* decoded);
 // Puts a decoded sample into slot (0..kAudioSampleSlots-1), replacing what the slot
 // held, and takes its PCM (the decoded sample is emptied). Null, with the PCM freed,
-// when the layer is closed, the slot is out of range or there is no PCM. Allocates
+// when the layer is closed or the slot is out of range; null with the slot emptied
+// when there is no PCM. Allocates
 // nothing. A new sample has priority 0 and no playback limit of its own.
 AudioSample* InstallSample(int slot, DecodedSample* decoded);
 // DecodeSample and InstallSample in one; the bytes are not kept.

@@ -1,8 +1,9 @@
 #pragma once
 // Starting and stopping the platform's video system, and the desktop it shows.
 
-// Starts the video system for the program's windows: true on success. The screen
-// saver and on-screen text input stay off while it runs.
+// Starts the video system for the program's windows: true on success, or at once when
+// it is running already. The screen saver and on-screen text input stay off while it
+// runs.
 bool StartVideo();
 // Whether the video system reaches a display a person can see: false when it cannot
 // start, and for SDL's offscreen and dummy drivers, which draw nowhere. Starts the
@@ -19,5 +20,6 @@ struct DesktopSize {
   int width;
   int height;
 };
-// The size of the primary desktop in pixels; 0 x 0 when there is no display.
+// The size of the primary desktop in pixels; 0 x 0 when there is no display. Starts the
+// video system when it is not running and leaves it running.
 DesktopSize ReadDesktopSize();

@@ -73,6 +73,26 @@ TEST_F(SoundBankTest, EverySoundLoadsWithTheDefaultsOfItsParameterWord) {
   EXPECT_EQ(priority, 5);
 }
 
+// Decoding goes on behind the start-up; a sound asked for before it is done waits for
+// it, so each one plays the first time it is asked for, whichever it is.
+TEST_F(SoundBankTest, EverySoundPlaysTheFirstTimeItIsAskedForWhileTheBankDecodes) {
+  for (int first : {0, static_cast<int>(SND_ChineseGong), kSoundCount - 1}) {
+    SCOPED_TRACE(soundResources[first].name);
+    StartLoadingSounds();
+    EXPECT_TRUE(Sounds(static_cast<SoundId>(first)));
+    for (int i = 0; i < kSoundCount; ++i) {
+      if (i == first) continue;
+      EXPECT_TRUE(Sounds(static_cast<SoundId>(i))) << soundResources[i].name;
+    }
+    CloseSounds();
+  }
+  // Closing while the decoders work waits for them and leaves nothing behind.
+  StartLoadingSounds();
+  CloseSounds();
+  EXPECT_FALSE(AudioIsOpen());
+  EXPECT_FALSE(Sounds(SND_Firing));
+}
+
 TEST_F(SoundBankTest, FiringEveryTickNeverSoundsMoreThanTwice) {
   LoadSounds();
   int most = 0;
