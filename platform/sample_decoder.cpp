@@ -18,6 +18,8 @@ namespace {
 constexpr int kReadFrames = 1024;  // the most frames taken from the decoder at a time
 // SDL converts up to this many channels.
 constexpr int kMostSourceChannels = 8;
+// The highest rate the layer expects (its limiter's too).
+constexpr long kHighestSourceRateHz = 192000;
 // No sound of ours comes near this; a stream that decodes longer is refused.
 constexpr double kLongestSampleSeconds = 60.0;
 
@@ -89,7 +91,7 @@ bool DecodeSample(const AudioOutput& into, const uint8_t* data, size_t size,
   decoding.fileOpen = true;
   const vorbis_info* info = ov_info(&decoding.file, -1);
   if (info == nullptr || info->channels < 1 || info->channels > kMostSourceChannels ||
-      info->rate <= 0 || info->rate > INT32_MAX) {
+      info->rate <= 0 || info->rate > kHighestSourceRateHz) {
     return false;
   }
   SDL_AudioFormat format = into.floatSamples ? AUDIO_F32SYS : AUDIO_S16SYS;
