@@ -5,6 +5,7 @@
 #include "app/kept_files.h"
 #include "app/real_imports.h"
 #include "assets/sound_bank.h"
+#include "assets/textures.h"
 #include "game/game.h"
 #include "game/high_scores.h"
 #include "render/graphics.h"
@@ -40,9 +41,12 @@ bool ChooseFullscreen(StartAnswer answer, int32_t startIn) {
 // The process ends right after: what the system takes down with it is left to it (the
 // window and its GL context, the sound device and the mixer, the video system and the
 // display connection). Nothing waits to be written: the Hall of Gromble and the
-// settings are kept the moment they change. Only the sound decoders are joined, should
+// settings are kept the moment they change. Only the decoder threads are joined, should
 // the first frame never have come.
-void LeaveProgram() { FinishLoadingSounds(); }
+void LeaveProgram() {
+  FinishLoadingSounds();
+  DiscardDecodedTextures();
+}
 
 }  // namespace
 
@@ -85,9 +89,12 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   return true;
 }
 
+// The images decode on a worker thread while the window and its GL context are made.
 bool OpenWindow() {
   glWindow.fullscreen = fullscreenRequest;
+  StartDecodingTextures();
   if (!CreateGlWindow(&glWindow)) {
+    DiscardDecodedTextures();
     ShowErrorBox("Error Creating OpenGL Window", "Error");
     running = 0;
     return false;

@@ -2,9 +2,10 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
+#include <thread>
 
 #include <GL/gl.h>
 #include <png.h>
@@ -100,20 +101,28 @@ struct MemoryReader {
   const uint8_t* data;
 };
 
-// The decode under way: libpng's read and info structures and the row table. One
-// decode runs at a time.
-png_structp pngRead = nullptr;
-png_infop pngInfo = nullptr;
-png_bytep* pngRows = nullptr;
+// One decode: libpng's read and info structures, the row table, the reader, and what
+// the status line is to say about it. Each decode has its own, so images may decode on
+// any thread; the message reaches the status line on the game's thread.
+constexpr size_t kDecodeMessageBytes = 128;
+struct PngDecode {
+  png_structp read;
+  png_infop info;
+  png_bytep* rows;
+  MemoryReader reader;
+  char message[kDecodeMessageBytes];  // empty when there is nothing to say
+};
 
-// Shows the error, then unwinds to the decode's error return point.
+// Notes the error, then unwinds to the decode's error return point.
 void PngErrorCallback(png_structp png, png_const_charp message) {
-  if (theGame != nullptr) theGame->SetStatusMessage("PNG Error: %s", message);
+  auto* decode = static_cast<PngDecode*>(png_get_error_ptr(png));
+  std::snprintf(decode->message, sizeof decode->message, "PNG Error: %s", message);
   png_longjmp(png, 1);
 }
 
-void PngWarningCallback(png_structp, png_const_charp message) {
-  if (theGame != nullptr) theGame->SetStatusMessage("PNG Warning: %s", message);
+void PngWarningCallback(png_structp png, png_const_charp message) {
+  auto* decode = static_cast<PngDecode*>(png_get_error_ptr(png));
+  std::snprintf(decode->message, sizeof decode->message, "PNG Warning: %s", message);
 }
 
 // Copies the next bytes of the resource. Running out before the request is met is a
@@ -130,78 +139,172 @@ void PngReadCallback(png_structp png, png_bytep destination, png_size_t length) 
   if (copied < length) png_error(png, "Unexpected end of image data");
 }
 
-// Frees the row table, the decoder and the reader.
-void EndDecode(MemoryReader* reader) {
-  std::free(pngRows);
-  pngRows = nullptr;
-  png_destroy_read_struct(&pngRead, &pngInfo, nullptr);
-  delete reader;
+// Frees the row table and the decoder.
+void EndDecode(PngDecode& decode) {
+  std::free(decode.rows);
+  decode.rows = nullptr;
+  png_destroy_read_struct(&decode.read, &decode.info, nullptr);
 }
 
 // Asks libpng for 8-bit samples in the file's own channel layout: palettes become RGB
 // (RGBA with a transparency chunk), low-depth grey becomes 8-bit, 16-bit is stripped.
-void RequestTransforms(int bitDepth, int colorType) {
-  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(pngRead);
+void RequestTransforms(PngDecode& decode, int bitDepth, int colorType) {
+  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(decode.read);
   if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < kBitDepth8) {
-    png_set_expand_gray_1_2_4_to_8(pngRead);
+    png_set_expand_gray_1_2_4_to_8(decode.read);
   }
-  if (png_get_bit_depth(pngRead, pngInfo) == kBitDepth16) png_set_strip_16(pngRead);
-  png_set_interlace_handling(pngRead);
+  if (png_get_bit_depth(decode.read, decode.info) == kBitDepth16) png_set_strip_16(decode.read);
+  png_set_interlace_handling(decode.read);
 }
 
-// Decodes the PNG behind reader into entry: size, bits per pixel and the top-first
-// pixel rows. Any libpng error long-jumps back to the start; then everything made so
-// far is freed and the result is false. The decoder, the reader and the row table are
-// gone on return either way. Nothing here may own a destructor: the long jump skips it.
-bool DecodePng(TextureEntry& entry, MemoryReader* reader) {
-  if (setjmp(png_jmpbuf(pngRead)) != 0) {
+// Decodes the PNG behind the decode's reader into entry: size, bits per pixel and the
+// top-first pixel rows. Any libpng error long-jumps back to the start; then everything
+// made so far is freed and the result is false. The decoder and the row table are gone
+// on return either way. Nothing here may own a destructor: the long jump skips it.
+bool DecodePng(TextureEntry& entry, PngDecode& decode) {
+  if (setjmp(png_jmpbuf(decode.read)) != 0) {
     std::free(entry.pixels);
     entry.pixels = nullptr;
-    EndDecode(reader);
+    EndDecode(decode);
     return false;
   }
-  png_set_read_fn(pngRead, reader, PngReadCallback);
-  png_read_info(pngRead, pngInfo);
+  png_set_read_fn(decode.read, &decode.reader, PngReadCallback);
+  png_read_info(decode.read, decode.info);
 
   png_uint_32 width = 0, height = 0;
   int bitDepth = 0, colorType = 0, interlaceType = 0;
-  png_get_IHDR(pngRead, pngInfo, &width, &height, &bitDepth, &colorType, &interlaceType,
-               nullptr, nullptr);
+  png_get_IHDR(decode.read, decode.info, &width, &height, &bitDepth, &colorType,
+               &interlaceType, nullptr, nullptr);
   entry.width = width;
   entry.height = height;
 
-  RequestTransforms(bitDepth, colorType);
-  png_read_update_info(pngRead, pngInfo);
-  int channels = png_get_channels(pngRead, pngInfo);
+  RequestTransforms(decode, bitDepth, colorType);
+  png_read_update_info(decode.read, decode.info);
+  int channels = png_get_channels(decode.read, decode.info);
   entry.bitsPerPixel = channels * kBitsPerChannel;
 
   uint64_t packedRowBytes = uint64_t{width} * static_cast<uint64_t>(channels);
-  uint64_t rowStride = png_get_rowbytes(pngRead, pngInfo);
+  uint64_t rowStride = png_get_rowbytes(decode.read, decode.info);
   if (rowStride < packedRowBytes) rowStride = packedRowBytes;
   if (width > kMaxTextureSidePx || height > kMaxTextureSidePx ||
       rowStride * height > kMaxDecodedBytes) {
-    png_error(pngRead, "Image too large");
+    png_error(decode.read, "Image too large");
   }
 
   entry.pixels = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(rowStride * height)));
-  pngRows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
-  if (entry.pixels == nullptr || pngRows == nullptr) png_error(pngRead, "Out of memory");
+  decode.rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
+  if (entry.pixels == nullptr || decode.rows == nullptr) png_error(decode.read, "Out of memory");
   for (png_uint_32 row = 0; row < height; ++row) {
-    pngRows[row] = entry.pixels + static_cast<size_t>(rowStride) * row;
+    decode.rows[row] = entry.pixels + static_cast<size_t>(rowStride) * row;
   }
-  png_read_image(pngRead, pngRows);
-  png_read_end(pngRead, nullptr);
-  EndDecode(reader);
+  png_read_image(decode.read, decode.rows);
+  png_read_end(decode.read, nullptr);
+  EndDecode(decode);
+  return true;
+}
+
+// DecodePngResource without the status line: what it would say is left in `message`
+// (empty when nothing). Touches nothing shared: safe on any thread.
+bool DecodePngQuietly(const char* name, TextureEntry& entry,
+                      char (&message)[kDecodeMessageBytes]) {
+  message[0] = '\0';
+  const uint8_t* bytes = nullptr;
+  size_t size = 0;
+  if (!FindRawResource(name, &bytes, &size)) {
+    std::snprintf(message, sizeof message, "Can't find resource %s",
+                  name != nullptr ? name : "");
+    return false;
+  }
+  if (bytes == nullptr || size == 0 || size > UINT32_MAX) return false;
+
+  PngDecode decode = {};
+  decode.reader = {0, static_cast<uint32_t>(size), bytes};
+  decode.read = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decode, PngErrorCallback,
+                                       PngWarningCallback);
+  if (decode.read == nullptr) {
+    std::snprintf(message, sizeof message, "Can't create PNG read struct\n");
+    return false;
+  }
+  decode.info = png_create_info_struct(decode.read);
+  if (decode.info == nullptr) {
+    png_destroy_read_struct(&decode.read, nullptr, nullptr);
+    return false;
+  }
+  png_set_user_limits(decode.read, kMaxTextureSidePx, kMaxTextureSidePx);
+  png_set_chunk_malloc_max(decode.read, kMaxChunkBytes);
+  // A damaged file is refused, however small libpng rates the damage.
+  png_set_benign_errors(decode.read, 0);
+  bool decoded = DecodePng(entry, decode);
+  std::memcpy(message, decode.message, sizeof message);
+  return decoded;
+}
+
+void ShowDecodeMessage(const char* message) {
+  if (message[0] != '\0' && theGame != nullptr) theGame->SetStatusMessage("%s", message);
+}
+
+// The ten images decoded ahead on a worker thread while the first window is made;
+// LoadTextures takes them after joining it. Only the worker writes the table until the
+// join.
+struct TexturesAhead {
+  bool inFlight;
+  std::thread worker;
+  TextureEntry entries[kTextureCount];
+  char messages[kTextureCount][kDecodeMessageBytes];
+};
+TexturesAhead texturesAhead;
+
+void DecodeTexturesAhead() {
+  for (int i = 0; i < kTextureCount; ++i) {
+    const TextureResource& row = textureResources[i];
+    TextureEntry& entry = texturesAhead.entries[i];
+    entry = {};
+    entry.cellSize = row.cellSize;
+    texturesAhead.messages[i][0] = '\0';
+    if (row.name != nullptr) DecodePngQuietly(row.name, entry, texturesAhead.messages[i]);
+  }
+}
+
+// Waits for the worker; true when there is a decoded table to take.
+bool JoinTexturesAhead() {
+  if (!texturesAhead.inFlight) return false;
+  texturesAhead.worker.join();
+  texturesAhead.inFlight = false;
   return true;
 }
 
 }  // namespace
 
+void StartDecodingTextures() {
+  if (texturesAhead.inFlight) return;
+  texturesAhead.worker = std::thread(DecodeTexturesAhead);
+  texturesAhead.inFlight = true;
+}
+
+void DiscardDecodedTextures() {
+  if (!JoinTexturesAhead()) return;
+  for (TextureEntry& entry : texturesAhead.entries) {
+    std::free(entry.pixels);
+    entry = {};
+  }
+}
+
 TextureEntry* LoadTextures() {
   auto* textures = static_cast<TextureEntry*>(std::calloc(kTextureCount, sizeof(TextureEntry)));
-  if (textures == nullptr) return nullptr;
+  bool ahead = JoinTexturesAhead();
+  if (textures == nullptr) {
+    if (ahead) DiscardDecodedTextures();
+    return nullptr;
+  }
   for (int i = 0; i < kTextureCount; ++i) {
     const TextureResource& row = textureResources[i];
+    if (ahead) {
+      textures[i] = texturesAhead.entries[i];
+      texturesAhead.entries[i] = {};
+      ShowDecodeMessage(texturesAhead.messages[i]);
+      if (textures[i].pixels != nullptr) UploadTexture(textures[i]);
+      continue;
+    }
     if (row.name == nullptr) continue;
     textures[i].cellSize = row.cellSize;
     textures[i].repeats = row.repeats;
@@ -221,35 +324,10 @@ void ReleaseTextures(TextureEntry* textures) {
 }
 
 bool DecodePngResource(const char* name, TextureEntry& entry) {
-  const uint8_t* bytes = nullptr;
-  size_t size = 0;
-  if (!FindRawResource(name, &bytes, &size)) {
-    const char* shown = name != nullptr ? name : "";
-    if (theGame != nullptr) theGame->SetStatusMessage("Can't find resource %s", shown);
-    return false;
-  }
-  if (bytes == nullptr || size == 0 || size > UINT32_MAX) return false;
-
-  auto* reader = new (std::nothrow) MemoryReader{0, static_cast<uint32_t>(size), bytes};
-  if (reader == nullptr) return false;
-  pngRead = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngErrorCallback,
-                                   PngWarningCallback);
-  if (pngRead == nullptr) {
-    if (theGame != nullptr) theGame->SetStatusMessage("Can't create PNG read struct\n");
-    delete reader;
-    return false;
-  }
-  pngInfo = png_create_info_struct(pngRead);
-  if (pngInfo == nullptr) {
-    png_destroy_read_struct(&pngRead, nullptr, nullptr);
-    delete reader;
-    return false;
-  }
-  png_set_user_limits(pngRead, kMaxTextureSidePx, kMaxTextureSidePx);
-  png_set_chunk_malloc_max(pngRead, kMaxChunkBytes);
-  // A damaged file is refused, however small libpng rates the damage.
-  png_set_benign_errors(pngRead, 0);
-  return DecodePng(entry, reader);
+  char message[kDecodeMessageBytes];
+  bool decoded = DecodePngQuietly(name, entry, message);
+  ShowDecodeMessage(message);
+  return decoded;
 }
 
 bool LoadPngTexture(TextureEntry& entry, const char* name) {

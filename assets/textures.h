@@ -28,8 +28,16 @@ struct TextureEntry {
 
 // A table of kTextureCount entries, each image decoded and uploaded into the current
 // GL context (an image that fails keeps glName 0 and says why on the status line);
-// null when the table itself cannot be made.
+// null when the table itself cannot be made. Images decoded ahead are taken as they
+// are; otherwise each is decoded here.
 TextureEntry* LoadTextures();
+// Starts decoding the ten images on a worker thread, for the next LoadTextures to take:
+// the shell starts it before it makes a window, so the decoding runs while the window
+// and its GL context come up.
+void StartDecodingTextures();
+// Waits for the images decoded ahead and frees them (the window they were for did not
+// come); nothing to do when there are none.
+void DiscardDecodedTextures();
 // Deletes the table's textures and frees it.
 void ReleaseTextures(TextureEntry* textures);
 // Decodes the named PNG resource into entry and uploads it; false (with the reason on

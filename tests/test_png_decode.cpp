@@ -226,37 +226,48 @@ TEST_F(PngDecodeTest, MissingResourceIsNamedOnTheStatusLine) {
   EXPECT_EQ(entry.glName, 0u);
 }
 
-// Every row is tried even when some fail; the failed ones keep their cell size.
+// Every row is tried even when some fail; the failed ones keep their cell size. The
+// same whether the images were decoded ahead, on the worker thread, or here.
 TEST_F(PngDecodeTest, LoadTexturesGoesOnPastAFailedImage) {
   std::vector<uint8_t> png = MakePng(kSmallRgba);
   std::vector<uint8_t> broken(png.begin(), png.begin() + 40);
-  ResourceOverride rows[kTextureCount];
-  for (int i = 0; i < kTextureCount; ++i) rows[i] = {textureResources[i].name, png.data(), png.size()};
-  rows[PNG_SPRITES48].data = nullptr;                       // missing
-  rows[PNG_RADAR] = {"PNG_RADAR", broken.data(), broken.size()};  // cut short
-  SetResourceOverrides(rows, kTextureCount);
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded on the spot");
+    ResourceOverride rows[kTextureCount];
+    for (int i = 0; i < kTextureCount; ++i) rows[i] = {textureResources[i].name, png.data(), png.size()};
+    rows[PNG_SPRITES48].data = nullptr;                       // missing
+    rows[PNG_RADAR] = {"PNG_RADAR", broken.data(), broken.size()};  // cut short
+    SetResourceOverrides(rows, kTextureCount);
+    game->statusMessage[0] = '\0';
 
-  graphics.textures = LoadTextures();
-  ASSERT_NE(graphics.textures, nullptr);
-  for (int i = 0; i < kTextureCount; ++i) {
-    SCOPED_TRACE(textureResources[i].name);
-    const TextureEntry& e = graphics.textures[i];
-    bool loads = i != PNG_SPRITES48 && i != PNG_RADAR;
-    EXPECT_EQ(e.cellSize, textureResources[i].cellSize);
-    EXPECT_EQ(e.width, loads ? kSmallRgba.width : 0u);  // the cut comes before the size
-    EXPECT_EQ(e.bitsPerPixel, loads ? 32 : 0);
-    EXPECT_EQ(e.pixels, nullptr);
+    if (ahead) StartDecodingTextures();
+    graphics.textures = LoadTextures();
+    ASSERT_NE(graphics.textures, nullptr);
+    for (int i = 0; i < kTextureCount; ++i) {
+      SCOPED_TRACE(textureResources[i].name);
+      const TextureEntry& e = graphics.textures[i];
+      bool loads = i != PNG_SPRITES48 && i != PNG_RADAR;
+      EXPECT_EQ(e.cellSize, textureResources[i].cellSize);
+      EXPECT_EQ(e.width, loads ? kSmallRgba.width : 0u);  // the cut comes before the size
+      EXPECT_EQ(e.bitsPerPixel, loads ? 32 : 0);
+      EXPECT_EQ(e.pixels, nullptr);
+    }
+    ReleaseTextures(graphics.textures), graphics.textures = nullptr;
+    EXPECT_EQ(graphics.textures, nullptr);
+
+    // The status line keeps the last message: the radar's decode error came after the
+    // missing sheet.
+    EXPECT_TRUE(StatusIsPngError()) << Status();
+    rows[PNG_RADAR] = {"PNG_RADAR", png.data(), png.size()};
+    if (ahead) StartDecodingTextures();
+    graphics.textures = LoadTextures();
+    EXPECT_EQ(Status(), "Can't find resource PNG_SPRITES48");
+    ReleaseTextures(graphics.textures), graphics.textures = nullptr;
   }
-  ReleaseTextures(graphics.textures), graphics.textures = nullptr;
-  EXPECT_EQ(graphics.textures, nullptr);
-
-  // The status line keeps the last message: the radar's decode error came after the
-  // missing sheet.
-  EXPECT_TRUE(StatusIsPngError()) << Status();
-  rows[PNG_RADAR] = {"PNG_RADAR", png.data(), png.size()};
-  graphics.textures = LoadTextures();
-  EXPECT_EQ(Status(), "Can't find resource PNG_SPRITES48");
-  ReleaseTextures(graphics.textures), graphics.textures = nullptr;
+  // Images decoded for a window that never came are let go.
+  SetResourceOverrides(nullptr, 0);
+  StartDecodingTextures();
+  DiscardDecodedTextures();
 }
 
 }  // namespace
