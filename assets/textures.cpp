@@ -254,12 +254,18 @@ struct TexturesAhead {
 };
 TexturesAhead texturesAhead;
 
+// What an entry takes from its row before it is decoded.
+void ShapeEntry(TextureEntry& entry, const TextureResource& row) {
+  entry.cellSize = row.cellSize;
+  entry.repeats = row.repeats;
+}
+
 void DecodeTexturesAhead() {
   for (int i = 0; i < kTextureCount; ++i) {
     const TextureResource& row = textureResources[i];
     TextureEntry& entry = texturesAhead.entries[i];
     entry = {};
-    entry.cellSize = row.cellSize;
+    ShapeEntry(entry, row);
     texturesAhead.messages[i][0] = '\0';
     if (row.name != nullptr) DecodePngQuietly(row.name, entry, texturesAhead.messages[i]);
   }
@@ -273,6 +279,13 @@ bool JoinTexturesAhead() {
   return true;
 }
 
+void FreeTexturesAhead() {
+  for (TextureEntry& entry : texturesAhead.entries) {
+    std::free(entry.pixels);
+    entry = {};
+  }
+}
+
 }  // namespace
 
 void StartDecodingTextures() {
@@ -282,18 +295,14 @@ void StartDecodingTextures() {
 }
 
 void DiscardDecodedTextures() {
-  if (!JoinTexturesAhead()) return;
-  for (TextureEntry& entry : texturesAhead.entries) {
-    std::free(entry.pixels);
-    entry = {};
-  }
+  if (JoinTexturesAhead()) FreeTexturesAhead();
 }
 
 TextureEntry* LoadTextures() {
   auto* textures = static_cast<TextureEntry*>(std::calloc(kTextureCount, sizeof(TextureEntry)));
   bool ahead = JoinTexturesAhead();
   if (textures == nullptr) {
-    if (ahead) DiscardDecodedTextures();
+    if (ahead) FreeTexturesAhead();
     return nullptr;
   }
   for (int i = 0; i < kTextureCount; ++i) {
@@ -306,8 +315,7 @@ TextureEntry* LoadTextures() {
       continue;
     }
     if (row.name == nullptr) continue;
-    textures[i].cellSize = row.cellSize;
-    textures[i].repeats = row.repeats;
+    ShapeEntry(textures[i], row);
     LoadPngTexture(textures[i], row.name);
   }
   return textures;

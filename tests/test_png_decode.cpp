@@ -226,8 +226,8 @@ TEST_F(PngDecodeTest, MissingResourceIsNamedOnTheStatusLine) {
   EXPECT_EQ(entry.glName, 0u);
 }
 
-// Every row is tried even when some fail; the failed ones keep their cell size. The
-// same whether the images were decoded ahead, on the worker thread, or here.
+// Every row is tried even when some fail; the failed ones keep their cell size and
+// repeat. The same whether the images were decoded ahead, on the worker thread, or here.
 TEST_F(PngDecodeTest, LoadTexturesGoesOnPastAFailedImage) {
   std::vector<uint8_t> png = MakePng(kSmallRgba);
   std::vector<uint8_t> broken(png.begin(), png.begin() + 40);
@@ -248,6 +248,8 @@ TEST_F(PngDecodeTest, LoadTexturesGoesOnPastAFailedImage) {
       const TextureEntry& e = graphics.textures[i];
       bool loads = i != PNG_SPRITES48 && i != PNG_RADAR;
       EXPECT_EQ(e.cellSize, textureResources[i].cellSize);
+      EXPECT_EQ(e.repeats, textureResources[i].repeats);
+      EXPECT_EQ(e.keptPixels != nullptr, loads && textureResources[i].cellSize > 0);
       EXPECT_EQ(e.width, loads ? kSmallRgba.width : 0u);  // the cut comes before the size
       EXPECT_EQ(e.bitsPerPixel, loads ? 32 : 0);
       EXPECT_EQ(e.pixels, nullptr);
