@@ -20,8 +20,7 @@ bool IsHeadlessDriver(const char* driver) {
 }  // namespace
 
 bool StartVideo() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_DisableScreenSaver();
   SDL_StopTextInput();
   return true;
