@@ -38,15 +38,19 @@ bool ChooseFullscreen(StartAnswer answer, int32_t startIn) {
       AskYesNo("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?"));
 }
 
+// Joins the sound and image decoders. Before an error box too: SDL may show the box
+// from a forked copy of the process, which must not inherit a decoder's locks.
+void StopDecoders() {
+  FinishLoadingSounds();
+  DiscardDecodedTextures();
+}
+
 // The process ends right after: what the system takes down with it is left to it (the
 // window and its GL context, the sound device and the mixer, the video system and the
 // display connection). Nothing waits to be written: the Hall of Gromble and the
 // settings are kept the moment they change. Only the decoder threads are joined, should
 // the first frame never have come.
-void LeaveProgram() {
-  FinishLoadingSounds();
-  DiscardDecodedTextures();
-}
+void LeaveProgram() { StopDecoders(); }
 
 }  // namespace
 
@@ -94,7 +98,7 @@ bool OpenWindow() {
   glWindow.fullscreen = fullscreenRequest;
   StartDecodingTextures();
   if (!CreateGlWindow(&glWindow)) {
-    DiscardDecodedTextures();
+    StopDecoders();
     ShowErrorBox("Error Creating OpenGL Window", "Error");
     running = 0;
     return false;

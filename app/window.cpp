@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "assets/sound_bank.h"
 #include "game/game.h"
 #include "render/graphics.h"
 #include "platform/dialogs.h"
@@ -36,6 +37,9 @@ bool RegisterWindowClass(AppInfo* appInfo) {
     StartGamepads();
     return true;
   }
+  // SDL may show the box from a forked copy of the process, which must not inherit a
+  // sound decoder's locks.
+  FinishLoadingSounds();
   ShowErrorBox("RegisterClassEx Failed!", "Error");
   return false;
 }
