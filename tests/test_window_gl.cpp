@@ -191,7 +191,12 @@ TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Resized, 320, 240);
   DrainWithoutFrames();
   int64_t clockMs = 0;
-  Turns(1, clockMs, 60);  // the intro
+  // The intro, on the first turn that runs a frame: a turn that finds an event waiting
+  // (the window's own, late on a busy display) dispatches it and draws nothing.
+  for (int turn = 0; turn < kMostPumpTurns && game->introPending; ++turn) {
+    Turns(1, clockMs, 60);
+  }
+  ASSERT_FALSE(game->introPending) << "no frame ran";
   game->StartGame();
   game->lives = 1000;  // ships may be lost, but the game (and its tick count) runs on
   struct Case {
@@ -212,6 +217,7 @@ TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
       ASSERT_EQ(step, PumpStep::Idle);
     }
     EXPECT_EQ(game->ticks - before, c.ticks);
+    ASSERT_EQ(game->mode, GameMode::Play) << "the game left play";
   }
   clockMs = startMs + 100000;
   Turns(30, clockMs, 17);
