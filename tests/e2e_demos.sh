@@ -16,19 +16,13 @@ fi
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 demos=$(dirname "$0")/../data/demos
+source "$(dirname "$0")/support/window_checks.sh"
 work=$(mktemp -d)
-pid=
 cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  kill_game
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # A scripted game that does a bit of everything a player and a script can do, recorded
 # as it runs: keys held and pressed, auto-repeats, frames at every kind of step, the
@@ -107,13 +101,7 @@ grep -q "^set bindings fire = Enter$" "$work/recorded.vps" ||
 # The real game, recorded while keys are pressed on its window, then quit with Esc.
 "$vorplen" --windowed --record "$work/real.vps" &
 pid=$!
-window=
-for _ in $(seq 300); do
-  window=$(xwininfo -root -tree 2>/dev/null | grep -F ' "Vorplen": ' | awk '{ print $1; exit }')
-  [[ -n "$window" ]] && break
-  sleep 0.2
-done
-if [[ -z "$window" ]]; then
+if ! window=$(wait_for_window Vorplen); then
   fail "vorplen --record showed no window"
 else
   sleep 1
@@ -125,13 +113,7 @@ else
   xdotool keyup Right keyup space
   xdotool key --delay 80 r j Escape
 fi
-for _ in $(seq 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-wait "$pid"
-status=$?
-pid=
+wait_for_exit
 [[ $status == 0 ]] || fail "vorplen --record ended with $status"
 [[ $(sed -n 2p "$work/real.vps") =~ ^seed\ [0-9]+$ ]] || fail "the recording does not start with its seed"
 [[ $(sed -n 3p "$work/real.vps") == "fullscreen no" ]] || fail "the recording does not answer the question"

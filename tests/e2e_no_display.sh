@@ -21,19 +21,13 @@ no_window="Error Creating OpenGL Window"
 prompt_s=5
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+source "$(dirname "$0")/support/window_checks.sh"
 work=$(mktemp -d)
-pid=
 cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  kill_game
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Runs a command that must end by itself within prompt_s; sets status and err.
 run_promptly() {
