@@ -22,7 +22,6 @@ int64_t clockOrigin = 0;
 
 namespace {
 
-constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr double kFpsSampleSeconds = 1.0;
 // A frame closer than this part of a refresh to its due time came from a swap that
 // waited for the display: it does not wait again.

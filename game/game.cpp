@@ -45,7 +45,6 @@ constexpr int kAttractTeapotIndex = 8;
 constexpr float kAttractTeapotX = 0.0f;
 constexpr float kAttractTeapotY = -50.0f;
 
-constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr uint32_t kGameOverTicks = 100;
 constexpr float kIntroRoll = 180.0f;
 constexpr float kHomeViewWidth = 800.0f;

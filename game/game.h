@@ -26,6 +26,7 @@ constexpr int kMessageSize = 128;
 constexpr int kDirectionCount = 32;
 constexpr float kTickSeconds = 0.05f;
 constexpr int64_t kTickMilliseconds = 50;  // the tick interval on the whole-millisecond clock
+constexpr int64_t kMillisecondsPerSecond = 1000;  // the game clock's seconds are whole ms
 
 struct Direction {
   float sin;  // x component

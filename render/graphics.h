@@ -13,6 +13,10 @@ class TextPrinter;
 class BackgroundEffect;
 struct TextureEntry;
 
+// Sprite angles are degrees, as GL's rotations take them; the CPU's own turns (the
+// batched sprite pass, the shatter's sample) convert with this.
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
 struct Graphics {
   TextureEntry* textures = nullptr;  // kTextureCount entries, or null
   TextPrinter* textPrinter = nullptr;

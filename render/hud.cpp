@@ -24,7 +24,6 @@ constexpr float kHudTextTop[3] = {0.784f, 1.0f, 1.0f};
 constexpr float kLevelX = 200.0f;
 constexpr float kPotsX = 315.0f;
 constexpr float kLinesBelowTop = 52.0f;
-constexpr float kCentredX = -1.0f;
 constexpr float kStatusY = -12.0f;
 constexpr float kCenterMessageY = 12.0f;
 

@@ -11,7 +11,6 @@ namespace {
 // Longer than anything moves in one tick (the teapot's top speed is 32 units an axis):
 // a step this long is a jump.
 constexpr float kLongestBlendedStep = 200.0f;
-constexpr double kMillisecondsPerSecond = 1000.0;
 
 }  // namespace
 

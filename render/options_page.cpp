@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kCentredX = -1.0f;
 constexpr float kTitleTextSize = 0.5f;
 constexpr float kLineTextSize = 0.28f;
 constexpr float kHelpTextSize = 0.24f;

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr float kCentredX = -1.0f;
 
 struct TextLine {
   float y;

@@ -15,7 +15,6 @@ namespace {
 // The scratch corner of the capture, in pixels.
 constexpr int kScratchWidth = 512;
 constexpr int kScratchHeight = 384;
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr float kByteScale = 255.0f;
 constexpr float kInverseByte = 1.0f / 255.0f;
 constexpr uint8_t kOpaque = 255;

@@ -20,7 +20,6 @@ constexpr int kPassCapacity = kPoolSize;
 constexpr int kQuadVertices = 4;
 constexpr int kIndexBits = 10;  // the queue index below the order key
 static_assert(kPassCapacity <= (1 << kIndexBits), "the queue index must fit its bits");
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr float kSquareDiagonal = 1.41421356f;  // a turned square's reach per half-edge
 // World units added round every square before it is culled or tested for overlap, so
 // that rounding never drops a pixel or misses one shared.

@@ -14,8 +14,6 @@ TextState textState = {kDefaultTextSize, {1, 1, 1, 1}, {1, 1, 1, 1}};
 
 namespace {
 
-// A pen x of exactly this centres the line on x = 0.
-constexpr float kCentredX = -1.0f;
 constexpr int kLastGlyphCode = kFirstGlyphCode + kGlyphCount - 1;
 constexpr unsigned char kSpace = ' ';
 

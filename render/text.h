@@ -22,6 +22,9 @@ constexpr int kPrintBufferSize = 256;
 // Generated with the font sheet by the asset generator (data/glyph_table.inc).
 extern const Glyph glyphTable[kGlyphCount];
 
+// A pen x of exactly this centres the line on x = 0.
+constexpr float kCentredX = -1.0f;
+
 // Shared text state: one size and two colours for every caller.
 struct TextState {
   float size;

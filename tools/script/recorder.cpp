@@ -27,7 +27,6 @@ constexpr size_t kFlushAtBytes = kRecordingBufferBytes * 3 / 4;
 constexpr int kFlushEveryFrames = 64;
 // The longest line the recording writes itself (a copied script line is cut to fit).
 constexpr size_t kLongestLine = 1100;
-constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr int64_t kWholeMilliseconds = 1000;
 constexpr mode_t kRecordingMode = 0644;
 

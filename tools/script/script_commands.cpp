@@ -31,7 +31,6 @@ constexpr int64_t kLargestWindowEdge = 16384;
 constexpr int64_t kSeedHighest = 0xffffffffLL;
 constexpr double kLowestRefreshHz = 1.0;
 constexpr double kHighestRefreshHz = 1000.0;
-constexpr double kMillisecondsPerSecond = 1000.0;
 
 struct Session {
   bool windowOpen = false;
