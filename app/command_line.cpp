@@ -23,15 +23,27 @@ void AskFor(CommandLine& line, CommandLineVerdict verdict) {
 void StartFullscreen(CommandLine& line, const char*) {
   line.startAnswer = StartAnswer::Fullscreen;
 }
-void StartWindowed(CommandLine& line, const char*) { line.startAnswer = StartAnswer::Windowed; }
-void PlaySilent(CommandLine& line, const char*) { line.soundDevice = false; }
-void AskForHelp(CommandLine& line, const char*) { AskFor(line, CommandLineVerdict::ShowHelp); }
+void StartWindowed(CommandLine& line, const char*) {
+  line.startAnswer = StartAnswer::Windowed;
+}
+void PlaySilent(CommandLine& line, const char*) {
+  line.soundDevice = false;
+}
+void AskForHelp(CommandLine& line, const char*) {
+  AskFor(line, CommandLineVerdict::ShowHelp);
+}
 void AskForVersion(CommandLine& line, const char*) {
   AskFor(line, CommandLineVerdict::ShowVersion);
 }
-void AskForScores(CommandLine& line, const char*) { AskFor(line, CommandLineVerdict::ShowScores); }
-void AskForReset(CommandLine& line, const char*) { AskFor(line, CommandLineVerdict::ResetScores); }
-void RecordInto(CommandLine& line, const char* path) { line.recordPath = path; }
+void AskForScores(CommandLine& line, const char*) {
+  AskFor(line, CommandLineVerdict::ShowScores);
+}
+void AskForReset(CommandLine& line, const char*) {
+  AskFor(line, CommandLineVerdict::ResetScores);
+}
+void RecordInto(CommandLine& line, const char* path) {
+  line.recordPath = path;
+}
 void AskForDemo(CommandLine& line, CommandLineVerdict verdict, const char* demo) {
   if (line.verdict != CommandLineVerdict::Play) return;
   line.verdict = verdict;
@@ -119,8 +131,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   option longOptions[kOptionCount + 1] = {};
   for (int i = 0; i < kOptionCount; ++i) {
     const OptionRow& row = kOptionRows[i];
-    longOptions[i] = {row.name, row.argument != nullptr ? required_argument : no_argument,
-                      nullptr, kRowCodeBase + i};
+    longOptions[i] = {row.name, row.argument != nullptr ? required_argument : no_argument, nullptr,
+                      kRowCodeBase + i};
   }
   // "+" stops at the first word that is not an option (it is then a stray argument);
   // ":" tells a missing argument apart from an unknown option. optind = 0 starts
@@ -165,4 +177,6 @@ void WriteUsage(FILE* out) {
           "back, as they play the game's own demos, calm and busy.\n");
 }
 
-void WriteVersion(FILE* out) { fprintf(out, "vorplen %s\n", kVorplenVersion); }
+void WriteVersion(FILE* out) {
+  fprintf(out, "vorplen %s\n", kVorplenVersion);
+}

@@ -19,9 +19,9 @@ enum class CommandLineVerdict {
 };
 
 // Exit codes of the command line's own answers.
-constexpr int kExitAnswered = 0;  // the help or the version was printed
+constexpr int kExitAnswered = 0;   // the help or the version was printed
 constexpr int kExitUnwritten = 1;  // the help or the version could not be written out
-constexpr int kExitMisuse = 2;    // an unknown option, a bad argument or a stray word
+constexpr int kExitMisuse = 2;     // an unknown option, a bad argument or a stray word
 
 constexpr int kComplaintSize = 160;
 

@@ -68,4 +68,6 @@ bool KeepHighScores(HighScoreEntry (&table)[kHighScoreRows]) {
   return Reported(SaveScores(scoreKeeper, table));
 }
 
-bool KeepSettings(Settings& settings) { return Reported(SaveSettings(settingsKeeper, settings)); }
+bool KeepSettings(Settings& settings) {
+  return Reported(SaveSettings(settingsKeeper, settings));
+}

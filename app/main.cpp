@@ -19,10 +19,14 @@ int AnsweredExitCode() {
 
 // The scores commands answer like the help: a code of their own, or 1 when what they
 // printed could not be written out.
-int ScoresExitCode(int code) { return code != kExitAnswered ? code : AnsweredExitCode(); }
+int ScoresExitCode(int code) {
+  return code != kExitAnswered ? code : AnsweredExitCode();
+}
 
 // The recording begins once start-up has settled the seed, the answer and the settings.
-void BeginTheRecording() { BeginRecording(*theGlWindow->game, fullscreenRequest == 1); }
+void BeginTheRecording() {
+  BeginRecording(*theGlWindow->game, fullscreenRequest == 1);
+}
 
 // A game played as usual and recorded: the file is made before the game starts (a path
 // that cannot be written ends the program at once) and finished when it ends.
@@ -43,12 +47,8 @@ int PlayRecorded(const CommandLine& line) {
 int main(int argc, char** argv) {
   CommandLine line = ReadCommandLine(argc, argv);
   switch (line.verdict) {
-    case CommandLineVerdict::ShowHelp:
-      WriteUsage(stdout);
-      return AnsweredExitCode();
-    case CommandLineVerdict::ShowVersion:
-      WriteVersion(stdout);
-      return AnsweredExitCode();
+    case CommandLineVerdict::ShowHelp: WriteUsage(stdout); return AnsweredExitCode();
+    case CommandLineVerdict::ShowVersion: WriteVersion(stdout); return AnsweredExitCode();
     case CommandLineVerdict::ShowScores:
       ResetHighScores();
       return ScoresExitCode(PrintHallOfGromble(ScoresPlace(), highScores, stdout, stderr));
@@ -64,8 +64,7 @@ int main(int argc, char** argv) {
       fprintf(stderr, "vorplen: %s\n", line.complaint);
       WriteUsage(stderr);
       return kExitMisuse;
-    case CommandLineVerdict::Play:
-      break;
+    case CommandLineVerdict::Play: break;
   }
   AllowSoundDevice(line.soundDevice);
   if (line.recordPath != nullptr) return PlayRecorded(line);

@@ -8,10 +8,10 @@
 #include "assets/textures.h"
 #include "game/game.h"
 #include "game/high_scores.h"
-#include "render/graphics.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/video.h"
+#include "render/graphics.h"
 
 namespace {
 
@@ -50,11 +50,15 @@ void StopDecoders() {
 // display connection). Nothing waits to be written: the Hall of Gromble and the
 // settings are kept the moment they change. Only the decoder threads are joined, should
 // the first frame never have come.
-void LeaveProgram() { StopDecoders(); }
+void LeaveProgram() {
+  StopDecoders();
+}
 
 }  // namespace
 
-bool FullscreenForAnswer(YesNoAnswer reply) { return reply != YesNoAnswer::No; }
+bool FullscreenForAnswer(YesNoAnswer reply) {
+  return reply != YesNoAnswer::No;
+}
 
 bool StartUp(StartAnswer answer, int* exitCode) {
   if (!DisplayReachable()) {
@@ -147,8 +151,7 @@ int RunProgram(StartAnswer answer, void (*started)()) {
       exitCode = kExitNoWindow;
       break;
     }
-    while (PumpTurn(true) != PumpStep::Ended) {
-    }
+    while (PumpTurn(true) != PumpStep::Ended) {}
     if (running == 1) CloseWindow();  // rebuilt in the other mode
   }
   LeaveProgram();

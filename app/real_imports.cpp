@@ -4,10 +4,10 @@
 #include "app/shell.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
+#include "platform/audio.h"
 #include "render/graphics.h"
 #include "render/screens.h"
 #include "render/shatter_sampling.h"
-#include "platform/audio.h"
 
 namespace {
 
@@ -16,21 +16,14 @@ void RebuildTheBackground() {
 }
 
 constexpr GameImports kRealImports = {
-    InitClock,
-    StartLoadingSounds,
-    PlayBankSound,
-    SetMasterVolume,
-    LoadedSheetGeometry,
-    SampleSpritePixels,
-    ScrollBackground,
-    RebuildTheBackground,
-    DrawAttract,
-    DrawPlayFrame,
-    DrawNameEntry,
-    KeepHighScores,
+    InitClock,           StartLoadingSounds, PlayBankSound,    SetMasterVolume,
+    LoadedSheetGeometry, SampleSpritePixels, ScrollBackground, RebuildTheBackground,
+    DrawAttract,         DrawPlayFrame,      DrawNameEntry,    KeepHighScores,
     KeepSettings,
 };
 
 }  // namespace
 
-const GameImports& RealImports() { return kRealImports; }
+const GameImports& RealImports() {
+  return kRealImports;
+}

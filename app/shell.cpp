@@ -44,7 +44,9 @@ void RequestQuit() {
   running = 0;
 }
 
-void RequestFullscreenToggle() { PostFullscreenToggleEvent(CurrentWindowHandle()); }
+void RequestFullscreenToggle() {
+  PostFullscreenToggleEvent(CurrentWindowHandle());
+}
 
 // A frame that comes more than a little early waits until a refresh after the last one
 // and takes that place; one that comes about on time (its swap waited for the display)

@@ -20,13 +20,13 @@ struct GlWindow {
   void* deviceContext;  // non-null while the window has a drawing surface
   void* glContext;      // non-null while a GL context exists
   AppInfo* appInfo;
-  const char* title;    // "Vorplen"
+  const char* title;      // "Vorplen"
   int32_t width, height;  // the desktop's size
-  int32_t bits;         // 32
-  int32_t fullscreen;   // the current window is a full-screen one
-  int32_t active;       // frames run only while 1
-  int32_t glReady;      // 1 once the window has a current GL context, shaped and ready
-  int32_t refreshHz;    // the display's refresh rate, which frames are paced to
+  int32_t bits;           // 32
+  int32_t fullscreen;     // the current window is a full-screen one
+  int32_t active;         // frames run only while 1
+  int32_t glReady;        // 1 once the window has a current GL context, shaped and ready
+  int32_t refreshHz;      // the display's refresh rate, which frames are paced to
 };
 
 extern GlWindow* theGlWindow;

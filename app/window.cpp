@@ -2,11 +2,11 @@
 
 #include "assets/sound_bank.h"
 #include "game/game.h"
-#include "render/graphics.h"
 #include "platform/dialogs.h"
 #include "platform/gamepad.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "render/graphics.h"
 
 namespace {
 
@@ -16,7 +16,9 @@ constexpr int kWindowedHeightMargin = 64;
 constexpr int kDepthBits = 16;
 constexpr int kSmallestWindowEdge = 1;
 
-int AtLeastOne(int edge) { return edge < kSmallestWindowEdge ? kSmallestWindowEdge : edge; }
+int AtLeastOne(int edge) {
+  return edge < kSmallestWindowEdge ? kSmallestWindowEdge : edge;
+}
 
 // Undoes CreateGlWindow's steps after a failure, in reverse order.
 void AbandonWindow(GlWindow* window) {

@@ -2,9 +2,9 @@
 
 #include "game/game.h"
 #include "game/keys.h"
-#include "render/graphics.h"
 #include "platform/events.h"
 #include "platform/gamepad.h"
+#include "render/graphics.h"
 
 namespace {
 
@@ -15,7 +15,9 @@ void DeliverKey(GlWindow* window, int key, bool down) {
   if (keyListener != nullptr) keyListener(key, down);
 }
 
-bool IsGameKeyCode(int key) { return key >= 0 && key < kKeyCodeLimit; }
+bool IsGameKeyCode(int key) {
+  return key >= 0 && key < kKeyCodeLimit;
+}
 
 void OnKeyDown(GlWindow* window, int key) {
   if (!IsGameKeyCode(key)) return;
@@ -24,12 +26,8 @@ void OnKeyDown(GlWindow* window, int key) {
       // The game may want it (the options page goes back); else it quits.
       if (!window->game->EscapeKey()) RequestQuit();
       break;
-    case kKeyF1:
-      RequestFullscreenToggle();
-      break;
-    default:
-      DeliverKey(window, key, true);
-      break;
+    case kKeyF1: RequestFullscreenToggle(); break;
+    default: DeliverKey(window, key, true); break;
   }
 }
 
@@ -52,7 +50,9 @@ void OnFullscreenToggle(GlWindow* window) {
 
 }  // namespace
 
-void SetKeyListener(KeyListener listener) { keyListener = listener; }
+void SetKeyListener(KeyListener listener) {
+  keyListener = listener;
+}
 
 void WindowProcedure(GlWindow* window, const PlatformEvent& event) {
   if (window == nullptr || window->game == nullptr) return;

@@ -10,14 +10,18 @@
 // In SoundId order. Byte 0 of params is the default priority, byte 1 the most copies
 // that may sound at once.
 const SoundResource soundResources[kSoundCount] = {
-    {0x105, "SND_Startup"},      {0x105, "SND_ShipDebut"},       {0x201, "SND_Thrust"},
-    {0x201, "SND_Shield"},       {0x603, "SND_BadGuyDebut"},     {0x202, "SND_Firing"},
-    {0x603, "SND_EnemyFires"},   {0x602, "SND_DudBullet"},       {0x102, "SND_ShipExplodes"},
-    {0x402, "SND_Explosion"},    {0x402, "SND_PavOuch"},         {0x402, "SND_BreakRings"},
-    {0x203, "SND_YummyConsume"}, {0x104, "SND_LevelCompletion"}, {0x104, "SND_ExtraShip"},
-    {0x105, "SND_HighScore1"},   {0x202, "SND_BELL"},            {0x202, "SND_CLUNK"},
-    {0x202, "SND_NO"},           {0x202, "SND_POP"},             {0x202, "SND_YES"},
-    {0x202, "SND_CYMBAL"},       {0x102, "SND_ChineseGong"},     {0x604, "SND_EnemyFire2"},
+    {0x105, "SND_Startup"},      {0x105, "SND_ShipDebut"},
+    {0x201, "SND_Thrust"},       {0x201, "SND_Shield"},
+    {0x603, "SND_BadGuyDebut"},  {0x202, "SND_Firing"},
+    {0x603, "SND_EnemyFires"},   {0x602, "SND_DudBullet"},
+    {0x102, "SND_ShipExplodes"}, {0x402, "SND_Explosion"},
+    {0x402, "SND_PavOuch"},      {0x402, "SND_BreakRings"},
+    {0x203, "SND_YummyConsume"}, {0x104, "SND_LevelCompletion"},
+    {0x104, "SND_ExtraShip"},    {0x105, "SND_HighScore1"},
+    {0x202, "SND_BELL"},         {0x202, "SND_CLUNK"},
+    {0x202, "SND_NO"},           {0x202, "SND_POP"},
+    {0x202, "SND_YES"},          {0x202, "SND_CYMBAL"},
+    {0x102, "SND_ChineseGong"},  {0x604, "SND_EnemyFire2"},
     {0x203, "SND_ToasterPop"},   {0x202, "SND_MixerTaunt"},
 };
 
@@ -45,11 +49,11 @@ AudioSample* soundSamples[kSoundCount] = {};
 // `nextJob`; the game's thread reads them only after the join.
 struct SoundLoad {
   bool inFlight;
-  int found;                 // rows 0..found-1 were found; the first missing ends the table
+  int found;  // rows 0..found-1 were found; the first missing ends the table
   const uint8_t* bytes[kSoundCount];
   size_t sizes[kSoundCount];
   DecodedSample decoded[kSoundCount];
-  int order[kSoundCount];    // the rows, largest stream first, so the long ones start early
+  int order[kSoundCount];  // the rows, largest stream first, so the long ones start early
   AudioOutput into;
   std::atomic<int> nextJob;
   std::thread decoders[kMostDecoderThreads];
@@ -112,7 +116,7 @@ void StartLoadingSounds() {
   load.into = QueryAudioOutput();
   for (int i = 0; i < load.found; ++i) load.order[i] = i;
   std::stable_sort(load.order, load.order + load.found,
-                   [&load](int a, int b) { return load.sizes[a] > load.sizes[b]; });
+                   [&](int a, int b) { return load.sizes[a] > load.sizes[b]; });
   load.nextJob.store(0);
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   load.decoderCount = std::min({kMostDecoderThreads, cores, static_cast<unsigned>(load.found)});
@@ -138,7 +142,9 @@ void LoadSounds() {
   FinishLoadingSounds();
 }
 
-void AllowSoundDevice(bool allowed) { soundDeviceAllowed = allowed; }
+void AllowSoundDevice(bool allowed) {
+  soundDeviceAllowed = allowed;
+}
 
 // A sound asked for while the bank is still decoding waits for the decoders.
 void PlayBankSound(SoundId id) {

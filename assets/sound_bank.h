@@ -1,7 +1,8 @@
 #pragma once
 // The game's 26 sound samples, decoded from their compiled-in Ogg Vorbis resources at
-// start-up, on worker threads while the window comes up, and played fire-and-forget. The simulation asks for them through PlaySfx
-// (game/sounds.h); the shell's imports hand those requests to PlayBankSound.
+// start-up, on worker threads while the window comes up, and played fire-and-forget. The simulation
+// asks for them through PlaySfx (game/sounds.h); the shell's imports hand those requests to
+// PlayBankSound.
 
 #include <cstdint>
 

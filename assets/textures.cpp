@@ -15,9 +15,9 @@
 
 // The clouds tile the world's 3 x 3 copies; every other image clamps at its edges.
 const TextureResource textureResources[kTextureCount] = {
-    {"PNG_LOGO", 0, false},       {"PNG_COMPANY", 0, false},      {"PNG_SPRITES32", 32, false},
-    {"PNG_SPRITES48", 48, false}, {"PNG_SPRITES64", 64, false},   {"PNG_TEAPOTS", 64, false},
-    {"PNG_SCORENUMBERS", 60, false}, {"PNG_RADAR", 0, false},     {"PNG_CLOUDS", 0, true},
+    {"PNG_LOGO", 0, false},          {"PNG_COMPANY", 0, false},    {"PNG_SPRITES32", 32, false},
+    {"PNG_SPRITES48", 48, false},    {"PNG_SPRITES64", 64, false}, {"PNG_TEAPOTS", 64, false},
+    {"PNG_SCORENUMBERS", 60, false}, {"PNG_RADAR", 0, false},      {"PNG_CLOUDS", 0, true},
     {"PNG_COMIC52", 0, false},
 };
 
@@ -60,18 +60,10 @@ constexpr uint8_t kFullByte = 255;
 // image is white with that alpha, grey and alpha is grey, RGB is opaque.
 void ExpandToRgba(const uint8_t* in, int32_t bitsPerPixel, uint8_t* out) {
   switch (bitsPerPixel) {
-    case 8:
-      out[0] = out[1] = out[2] = kFullByte, out[3] = in[0];
-      break;
-    case 16:
-      out[0] = out[1] = out[2] = in[0], out[3] = in[1];
-      break;
-    case 24:
-      out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = kFullByte;
-      break;
-    default:
-      std::memcpy(out, in, kRgbaBytes);
-      break;
+    case 8: out[0] = out[1] = out[2] = kFullByte, out[3] = in[0]; break;
+    case 16: out[0] = out[1] = out[2] = in[0], out[3] = in[1]; break;
+    case 24: out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = kFullByte; break;
+    default: std::memcpy(out, in, kRgbaBytes); break;
   }
 }
 
@@ -173,8 +165,8 @@ bool DecodePng(TextureEntry& entry, PngDecode& decode) {
 
   png_uint_32 width = 0, height = 0;
   int bitDepth = 0, colorType = 0, interlaceType = 0;
-  png_get_IHDR(decode.read, decode.info, &width, &height, &bitDepth, &colorType,
-               &interlaceType, nullptr, nullptr);
+  png_get_IHDR(decode.read, decode.info, &width, &height, &bitDepth, &colorType, &interlaceType,
+               nullptr, nullptr);
   entry.width = width;
   entry.height = height;
 
@@ -205,22 +197,20 @@ bool DecodePng(TextureEntry& entry, PngDecode& decode) {
 
 // DecodePngResource without the status line: what it would say is left in `message`
 // (empty when nothing). Touches nothing shared: safe on any thread.
-bool DecodePngQuietly(const char* name, TextureEntry& entry,
-                      char (&message)[kDecodeMessageBytes]) {
+bool DecodePngQuietly(const char* name, TextureEntry& entry, char (&message)[kDecodeMessageBytes]) {
   message[0] = '\0';
   const uint8_t* bytes = nullptr;
   size_t size = 0;
   if (!FindRawResource(name, &bytes, &size)) {
-    std::snprintf(message, sizeof message, "Can't find resource %s",
-                  name != nullptr ? name : "");
+    std::snprintf(message, sizeof message, "Can't find resource %s", name != nullptr ? name : "");
     return false;
   }
   if (bytes == nullptr || size == 0 || size > UINT32_MAX) return false;
 
   PngDecode decode = {};
   decode.reader = {0, static_cast<uint32_t>(size), bytes};
-  decode.read = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decode, PngErrorCallback,
-                                       PngWarningCallback);
+  decode.read =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &decode, PngErrorCallback, PngWarningCallback);
   if (decode.read == nullptr) {
     std::snprintf(message, sizeof message, "Can't create PNG read struct\n");
     return false;

@@ -19,11 +19,11 @@ struct TextureEntry {
   int32_t bitsPerPixel;  // 8, 16, 24 or 32
   uint32_t width;
   uint32_t height;
-  uint32_t glName;       // 0 until the upload succeeds
+  uint32_t glName;  // 0 until the upload succeeds
   int32_t cellSize;
-  bool repeats;          // wraps by repeating, else clamps (the resource's choice)
-  uint8_t* keptPixels;   // sprite sheets: what was uploaded, as 8-bit RGBA rows top first,
-                         // for the shatter to sample; null for every other image
+  bool repeats;         // wraps by repeating, else clamps (the resource's choice)
+  uint8_t* keptPixels;  // sprite sheets: what was uploaded, as 8-bit RGBA rows top first,
+                        // for the shatter to sample; null for every other image
 };
 
 // A table of kTextureCount entries, each image decoded and uploaded into the current

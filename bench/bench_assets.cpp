@@ -20,7 +20,7 @@ Game& BenchGame() {
 }
 
 void BM_DecodeTenImages(benchmark::State& state) {
-  Game& game = BenchGame();
+  BenchGame();  // the textures load for the one Game the program has
   for (auto _ : state) {
     graphics.textures = LoadTextures();
     benchmark::DoNotOptimize(graphics.textures);

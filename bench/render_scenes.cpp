@@ -38,16 +38,16 @@ constexpr int kHeight = 960;
 
 // Classes that show in a fight, drawn from the sheets the game uses.
 constexpr int32_t kFightClasses[] = {
-    Cup,       CaffeineMolecule, Asterisk, Saucer, Percolator, SugarCube, Croissant, Face,
-    Teacup,    RedRing,          Beater,   Mixer,  Toaster,    Pickup,    PuffPickup, Explosion,
-    PlayerShot, EnemyShot,       SmallCup, MuffinUpper,
+    Cup,        CaffeineMolecule, Asterisk,   Saucer,    Percolator, SugarCube,   Croissant,
+    Face,       Teacup,           RedRing,    Beater,    Mixer,      Toaster,     Pickup,
+    PuffPickup, Explosion,        PlayerShot, EnemyShot, SmallCup,   MuffinUpper,
 };
 
 struct SceneSpec {
   const char* name;
   bool attract;
-  int nearSprites;     // within 1000 units of the camera
-  int farSprites;      // anywhere in the world
+  int nearSprites;  // within 1000 units of the camera
+  int farSprites;   // anywhere in the world
   int sparks;
   int popups;
   float cameraX, cameraY;
@@ -66,7 +66,9 @@ constexpr SceneSpec kScenes[] = {
 
 GameImports sceneImports;
 
-float Random(float lo, float hi) { return lo + (hi - lo) * RandomFraction(); }
+float Random(float lo, float hi) {
+  return lo + (hi - lo) * RandomFraction();
+}
 
 void SpawnFightSprite(Game& game, float x, float y) {
   int32_t classId = kFightClasses[RandomScaled(std::size(kFightClasses) - 1)];
@@ -88,10 +90,9 @@ void AddSparks(Game& game, int count) {
     float cx = game.cameraX + Random(-400, 400), cy = game.cameraY + Random(-300, 300);
     game.BeginSparkBurst(RandomScaled(2) == 0 ? 1.5f : 2.0f, 0.95f, 40);
     for (int i = 0; i < perBurst && made < count; ++i, ++made) {
-      uint8_t color[4] = {static_cast<uint8_t>(RandomScaled(255)),
-                          static_cast<uint8_t>(RandomScaled(255)),
-                          static_cast<uint8_t>(RandomScaled(255)),
-                          static_cast<uint8_t>(128 + RandomScaled(127))};
+      uint8_t color[4] = {
+          static_cast<uint8_t>(RandomScaled(255)), static_cast<uint8_t>(RandomScaled(255)),
+          static_cast<uint8_t>(RandomScaled(255)), static_cast<uint8_t>(128 + RandomScaled(127))};
       float a = Random(0, 6.2831853f), r = Random(0, 60);
       game.AddSpark(cx + r * std::cos(a), cy + r * std::sin(a), Random(-4, 4), Random(-4, 4),
                     color);
@@ -127,8 +128,8 @@ void BuildScene(Game& game, const SceneSpec& scene) {
     }
     AddSparks(game, scene.sparks);
     for (int i = 0; i < scene.popups; ++i) {
-      game.AddPopup(scene.cameraX + Random(-350, 350), scene.cameraY + Random(-250, 250),
-                    "+ 750", i % 3 == 0 ? kPopupBig : 0);
+      game.AddPopup(scene.cameraX + Random(-350, 350), scene.cameraY + Random(-250, 250), "+ 750",
+                    i % 3 == 0 ? kPopupBig : 0);
     }
     game.SetCenterMessage("%s", "");
     game.score = 123450;
@@ -153,7 +154,8 @@ int SpritesInView(const Game& game) {
     const Sprite& s = game.sprites[i];
     if (!s.active) continue;
     float dx = NearestCopy(s.x, game.cameraX, game.worldHalfWidth, game.worldWidth) - game.cameraX;
-    float dy = NearestCopy(s.y, game.cameraY, game.worldHalfHeight, game.worldHeight) - game.cameraY;
+    float dy =
+        NearestCopy(s.y, game.cameraY, game.worldHalfHeight, game.worldHeight) - game.cameraY;
     if (std::fabs(dx) < game.vwHalf + s.halfSize && std::fabs(dy) < game.vhHalf + s.halfSize) n++;
   }
   return n;

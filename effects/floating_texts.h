@@ -13,10 +13,10 @@ constexpr int32_t kPopupBig = 1;  // flags bit 0: the big style
 struct PopupText {
   int32_t flags;
   double birthTime;  // seconds of the game clock
-  float x, y;       // world units: the left end of the baseline
+  float x, y;        // world units: the left end of the baseline
   char text[kPopupTextSize];
   float redBottom, redTop, greenBottom, greenTop, blueBottom, blueTop;
-  float lifetime;   // seconds
+  float lifetime;            // seconds
   float startSize, endSize;  // text sizes at birth and at the end of the lifetime
 };
 

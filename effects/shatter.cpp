@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kShatterFade = 0.95f;
 
-bool Lit(const uint8_t* pixel) { return pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0; }
+bool Lit(const uint8_t* pixel) {
+  return pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0;
+}
 
 }  // namespace
 

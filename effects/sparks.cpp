@@ -61,13 +61,13 @@ void ResetSparkRecords() {
   burstOpen = false;
 }
 
-void Game::BeginSparkBurst(float pointSize, float fade, int32_t lifeTicks) {
+void Game::BeginSparkBurst(float pointSize, float burstFade, int32_t lifeTicks) {
   if (burstCount < 0 || burstCount >= kBurstCapacity) return;
   burstOpen = true;
   SparkBurst& burst = sparkBursts[burstCount];
   burst.first = sparkCount;
   burst.count = 0;
-  burst.fade = fade;
+  burst.fade = burstFade;
   burst.pointSize = pointSize;
   burst.life = lifeTicks;
   burst.active = 0;

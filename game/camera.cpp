@@ -29,7 +29,9 @@ constexpr int kCameraTweenChannelsWithGlide = 5;
 constexpr float kLogBase = 10.0f;
 
 // Smoothstep: the tween starts and ends at rest.
-float Smoothstep(float t) { return (3.0f - 2.0f * t) * t * t; }
+float Smoothstep(float t) {
+  return (3.0f - 2.0f * t) * t * t;
+}
 
 TweenChannel LinearChannel(float* target, float to) {
   return TweenChannel{target, *target, to, 0.0f, false};
@@ -43,16 +45,21 @@ TweenChannel LogarithmicChannel(float* target, float to) {
 void WriteChannel(const TweenChannel& channel, float s) {
   float value = channel.from + (channel.to - channel.from) * s;
   if (channel.logarithmic) {
-    value = static_cast<float>(std::pow(static_cast<double>(channel.base), static_cast<double>(value)));
+    value =
+        static_cast<float>(std::pow(static_cast<double>(channel.base), static_cast<double>(value)));
   }
   *channel.target = value;
 }
 
 }  // namespace
 
-void ResetCameraTween() { cameraTween = {}; }
+void ResetCameraTween() {
+  cameraTween = {};
+}
 
-void HoldCameraTween(double seconds) { cameraTween.startTime += seconds; }
+void HoldCameraTween(double seconds) {
+  cameraTween.startTime += seconds;
+}
 
 // Derives the vertical extents from the zoom and the window's shape. A window of no
 // width is taken as one pixel wide rather than dividing by zero.

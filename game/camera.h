@@ -14,7 +14,7 @@ struct TweenChannel {
 constexpr int kTweenChannelMax = 5;
 
 struct CameraTween {
-  float duration;   // seconds
+  float duration;  // seconds
   TweenChannel channels[kTweenChannelMax];
   int32_t channelCount;
   double startTime;  // seconds of the game clock

@@ -11,8 +11,18 @@ namespace {
 
 // The keys no control may take, beyond those the platform never delivers.
 constexpr int32_t kReservedKeys[] = {
-    kKeyEsc, kKeyF1, 'B', 'E', 'F', 'J', 'Q', 'R',
-    kKeyLeftBracket, kKeyRightBracket, kKeyNumpadPlus, kKeyNumpadMinus,
+    kKeyEsc,
+    kKeyF1,
+    'B',
+    'E',
+    'F',
+    'J',
+    'Q',
+    'R',
+    kKeyLeftBracket,
+    kKeyRightBracket,
+    kKeyNumpadPlus,
+    kKeyNumpadMinus,
 };
 constexpr int32_t kKeyDigit0 = '0';
 constexpr int32_t kKeyDigit9 = '9';

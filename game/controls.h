@@ -9,10 +9,10 @@
 #include "game/settings.h"
 
 struct ControlRow {
-  const char* name;          // on the options page and in the settings file
-  unsigned bit;              // its kControl* bit in controlBits (game/keys.h)
+  const char* name;  // on the options page and in the settings file
+  unsigned bit;      // its kControl* bit in controlBits (game/keys.h)
   KeyBinding defaultKeys;
-  const char* padButtons;    // what moves it on a gamepad, as the options page says
+  const char* padButtons;  // what moves it on a gamepad, as the options page says
 };
 
 // clang-format off

@@ -262,9 +262,9 @@ void Game::ResetToAttract(int32_t page) {
   ClearSprites();
   cameraX = cameraY = 0.0f;
   for (int i = 0; i < kAttractSpriteCount; ++i) {
-    Sprite* sprite = SpawnSpriteWithoutLaunch(attractSprites[i].classId, kAttractSpriteX,
-                                              kAttractSpriteTopY - kAttractSpriteSpacing * i,
-                                              0.0f, 0.0f, 0);
+    Sprite* sprite =
+        SpawnSpriteWithoutLaunch(attractSprites[i].classId, kAttractSpriteX,
+                                 kAttractSpriteTopY - kAttractSpriteSpacing * i, 0.0f, 0.0f, 0);
     if (sprite == nullptr) continue;
     if (i == kAttractCroissantIndex) sprite->halfSize = kAttractCroissantHalfSize;
     if (i == kAttractTeapotIndex) {

@@ -54,9 +54,9 @@ class Game {
 
   // ---- Mode
   GameMode mode = GameMode::Attract;
-  int32_t attractPage = 0;    // 0..4: scores, key help, enemy table, credits, tagline
-  bool introPending = true;   // the first frame still has to play the intro
-  bool showDebug = false;     // key F: the debug lines of the HUD
+  int32_t attractPage = 0;   // 0..4: scores, key help, enemy table, credits, tagline
+  bool introPending = true;  // the first frame still has to play the intro
+  bool showDebug = false;    // key F: the debug lines of the HUD
 
   // ---- World and view, in world units unless named otherwise
   float cameraX = 0.0f, cameraY = 0.0f;  // the point at the centre of the view
@@ -64,25 +64,25 @@ class Game {
   // while nothing else has moved the camera since.
   float cameraXBeforeTick = 0.0f, cameraYBeforeTick = 0.0f;
   float cameraXAfterTick = 0.0f, cameraYAfterTick = 0.0f;
-  float worldWidth = 3840.0f, worldHeight = 1920.0f;      // the torus the world wraps on
+  float worldWidth = 3840.0f, worldHeight = 1920.0f;  // the torus the world wraps on
   float worldHalfWidth = 1920.0f, worldHalfHeight = 960.0f;
-  float vw = 800.0f, vh = 600.0f;        // the view's extent: the zoom (vw) and the height
-                                         // that the window's shape gives it
+  float vw = 800.0f, vh = 600.0f;  // the view's extent: the zoom (vw) and the height
+                                   // that the window's shape gives it
   float vwHalf = 400.0f, vhHalf = 300.0f;
-  float viewRadius = 500.0f;             // enemies in this range fire; the radar shows twice it
-  float hudHalfWidth = 400.0f;           // HUD units: the HUD is always 800 across
-  float hudHalfHeight = 300.0f;          // HUD units: from the window's shape
-  float roll = 0.0f;                     // degrees counter-clockwise the view is turned
-  float fade = 1.0f;                     // 0..1: how much of the world and texts shows
+  float viewRadius = 500.0f;     // enemies in this range fire; the radar shows twice it
+  float hudHalfWidth = 400.0f;   // HUD units: the HUD is always 800 across
+  float hudHalfHeight = 300.0f;  // HUD units: from the window's shape
+  float roll = 0.0f;             // degrees counter-clockwise the view is turned
+  float fade = 1.0f;             // 0..1: how much of the world and texts shows
   float viewportWidth = 1024.0f, viewportHeight = 768.0f;  // the window's client, pixels
   Direction directionTable[kDirectionCount] = {};          // heading k -> {sin, cos}
 
   // ---- Player, score and level
-  Sprite* player = nullptr;     // the waiting ship or the teapot; may outlive its sprite
-  Sprite* shield = nullptr;     // the shield bubble of the current ship
-  int32_t powerBits = 0;        // power-ups held: kPower* bits (sprites/player_side.h)
-  int32_t shieldEnergy = 0;     // 0..100; the shield key spends one a tick
-  int32_t fireCooldown = 0;     // ticks until the next volley may fire
+  Sprite* player = nullptr;  // the waiting ship or the teapot; may outlive its sprite
+  Sprite* shield = nullptr;  // the shield bubble of the current ship
+  int32_t powerBits = 0;     // power-ups held: kPower* bits (sprites/player_side.h)
+  int32_t shieldEnergy = 0;  // 0..100; the shield key spends one a tick
+  int32_t fireCooldown = 0;  // ticks until the next volley may fire
   int32_t score = 0;
   int32_t scoreMultiplier = 1;  // what every award is multiplied by, in this level
   int32_t lives = 0;            // spare ships
@@ -91,14 +91,14 @@ class Game {
   uint32_t controlBits = 0;     // play keys held down: kControl* bits (game/keys.h)
 
   // ---- Wave director: live counts and the current level's parameters
-  int32_t drifterCount = 0;     // drifting small enemies alive, fragments included
-  int32_t class19Count = 0;     // toasters alive (class 19)
-  int32_t class23Count = 0;     // mixers alive (class 23)
-  int32_t pickupCount = 0;      // pick-ups alive
-  int32_t drifterCap = 0;       // the director keeps the drifters below this
-  int32_t swarmChance = 0;      // one in this many ticks brings an aiming enemy
-  int32_t pickupChance = 0;     // one in this many ticks brings a pick-up
-  int32_t specialChance = 0;    // one in this many ticks may bring a toaster or a mixer
+  int32_t drifterCount = 0;   // drifting small enemies alive, fragments included
+  int32_t class19Count = 0;   // toasters alive (class 19)
+  int32_t class23Count = 0;   // mixers alive (class 23)
+  int32_t pickupCount = 0;    // pick-ups alive
+  int32_t drifterCap = 0;     // the director keeps the drifters below this
+  int32_t swarmChance = 0;    // one in this many ticks brings an aiming enemy
+  int32_t pickupChance = 0;   // one in this many ticks brings a pick-up
+  int32_t specialChance = 0;  // one in this many ticks may bring a toaster or a mixer
 
   // ---- Sprite pool: slots 0..spriteSlotsUsed-1 are in use, the live ones active
   Sprite sprites[kPoolSize];

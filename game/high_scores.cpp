@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "game/sounds.h"
 #include "game/game.h"
 #include "game/keys.h"
 #include "game/pad.h"
+#include "game/sounds.h"
 
 HighScoreEntry highScores[kHighScoreRows] = {};
 int32_t highlightRow = -1;
@@ -34,7 +34,9 @@ constexpr int kKeyDigit9 = '9';
 constexpr int kKeyLetterA = 'A';
 constexpr int kKeyLetterZ = 'Z';
 
-bool ValidRow(int32_t row) { return row >= 0 && row < kHighScoreRows; }
+bool ValidRow(int32_t row) {
+  return row >= 0 && row < kHighScoreRows;
+}
 
 // Copies a name into a row's slot, cut at the longest name a row holds.
 void StoreName(char (&slot)[kNameCapacity], const char* name) {
@@ -120,7 +122,9 @@ void ResetHighScores() {
   nameCandidate = kNoNameCandidate;
 }
 
-bool Game::QualifiesForHighScore() const { return score > highScores[kHighScoreRows - 1].score; }
+bool Game::QualifiesForHighScore() const {
+  return score > highScores[kHighScoreRows - 1].score;
+}
 
 // Makes room for the game's score in the table and starts typing its name, from the
 // name typed last time. The row's name is written when Enter confirms it.

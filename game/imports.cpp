@@ -6,13 +6,21 @@ void NoClock() {}
 void NoSounds() {}
 void Silence(SoundId) {}
 void NoVolume(float) {}
-bool NoSheet(int32_t, SheetGeometry*) { return false; }
-int32_t NothingCaptured(const Game&, const Sprite&, uint8_t*) { return 0; }
+bool NoSheet(int32_t, SheetGeometry*) {
+  return false;
+}
+int32_t NothingCaptured(const Game&, const Sprite&, uint8_t*) {
+  return 0;
+}
 void NoScroll(float, float) {}
 void NoBackground() {}
 void NoScreen(Game&) {}
-bool NothingToKeep(HighScoreEntry (&)[kHighScoreRows]) { return true; }
-bool NoSettingsToKeep(Settings&) { return true; }
+bool NothingToKeep(HighScoreEntry (&)[kHighScoreRows]) {
+  return true;
+}
+bool NoSettingsToKeep(Settings&) {
+  return true;
+}
 
 constexpr GameImports kNullImports = {
     NoClock,      NoSounds, Silence,  NoVolume, NoSheet,       NothingCaptured,  NoScroll,
@@ -21,4 +29,6 @@ constexpr GameImports kNullImports = {
 
 }  // namespace
 
-const GameImports& NullImports() { return kNullImports; }
+const GameImports& NullImports() {
+  return kNullImports;
+}

@@ -63,16 +63,17 @@ bool CheckInvariants(const Game& game, char (&reason)[kInvariantReasonSize]) {
     int32_t value;
   };
   const Count counts[] = {
-      {"drifterCount", game.drifterCount}, {"class19Count", game.class19Count},
-      {"class23Count", game.class23Count}, {"pickupCount", game.pickupCount},
+      {"drifterCount", game.drifterCount},
+      {"class19Count", game.class19Count},
+      {"class23Count", game.class23Count},
+      {"pickupCount", game.pickupCount},
       {"lives", game.lives},
   };
   for (const Count& count : counts) {
     if (count.value < 0) return Broken(reason, "%s is %d, below 0", count.name, count.value);
   }
   if (game.shieldEnergy < 0 || game.shieldEnergy > kFullShieldEnergy) {
-    return Broken(reason, "shieldEnergy %d is outside 0..%d", game.shieldEnergy,
-                  kFullShieldEnergy);
+    return Broken(reason, "shieldEnergy %d is outside 0..%d", game.shieldEnergy, kFullShieldEnergy);
   }
   if (game.scoreMultiplier < 1) {
     return Broken(reason, "scoreMultiplier %d is below 1", game.scoreMultiplier);

@@ -87,11 +87,8 @@ bool PlayKey(Game& game, int key, bool down) {
   if (!down) return true;
   if (game.paused) return false;
   switch (key) {
-    case 'J':
-      game.SpawnDrifter(Face);
-      return true;
-    case 'P':
-      return true;
+    case 'J': game.SpawnDrifter(Face); return true;
+    case 'P': return true;
     case 'Q':
       if (PlayerShipIsLive(game)) game.Explode(*game.player, kBigBlastTicks, kShatterPointSize);
       game.EndGame();
@@ -101,8 +98,7 @@ bool PlayKey(Game& game, int key, bool down) {
       if (pick >= 0 && pick < kRandomEnemyCount) game.SpawnAtRandom(kRandomEnemies[pick]);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -124,23 +120,13 @@ void GlobalKey(Game& game, int key) {
     return;
   }
   switch (key) {
-    case 'B':
-      game.imports->rebuildBackground();
-      break;
-    case 'E':
-      game.SetCenterMessage("%s", "Test Message");
-      break;
-    case 'F':
-      game.showDebug = !game.showDebug;
-      break;
+    case 'B': game.imports->rebuildBackground(); break;
+    case 'E': game.SetCenterMessage("%s", "Test Message"); break;
+    case 'F': game.showDebug = !game.showDebug; break;
     case kKeyLeftBracketChar:
-    case kKeyLeftBracket:
-      game.roll += kRollStepDegrees;
-      break;
+    case kKeyLeftBracket: game.roll += kRollStepDegrees; break;
     case kKeyRightBracketChar:
-    case kKeyRightBracket:
-      game.roll -= kRollStepDegrees;
-      break;
+    case kKeyRightBracket: game.roll -= kRollStepDegrees; break;
     case kKeyNumpadPlus:
       if (game.vw * kZoomInFactor > kNarrowestView) {
         game.vw *= kZoomInFactor;
@@ -153,8 +139,7 @@ void GlobalKey(Game& game, int key) {
         game.UpdateViewExtents();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

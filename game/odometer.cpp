@@ -21,9 +21,13 @@ constexpr float kScoreDigitAlpha = 0.5f;
 
 }  // namespace
 
-void ResetScoreRoll() { scoreRoll = {}; }
+void ResetScoreRoll() {
+  scoreRoll = {};
+}
 
-void HoldScoreRoll(double seconds) { scoreRoll.startTime += seconds; }
+void HoldScoreRoll(double seconds) {
+  scoreRoll.startTime += seconds;
+}
 
 // Starts a roll toward toScore, or stretches the running one to end two seconds from
 // now at the new target (it keeps its start and its starting score).

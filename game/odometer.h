@@ -9,7 +9,7 @@ struct ScoreRoll {
   int32_t fromScore;
   int32_t toScore;
   double startTime;  // seconds of the game clock
-  float duration;   // seconds
+  float duration;    // seconds
 };
 
 extern ScoreRoll scoreRoll;

@@ -11,7 +11,9 @@
 
 namespace {
 
-bool ValidLine(int32_t line) { return line >= 0 && line < kOptionsLineCount; }
+bool ValidLine(int32_t line) {
+  return line >= 0 && line < kOptionsLineCount;
+}
 
 const OptionsLine* ChosenControlLine(const Game& game) {
   if (!ValidLine(game.optionsLine)) return nullptr;
@@ -49,8 +51,7 @@ void ChangeValue(Game& game, int32_t step) {
       game.KeepSettings();
       break;
     case kControlLine:
-    case kGamepadLine:
-      break;
+    case kGamepadLine: break;
   }
 }
 
@@ -100,14 +101,10 @@ bool Game::OptionsKey(int key, bool down) {
         KeepSettings();
       }
       return true;
-    case 'O':
-      optionsOpen = false;
-      return true;
+    case 'O': optionsOpen = false; return true;
     case 'P':
-    case 'N':
-      return true;
-    default:
-      return false;
+    case 'N': return true;
+    default: return false;
   }
 }
 

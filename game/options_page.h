@@ -7,11 +7,11 @@
 #include "game/settings.h"
 
 enum OptionsLineKind : int32_t {
-  kVolumeLine,   // Left and Right change the volume
-  kStartInLine,  // Left and Right change what the start-up question does
+  kVolumeLine,        // Left and Right change the volume
+  kStartInLine,       // Left and Right change what the start-up question does
   kSmoothMotionLine,  // Left and Right turn smooth motion on and off
-  kControlLine,  // Enter binds a key, Backspace restores the default
-  kGamepadLine,  // the connected gamepad's name: shown, never chosen
+  kControlLine,       // Enter binds a key, Backspace restores the default
+  kGamepadLine,       // the connected gamepad's name: shown, never chosen
 };
 
 struct OptionsLine {
@@ -20,9 +20,9 @@ struct OptionsLine {
 };
 
 inline constexpr OptionsLine kOptionsLines[] = {
-    {kVolumeLine, 0},          {kStartInLine, 0},       {kSmoothMotionLine, 0},
+    {kVolumeLine, 0},          {kStartInLine, 0},          {kSmoothMotionLine, 0},
     {kControlLine, kTurnLeft}, {kControlLine, kTurnRight}, {kControlLine, kThrust},
-    {kControlLine, kFire},     {kControlLine, kShield},  {kControlLine, kStop},
+    {kControlLine, kFire},     {kControlLine, kShield},    {kControlLine, kStop},
     {kControlLine, kPause},    {kGamepadLine, 0},
 };
 constexpr int32_t kOptionsLineCount =

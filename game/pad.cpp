@@ -17,14 +17,21 @@ struct PadControl {
 };
 
 constexpr PadControl kPadControls[] = {
-    {kPadLeft, kControlLeft},         {kPadStickLeft, kControlLeft},
-    {kPadRight, kControlRight},       {kPadStickRight, kControlRight},
-    {kPadA, kControlFire},            {kPadB, kControlThrust},
-    {kPadRightTrigger, kControlThrust}, {kPadX, kControlShield},
-    {kPadLeftTrigger, kControlShield},  {kPadDown, kControlStop},
+    {kPadLeft, kControlLeft},
+    {kPadStickLeft, kControlLeft},
+    {kPadRight, kControlRight},
+    {kPadStickRight, kControlRight},
+    {kPadA, kControlFire},
+    {kPadB, kControlThrust},
+    {kPadRightTrigger, kControlThrust},
+    {kPadX, kControlShield},
+    {kPadLeftTrigger, kControlShield},
+    {kPadDown, kControlStop},
 };
 
-uint32_t InputBit(int32_t input) { return 1u << static_cast<uint32_t>(input); }
+uint32_t InputBit(int32_t input) {
+  return 1u << static_cast<uint32_t>(input);
+}
 
 // The control bits the held inputs hold.
 unsigned PadControlBits(uint32_t held) {
@@ -62,9 +69,7 @@ void Game::OnPad(int32_t input, bool down) {
     case GameMode::GameOver:
       if (input == kPadStart) SetPaused(!paused);
       break;
-    case GameMode::NameEntry:
-      NameEntryPad(input);
-      break;
+    case GameMode::NameEntry: NameEntryPad(input); break;
   }
 }
 

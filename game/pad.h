@@ -12,13 +12,13 @@ enum PadInput : int32_t {
   kPadY,
   kPadBack,
   kPadStart,
-  kPadUp,          // the d-pad
+  kPadUp,  // the d-pad
   kPadDown,
   kPadLeft,
   kPadRight,
   kPadLeftTrigger,
   kPadRightTrigger,
-  kPadStickLeft,   // the left stick pushed to the left
+  kPadStickLeft,  // the left stick pushed to the left
   kPadStickRight,
   kPadInputCount,
 };

@@ -33,4 +33,6 @@ void Game::HoldStill() {
   HoldCameraTween(held);
 }
 
-void Game::OnFocusLost() { SetPaused(true); }
+void Game::OnFocusLost() {
+  SetPaused(true);
+}

@@ -6,15 +6,23 @@ namespace {
 uint32_t randomState = 1;
 }
 
-void SeedRandom(uint32_t seed) { randomState = seed; }
+void SeedRandom(uint32_t seed) {
+  randomState = seed;
+}
 
-uint32_t RandomState() { return randomState; }
+uint32_t RandomState() {
+  return randomState;
+}
 
 int32_t RandomDraw() {
   randomState = randomState * 1103515245u + 12345u;
   return static_cast<int32_t>((randomState >> 16) & 0x7fffu);
 }
 
-float RandomFraction() { return static_cast<float>(RandomDraw()) / static_cast<float>(kRandomMax); }
+float RandomFraction() {
+  return static_cast<float>(RandomDraw()) / static_cast<float>(kRandomMax);
+}
 
-int32_t RandomScaled(int32_t n) { return static_cast<int32_t>(RandomFraction() * static_cast<float>(n)); }
+int32_t RandomScaled(int32_t n) {
+  return static_cast<int32_t>(RandomFraction() * static_cast<float>(n));
+}

@@ -43,7 +43,7 @@ bool audioOpen = false;
 std::atomic<float> masterGain{1.0f};
 int channelCount = 0;
 uint64_t nextStartSerial = 0;
-AudioSample samples[kAudioSampleSlots] = {};
+AudioSample sampleSlots[kAudioSampleSlots] = {};
 ChannelState channels[kAudioMaxChannels] = {};
 // Touched by the sound device's thread only, once the post-mix hook is set.
 MixLimiter mixLimiter = {};
@@ -82,8 +82,7 @@ int FindLowestPriorityChannel() {
     }
     const ChannelState& best = channels[lowest];
     if (state.sample->priority < best.sample->priority ||
-        (state.sample->priority == best.sample->priority &&
-         state.startSerial < best.startSerial)) {
+        (state.sample->priority == best.sample->priority && state.startSerial < best.startSerial)) {
       lowest = c;
     }
   }
@@ -100,7 +99,9 @@ void HaltSample(const AudioSample* sample) {
   }
 }
 
-bool Loaded(const AudioSample& sample) { return sample.chunk.abuf != nullptr; }
+bool Loaded(const AudioSample& sample) {
+  return sample.chunk.abuf != nullptr;
+}
 
 void FreeSampleSlot(AudioSample& sample) {
   if (Loaded(sample)) {
@@ -144,16 +145,17 @@ void StartMixLimiter() {
   Mix_SetPostMix(LimitTheMix, &mixLimiter);
 }
 
-void StopMixLimiter() { Mix_SetPostMix(nullptr, nullptr); }
+void StopMixLimiter() {
+  Mix_SetPostMix(nullptr, nullptr);
+}
 
 // SDL picks its sample converters and builds its resampling filter the first time an
 // audio stream is made, without a lock; the first one is made here, on the game's
 // thread, before any decoder thread makes its own.
 void PrepareConverters() {
   constexpr int kSourceRateHz = 22050;
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(AUDIO_F32SYS, 1, kSourceRateHz, AUDIO_F32SYS, kOutputChannels,
-                         2 * kSourceRateHz);
+  SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, kSourceRateHz, AUDIO_F32SYS,
+                                               kOutputChannels, 2 * kSourceRateHz);
   if (stream != nullptr) SDL_FreeAudioStream(stream);
 }
 
@@ -181,7 +183,7 @@ void CloseAudio() {
   if (!audioOpen) return;
   Mix_HaltChannel(-1);
   for (ChannelState& state : channels) state = {};
-  for (AudioSample& sample : samples) FreeSampleSlot(sample);
+  for (AudioSample& sample : sampleSlots) FreeSampleSlot(sample);
   StopMixLimiter();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -189,13 +191,16 @@ void CloseAudio() {
   audioOpen = false;
 }
 
-bool AudioIsOpen() { return audioOpen; }
+bool AudioIsOpen() {
+  return audioOpen;
+}
 
 AudioOutput QueryAudioOutput() {
   AudioOutput output = {0, 0, false};
   if (!audioOpen) return output;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&output.rateHz, &format, &output.channels) == 0) return AudioOutput{0, 0, false};
+  if (Mix_QuerySpec(&output.rateHz, &format, &output.channels) == 0)
+    return AudioOutput{0, 0, false};
   output.floatSamples = format == AUDIO_F32SYS;
   return output;
 }
@@ -206,7 +211,7 @@ AudioSample* InstallSample(int slot, DecodedSample* decoded) {
     DiscardDecodedSample(decoded);
     return nullptr;
   }
-  AudioSample& sample = samples[slot];
+  AudioSample& sample = sampleSlots[slot];
   FreeSampleSlot(sample);
   if (decoded->pcm == nullptr) return nullptr;
   Mix_Chunk chunk = {};
@@ -258,7 +263,7 @@ int PlaySample(AudioSample* sample) {
 
 bool SlotDefaults(int slot, int* priority, int* maxPlaybacks) {
   if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return false;
-  const AudioSample& sample = samples[slot];
+  const AudioSample& sample = sampleSlots[slot];
   if (!Loaded(sample)) return false;
   if (priority != nullptr) *priority = sample.priority;
   if (maxPlaybacks != nullptr) *maxPlaybacks = sample.maxPlaybacks;
@@ -268,7 +273,7 @@ bool SlotDefaults(int slot, int* priority, int* maxPlaybacks) {
 int SlotPlaybacks(int slot) {
   if (!audioOpen || slot < 0 || slot >= kAudioSampleSlots) return 0;
   RefreshChannels();
-  return CountPlaybacks(&samples[slot]);
+  return CountPlaybacks(&sampleSlots[slot]);
 }
 
 int ChannelsSounding() {
@@ -294,4 +299,6 @@ void SetMasterVolume(float gain) {
   masterGain.store(gain, std::memory_order_relaxed);
 }
 
-float MasterVolume() { return masterGain.load(std::memory_order_relaxed); }
+float MasterVolume() {
+  return masterGain.load(std::memory_order_relaxed);
+}

@@ -1,10 +1,10 @@
 #pragma once
 // Our small sound layer over SDL2_mixer: one mixer with a fixed number of channels,
 // samples decoded by us from Ogg Vorbis bytes in memory (nothing else is accepted, and
-// none of the mixer's own decoders ever sees the bytes), and fire-and-forget playback that honours each sample's default priority and its
-// limit of simultaneous playbacks. The mix has headroom and ends in a limiter
-// (platform/mix_limiter.h), so sounds that coincide never clip. Every call is safe
-// when no device could be opened: loads then fail and plays do nothing.
+// none of the mixer's own decoders ever sees the bytes), and fire-and-forget playback that honours
+// each sample's default priority and its limit of simultaneous playbacks. The mix has headroom and
+// ends in a limiter (platform/mix_limiter.h), so sounds that coincide never clip. Every call is
+// safe when no device could be opened: loads then fail and plays do nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,15 +36,14 @@ AudioOutput QueryAudioOutput();
 // one on any thread; it then belongs to its holder until InstallSample takes it or
 // DiscardDecodedSample frees it.
 struct DecodedSample {
-  uint8_t* pcm;   // whole frames in the mixer's format; null when there is none
+  uint8_t* pcm;  // whole frames in the mixer's format; null when there is none
   uint32_t bytes;
 };
 // Decodes size bytes at data, which must be one whole Ogg Vorbis stream (see
 // platform/ogg_check.h), into PCM in the format of `into`, the mixer's output as
 // QueryAudioOutput gave it. False, with nothing held, when the bytes are refused or do
 // not decode whole. Touches no state of the layer: safe on any thread.
-bool DecodeSample(const AudioOutput& into, const uint8_t* data, size_t size,
-                  DecodedSample* out);
+bool DecodeSample(const AudioOutput& into, const uint8_t* data, size_t size, DecodedSample* out);
 void DiscardDecodedSample(DecodedSample* decoded);
 // Puts a decoded sample into slot (0..kAudioSampleSlots-1), replacing what the slot
 // held, and takes its PCM (the decoded sample is emptied). Null, with the PCM freed,

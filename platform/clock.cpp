@@ -31,9 +31,13 @@ void WaitForClockCounter(int64_t counter) {
   WaitForRealClockCounter(counter);
 }
 
-int64_t ReadRealClockCounter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }
+int64_t ReadRealClockCounter() {
+  return static_cast<int64_t>(SDL_GetPerformanceCounter());
+}
 
-int64_t ReadRealClockFrequency() { return static_cast<int64_t>(SDL_GetPerformanceFrequency()); }
+int64_t ReadRealClockFrequency() {
+  return static_cast<int64_t>(SDL_GetPerformanceFrequency());
+}
 
 void WaitForRealClockCounter(int64_t counter) {
   auto frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
@@ -52,4 +56,6 @@ void SetManualClock(int64_t counter, int64_t frequency) {
   manualFrequency = frequency > 0 ? frequency : 1;
 }
 
-void UseRealClock() { manualClock = false; }
+void UseRealClock() {
+  manualClock = false;
+}

@@ -13,11 +13,15 @@ constexpr int kButtonNo = 0;
 
 bool boxesAllowed = true;
 
-bool BoxCanBeShown() { return boxesAllowed && DisplayReachable(); }
+bool BoxCanBeShown() {
+  return boxesAllowed && DisplayReachable();
+}
 
 }  // namespace
 
-void AllowMessageBoxes(bool allowed) { boxesAllowed = allowed; }
+void AllowMessageBoxes(bool allowed) {
+  boxesAllowed = allowed;
+}
 
 YesNoAnswer AskYesNo(const char* text, const char* caption) {
   if (!BoxCanBeShown()) {

@@ -52,12 +52,8 @@ void PostPrivateEvent(void* window, PrivateEvent code, int key, bool down) {
 
 bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent* out) {
   switch (in.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-      out->kind = PlatformEventKind::CloseRequested;
-      return true;
-    case SDL_WINDOWEVENT_MINIMIZED:
-      out->kind = PlatformEventKind::Minimised;
-      return true;
+    case SDL_WINDOWEVENT_CLOSE: out->kind = PlatformEventKind::CloseRequested; return true;
+    case SDL_WINDOWEVENT_MINIMIZED: out->kind = PlatformEventKind::Minimised; return true;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       out->kind = PlatformEventKind::Restored;
@@ -74,9 +70,7 @@ bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       out->kind = PlatformEventKind::FocusGained;
       return systemFocusHeard;
-    default:
-      out->kind = PlatformEventKind::Other;
-      return true;
+    default: out->kind = PlatformEventKind::Other; return true;
   }
 }
 
@@ -97,24 +91,15 @@ bool TranslateKeyEvent(const SDL_KeyboardEvent& in, PlatformEvent* out) {
 
 bool TranslatePrivateEvent(const SDL_UserEvent& in, PlatformEvent* out) {
   switch (in.code) {
-    case kPrivateQuit:
-      out->kind = PlatformEventKind::Quit;
-      return true;
-    case kPrivateToggle:
-      out->kind = PlatformEventKind::FullscreenToggle;
-      return true;
+    case kPrivateQuit: out->kind = PlatformEventKind::Quit; return true;
+    case kPrivateToggle: out->kind = PlatformEventKind::FullscreenToggle; return true;
     case kPrivateVirtualKey:
       out->key = static_cast<int>(reinterpret_cast<intptr_t>(in.data1));
       out->kind = in.data2 != nullptr ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp;
       return true;
-    case kPrivateFocusLost:
-      out->kind = PlatformEventKind::FocusLost;
-      return true;
-    case kPrivateFocusGained:
-      out->kind = PlatformEventKind::FocusGained;
-      return true;
-    default:
-      return false;
+    case kPrivateFocusLost: out->kind = PlatformEventKind::FocusLost; return true;
+    case kPrivateFocusGained: out->kind = PlatformEventKind::FocusGained; return true;
+    default: return false;
   }
 }
 
@@ -176,9 +161,13 @@ bool PollWindowEvent(void* window, PlatformEvent* event) {
   }
 }
 
-void WaitForEvent() { SDL_WaitEvent(nullptr); }
+void WaitForEvent() {
+  SDL_WaitEvent(nullptr);
+}
 
-void PostQuitEvent(void* window) { PostPrivateEvent(window, kPrivateQuit, 0, false); }
+void PostQuitEvent(void* window) {
+  PostPrivateEvent(window, kPrivateQuit, 0, false);
+}
 
 void PostFullscreenToggleEvent(void* window) {
   PostPrivateEvent(window, kPrivateToggle, 0, false);
@@ -232,10 +221,18 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
   SDL_PushEvent(&event);
 }
 
-void HearSystemFocus(bool heard) { systemFocusHeard = heard; }
+void HearSystemFocus(bool heard) {
+  systemFocusHeard = heard;
+}
 
-void HearSystemKeys(bool heard) { systemKeysHeard = heard; }
+void HearSystemKeys(bool heard) {
+  systemKeysHeard = heard;
+}
 
-bool StartEventQueue() { return SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
+bool StartEventQueue() {
+  return SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+}
 
-void StopEventQueue() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+void StopEventQueue() {
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}

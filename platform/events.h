@@ -12,21 +12,21 @@ enum class PlatformEventKind {
   KeyDown,           // every press, auto-repeats included
   KeyUp,
   Minimised,
-  Restored,          // restored or maximised: width and height are the new client size
-  Resized,           // width and height are the new client size
+  Restored,  // restored or maximised: width and height are the new client size
+  Resized,   // width and height are the new client size
   CloseRequested,
-  FocusLost,         // the window no longer has the keyboard
+  FocusLost,  // the window no longer has the keyboard
   FocusGained,
-  PadDown,           // key: the pad input (game/pad.h) pressed
-  PadUp,             // key: the pad input let go
-  PadPlugged,        // a gamepad is connected: GamepadName() says which
-  PadUnplugged,      // the gamepad went; what it held was let go first
+  PadDown,       // key: the pad input (game/pad.h) pressed
+  PadUp,         // key: the pad input let go
+  PadPlugged,    // a gamepad is connected: GamepadName() says which
+  PadUnplugged,  // the gamepad went; what it held was let go first
 };
 
 struct PlatformEvent {
   PlatformEventKind kind;
-  int key;     // KeyDown, KeyUp: the virtual-key code; PadDown, PadUp: the pad input
-  int width;   // Restored, Resized
+  int key;    // KeyDown, KeyUp: the virtual-key code; PadDown, PadUp: the pad input
+  int width;  // Restored, Resized
   int height;
 };
 

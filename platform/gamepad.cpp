@@ -15,11 +15,16 @@ struct ButtonRow {
   PadInput input;
 };
 constexpr ButtonRow kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, kPadA},           {SDL_CONTROLLER_BUTTON_B, kPadB},
-    {SDL_CONTROLLER_BUTTON_X, kPadX},           {SDL_CONTROLLER_BUTTON_Y, kPadY},
-    {SDL_CONTROLLER_BUTTON_BACK, kPadBack},     {SDL_CONTROLLER_BUTTON_START, kPadStart},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadUp},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadRight},
+    {SDL_CONTROLLER_BUTTON_A, kPadA},
+    {SDL_CONTROLLER_BUTTON_B, kPadB},
+    {SDL_CONTROLLER_BUTTON_X, kPadX},
+    {SDL_CONTROLLER_BUTTON_Y, kPadY},
+    {SDL_CONTROLLER_BUTTON_BACK, kPadBack},
+    {SDL_CONTROLLER_BUTTON_START, kPadStart},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadRight},
 };
 
 // An axis the game sees as up to two inputs: one below the middle, one above it. It is
@@ -111,7 +116,9 @@ AxisSide SideOf(AxisSide was, float fraction) {
 
 }  // namespace
 
-bool StartGamepads() { return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+bool StartGamepads() {
+  return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 void StopGamepads() {
   if (gamepad != nullptr) SDL_GameControllerClose(gamepad);
@@ -126,7 +133,9 @@ const char* GamepadName() {
   return name != nullptr ? name : "";
 }
 
-void NoteGamepadAdded(int deviceIndex) { Open(deviceIndex); }
+void NoteGamepadAdded(int deviceIndex) {
+  Open(deviceIndex);
+}
 
 void NoteGamepadRemoved(int instanceId) {
   if (gamepad == nullptr || instanceId != gamepadId) return;
@@ -169,8 +178,8 @@ bool TakeGamepadEvent(PlatformEvent* event) {
 
 bool PlugVirtualGamepad() {
   if (virtualDevice >= 0) return true;
-  int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                         SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                         SDL_CONTROLLER_BUTTON_MAX, 0);
   if (device < 0) return false;
   virtualJoystick = SDL_JoystickOpen(device);
   if (virtualJoystick == nullptr) {

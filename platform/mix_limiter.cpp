@@ -8,7 +8,9 @@ constexpr double kAttackSeconds = 0.003;
 constexpr double kReleaseSeconds = 0.08;  // the time constant of the way back up
 
 // The gain that brings a frame whose loudest channel is `peak` to the ceiling.
-float RequiredGain(float peak) { return peak > kLimiterCeiling ? kLimiterCeiling / peak : 1.0f; }
+float RequiredGain(float peak) {
+  return peak > kLimiterCeiling ? kLimiterCeiling / peak : 1.0f;
+}
 
 float Lowest(const float* values, int count) {
   float lowest = values[0];
@@ -20,9 +22,11 @@ float Lowest(const float* values, int count) {
 
 void ResetMixLimiter(MixLimiter& limiter, int rateHz, int channels, float inputGain) {
   limiter = MixLimiter{};
-  limiter.channels = channels < 1 ? 1 : (channels > kLimiterMaxChannels ? kLimiterMaxChannels : channels);
+  limiter.channels =
+      channels < 1 ? 1 : (channels > kLimiterMaxChannels ? kLimiterMaxChannels : channels);
   long window = rateHz > 0 ? std::lround(kAttackSeconds * rateHz) : 1;
-  limiter.window = static_cast<int>(window < 1 ? 1 : (window > kLimiterWindowMax ? kLimiterWindowMax : window));
+  limiter.window =
+      static_cast<int>(window < 1 ? 1 : (window > kLimiterWindowMax ? kLimiterWindowMax : window));
   limiter.inputGain = inputGain;
   limiter.releaseRate =
       rateHz > 0 ? static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * rateHz))) : 1.0f;

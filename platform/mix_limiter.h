@@ -17,15 +17,15 @@ constexpr float kLimiterCeiling = 0.891f;
 
 struct MixLimiter {
   int channels;
-  int window;          // frames of attack: the look-ahead and the gain's ramp
-  float inputGain;     // what the mix is multiplied by first
-  float releaseRate;   // the part of the way back to full gain taken each frame
-  int position;        // the ring slot of the newest frame
+  int window;         // frames of attack: the look-ahead and the gain's ramp
+  float inputGain;    // what the mix is multiplied by first
+  float releaseRate;  // the part of the way back to full gain taken each frame
+  int position;       // the ring slot of the newest frame
   float delayed[kLimiterWindowMax][kLimiterMaxChannels];  // the last `window` frames
   float required[kLimiterWindowMax];  // the gain each of them needs to stay at the ceiling
   float envelope[kLimiterWindowMax];  // the look-ahead gain of each, released slowly
-  double envelopeSum;  // of the envelope ring, for its running average
-  float released;      // the newest envelope value
+  double envelopeSum;                 // of the envelope ring, for its running average
+  float released;                     // the newest envelope value
 };
 
 // A limiter for a mix of `channels` interleaved channels at rateHz, at full gain.

@@ -26,9 +26,9 @@ constexpr size_t kIdentificationBytes = 30;
 constexpr uint8_t kIdentificationType = 1;
 constexpr uint8_t kCommentType = 3;
 constexpr uint8_t kSetupType = 5;
-constexpr size_t kHeaderTagBytes = 7;  // the type byte and "vorbis"
-constexpr int kSmallestBlockExponent = 6;   // 64 samples
-constexpr int kLargestBlockExponent = 13;   // 8192 samples
+constexpr size_t kHeaderTagBytes = 7;      // the type byte and "vorbis"
+constexpr int kSmallestBlockExponent = 6;  // 64 samples
+constexpr int kLargestBlockExponent = 13;  // 8192 samples
 constexpr int kHeaderPackets = 3;
 
 // ---- Codebooks
@@ -157,7 +157,7 @@ bool CheckCodebook(BitReader& bits) {
   uint32_t valueBits = 0, sequence = 0;
   if (!bits.Skip(64) || !bits.Read(4, &valueBits) || !bits.Read(1, &sequence)) return false;
   uint64_t values = lookup == kLookupLattice ? LatticeValues(entries, dimensions)
-                                              : static_cast<uint64_t>(entries) * dimensions;
+                                             : static_cast<uint64_t>(entries) * dimensions;
   return bits.Skip(values * (valueBits + 1));
 }
 
@@ -227,8 +227,7 @@ OggVerdict WalkPages(const uint8_t* data, size_t size, PageWalk& walk) {
     bool first = at == 0;
     if (first) serial = ReadLittle32(page + kSerialAt);
     if ((flags & ~kKnownFlags) != 0 || ((flags & kFlagBeginsStream) != 0) != first ||
-        ((flags & kFlagContinued) != 0) != packetOpen ||
-        ReadLittle32(page + kSerialAt) != serial ||
+        ((flags & kFlagContinued) != 0) != packetOpen || ReadLittle32(page + kSerialAt) != serial ||
         ReadLittle32(page + kSequenceAt) != sequence) {
       return OggVerdict::DamagedPage;
     }

@@ -19,12 +19,12 @@
 #include <cstdint>
 
 enum class OggVerdict {
-  VorbisStream,     // passes
-  NotOgg,           // no capture pattern where a page must start, or a wrong version
-  DamagedPage,      // a page cut short, a checksum that fails, or pages out of order
-  NotVorbis,        // an Ogg stream of something else (Opus, FLAC, ...)
+  VorbisStream,  // passes
+  NotOgg,        // no capture pattern where a page must start, or a wrong version
+  DamagedPage,   // a page cut short, a checksum that fails, or pages out of order
+  NotVorbis,     // an Ogg stream of something else (Opus, FLAC, ...)
   BadIdentification,
-  BadHeaders,       // the comment or setup header missing or malformed
+  BadHeaders,  // the comment or setup header missing or malformed
 };
 
 OggVerdict CheckOggVorbis(const uint8_t* data, size_t size);

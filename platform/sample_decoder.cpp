@@ -76,8 +76,7 @@ bool DecodeInto(Decoding& decoding, int channels, long rateHz) {
 
 }  // namespace
 
-bool DecodeSample(const AudioOutput& into, const uint8_t* data, size_t size,
-                  DecodedSample* out) {
+bool DecodeSample(const AudioOutput& into, const uint8_t* data, size_t size, DecodedSample* out) {
   if (out == nullptr) return false;
   *out = {nullptr, 0};
   if (into.rateHz <= 0 || into.channels <= 0) return false;
@@ -95,10 +94,9 @@ bool DecodeSample(const AudioOutput& into, const uint8_t* data, size_t size,
     return false;
   }
   SDL_AudioFormat format = into.floatSamples ? AUDIO_F32SYS : AUDIO_S16SYS;
-  decoding.converter =
-      SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info->channels),
-                         static_cast<int>(info->rate), format,
-                         static_cast<Uint8>(into.channels), into.rateHz);
+  decoding.converter = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info->channels),
+                                          static_cast<int>(info->rate), format,
+                                          static_cast<Uint8>(into.channels), into.rateHz);
   if (decoding.converter == nullptr) return false;
   if (!DecodeInto(decoding, info->channels, info->rate)) return false;
   if (SDL_AudioStreamFlush(decoding.converter) != 0) return false;

@@ -35,9 +35,13 @@ bool DisplayReachable() {
   return reachable;
 }
 
-void StopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+void StopVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
-void ShutDownPlatform() { SDL_Quit(); }
+void ShutDownPlatform() {
+  SDL_Quit();
+}
 
 // Starting the video system costs a connection to the display, so it is started once:
 // here, when it is not running yet, and left running for the windows.

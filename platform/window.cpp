@@ -12,7 +12,9 @@ constexpr int kColourChannelBits = 8;
 constexpr int kColourChannels = 3;
 constexpr int kIconBytesPerPixel = 4;
 
-SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
+SDL_Window* AsWindow(void* window) {
+  return static_cast<SDL_Window*>(window);
+}
 
 // Mesa loads its hardware driver (a dri/*_dri.so module) with the first context and
 // unloads it again when the display closes at shutdown, taking the driver's
@@ -25,14 +27,16 @@ int KeepDriverResident(struct dl_phdr_info* info, size_t, void*) {
   return 0;
 }
 
-void KeepGlDriversResident() { dl_iterate_phdr(KeepDriverResident, nullptr); }
+void KeepGlDriversResident() {
+  dl_iterate_phdr(KeepDriverResident, nullptr);
+}
 
 }  // namespace
 
 void* CreatePlatformWindow(const PlatformWindowSpec& spec) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-  flags |= spec.fullscreen ? SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP
-                           : SDL_WINDOW_RESIZABLE;
+  flags |=
+      spec.fullscreen ? SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP : SDL_WINDOW_RESIZABLE;
   return SDL_CreateWindow(spec.title, 0, 0, spec.clientWidth, spec.clientHeight, flags);
 }
 
@@ -59,8 +63,9 @@ void DestroyPlatformWindow(void* window) {
 
 // No stereo and no alpha wish: the driver's closest format serves.
 void RequestGlPixelFormat(int colourBits, int depthBits) {
-  int channelBits = colourBits >= kColourChannels * kColourChannelBits ? kColourChannelBits
-                                                                       : colourBits / kColourChannels;
+  int channelBits = colourBits >= kColourChannels * kColourChannelBits
+                        ? kColourChannelBits
+                        : colourBits / kColourChannels;
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channelBits);
@@ -90,9 +95,13 @@ void SwapWindowBuffers(void* window) {
   if (window != nullptr) SDL_GL_SwapWindow(AsWindow(window));
 }
 
-void RequestVsync() { SDL_GL_SetSwapInterval(1); }
+void RequestVsync() {
+  SDL_GL_SetSwapInterval(1);
+}
 
-void RefuseVsync() { SDL_GL_SetSwapInterval(0); }
+void RefuseVsync() {
+  SDL_GL_SetSwapInterval(0);
+}
 
 int ReadRefreshRate(void* window) {
   if (window == nullptr) return 0;
@@ -103,7 +112,9 @@ int ReadRefreshRate(void* window) {
   return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
 }
 
-void ShowMouseCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+void ShowMouseCursor(bool shown) {
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
 
 WindowGeometry QueryWindowGeometry(void* window) {
   WindowGeometry geometry = {};

@@ -42,7 +42,7 @@ void ShowMouseCursor(bool shown);
 
 // What a test can see of a window.
 struct WindowGeometry {
-  int x, y;                    // client area's top-left corner on the screen
+  int x, y;  // client area's top-left corner on the screen
   int clientWidth, clientHeight;
   int drawableWidth, drawableHeight;
   bool borderless;

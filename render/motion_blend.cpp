@@ -39,19 +39,19 @@ Vec2 DrawnCamera(const Game& game) {
     return {game.cameraX, game.cameraY};
   }
   float fraction = TickFraction(game);
-  return {BlendedCoordinate(game.cameraXBeforeTick, game.cameraX, fraction,
-                            game.worldHalfWidth, game.worldWidth),
-          BlendedCoordinate(game.cameraYBeforeTick, game.cameraY, fraction,
-                            game.worldHalfHeight, game.worldHeight)};
+  return {BlendedCoordinate(game.cameraXBeforeTick, game.cameraX, fraction, game.worldHalfWidth,
+                            game.worldWidth),
+          BlendedCoordinate(game.cameraYBeforeTick, game.cameraY, fraction, game.worldHalfHeight,
+                            game.worldHeight)};
 }
 
 Vec2 DrawnSpritePosition(const Game& game, const Sprite& sprite) {
   float fraction = TickFraction(game);
   Vec2 camera = DrawnCamera(game);
-  float x = BlendedCoordinate(sprite.prevX, sprite.x, fraction, game.worldHalfWidth,
-                              game.worldWidth);
-  float y = BlendedCoordinate(sprite.prevY, sprite.y, fraction, game.worldHalfHeight,
-                              game.worldHeight);
+  float x =
+      BlendedCoordinate(sprite.prevX, sprite.x, fraction, game.worldHalfWidth, game.worldWidth);
+  float y =
+      BlendedCoordinate(sprite.prevY, sprite.y, fraction, game.worldHalfHeight, game.worldHeight);
   return {NearestCopy(x, camera.x, game.worldHalfWidth, game.worldWidth),
           NearestCopy(y, camera.y, game.worldHalfHeight, game.worldHeight)};
 }

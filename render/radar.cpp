@@ -27,7 +27,9 @@ GLubyte FadedByte(float value, float fade) {
   return static_cast<GLubyte>(scaled);
 }
 
-uint32_t ColorByte(uint32_t color, int shift) { return (color >> shift) & 0xFFu; }
+uint32_t ColorByte(uint32_t color, int shift) {
+  return (color >> shift) & 0xFFu;
+}
 
 // One dot: colour bytes then the position, as GL takes interleaved C4UB_V2F.
 struct RadarDot {
@@ -91,8 +93,8 @@ bool ShownOnRadar(const Game& game, const Sprite& sprite) {
 
 void DrawRadar(const Game& game) {
   glPushMatrix();
-  glTranslatef(game.hudHalfWidth * kRadarCentreFraction,
-               game.hudHalfHeight * -kRadarCentreFraction, 0.0f);
+  glTranslatef(game.hudHalfWidth * kRadarCentreFraction, game.hudHalfHeight * -kRadarCentreFraction,
+               0.0f);
   glScalef(kRadarWorldScale, kRadarWorldScale, 1.0f);
   glTranslatef(-game.cameraX, -game.cameraY, 0.0f);
 

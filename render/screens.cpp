@@ -23,13 +23,12 @@
 #include "render/radar.h"
 #include "render/screen_colors.h"
 #include "render/spark_drawing.h"
-#include "render/sprite_pass.h"
 #include "render/sprite_drawing.h"
+#include "render/sprite_pass.h"
 #include "render/text.h"
 #include "render/view.h"
 
 namespace {
-
 
 struct TextLine {
   float y;
@@ -262,7 +261,9 @@ const TextColors& PageColors(int32_t page) {
 }
 
 // The cursor shows while the whole seconds of the clock are odd.
-bool CursorShown(double now) { return std::fabs(std::fmod(std::trunc(now), 2.0)) == 1.0; }
+bool CursorShown(double now) {
+  return std::fabs(std::fmod(std::trunc(now), 2.0)) == 1.0;
+}
 
 // The stars behind the play frame follow the camera while there is a ship. They move
 // with the camera of the last tick, and are drawn at the camera's blend.
@@ -284,9 +285,7 @@ void PrintAttractPage(const Game& game, TextPrinter& text) {
   float fade = game.fade;
   const TextColors& colors = PageColors(game.attractPage);
   switch (game.attractPage) {
-    case kHighScorePage:
-      DrawHighScores(game);
-      break;
+    case kHighScorePage: DrawHighScores(game); break;
     case kKeyHelpPage:
       UseColors(text, colors, fade);
       PrintCentredLines(text, kKeyHelpLines);
@@ -308,8 +307,7 @@ void PrintAttractPage(const Game& game, TextPrinter& text) {
       UseColors(text, colors, fade);
       PrintCentredLines(text, kTaglineLines);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "render/shatter_sampling.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "assets/textures.h"
@@ -50,10 +50,14 @@ Block ProjectedBlock(const Game& game, float halfSize, float c, float s) {
   return {static_cast<int>(x0), static_cast<int>(y0), edge, true};
 }
 
-float Unit(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+float Unit(float value) {
+  return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+}
 
 // Rounded to the nearest level; values here are never negative.
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Unit(value) * kByteScale + 0.5f); }
+uint8_t ToByte(float value) {
+  return static_cast<uint8_t>(Unit(value) * kByteScale + 0.5f);
+}
 
 // The four bytes of a texel; outside the image, the clamped edge's border: clear black.
 const uint8_t* TexelAt(const TextureEntry& sheet, int x, int y) {

@@ -26,10 +26,10 @@ constexpr float kSquareDiagonal = 1.41421356f;  // a turned square's reach per h
 constexpr float kSafetyMargin = 1.0f;
 
 struct QueuedSprite {
-  float x, y;      // the drawn centre
-  float extent;    // half the edge of the upright box round the turned square
+  float x, y;    // the drawn centre
+  float extent;  // half the edge of the upright box round the turned square
   int32_t sheet;
-  int32_t layer;   // batches are drawn by layer, then by sheet
+  int32_t layer;  // batches are drawn by layer, then by sheet
 };
 
 struct SpriteVertex {
@@ -189,4 +189,6 @@ void QueueSprite(const Game& game, const Sprite& sprite) {
   queuedCount += 1;
 }
 
-void EndSpritePass(const Game&) { DrawQueue(); }
+void EndSpritePass(const Game&) {
+  DrawQueue();
+}

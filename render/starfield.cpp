@@ -84,8 +84,8 @@ void SeedLayer(Star (&stars)[N], ColorRule color, const Projection& p, float wid
     float columnFraction = RandomFraction();
     float depth = RandomFraction();
     GLdouble x = 0.0, y = 0.0, z = 0.0;
-    if (gluUnProject(columnFraction * width, rowFraction * height, depth, p.modelview,
-                     p.projection, p.viewport, &x, &y, &z) == GL_TRUE) {
+    if (gluUnProject(columnFraction * width, rowFraction * height, depth, p.modelview, p.projection,
+                     p.viewport, &x, &y, &z) == GL_TRUE) {
       star.x = static_cast<float>(x);
       star.y = static_cast<float>(y);
       star.z = static_cast<float>(z);
@@ -108,10 +108,10 @@ void StepLayer(Star (&stars)[N], float advance, const Projection& p, float cx, f
   for (Star& star : stars) {
     star.z += advance;
     GLdouble wx = 0.0, wy = 0.0, wz = 0.0;
-    bool projected = gluProject(star.x, star.y, star.z, p.modelview, p.projection, p.viewport,
-                                &wx, &wy, &wz) == GL_TRUE;
-    bool offView = projected && (wx < -width || wx > 2.0 * width || wy < -height ||
-                                 wy > 2.0 * height);
+    bool projected = gluProject(star.x, star.y, star.z, p.modelview, p.projection, p.viewport, &wx,
+                                &wy, &wz) == GL_TRUE;
+    bool offView =
+        projected && (wx < -width || wx > 2.0 * width || wy < -height || wy > 2.0 * height);
     if (star.z > 0.0f || offView) {
       star.x = cx + (2.0f * RandomFraction() - 1.0f) * kRebirthSpreadX;
       star.y = cy + (2.0f * RandomFraction() - 1.0f) * kRebirthSpreadY;

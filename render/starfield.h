@@ -5,7 +5,11 @@
 
 struct Vec3 {
   float x, y, z;
-  void Set(float nx, float ny, float nz) { x = nx; y = ny; z = nz; }
+  void Set(float nx, float ny, float nz) {
+    x = nx;
+    y = ny;
+    z = nz;
+  }
   void Zero() { x = y = z = 0.0f; }
 };
 

@@ -5,11 +5,11 @@
 
 struct Glyph {
   int32_t code;
-  int32_t x, y;            // top-left of the box in the sheet, y down
-  int32_t width, height;   // box size
-  int32_t xOffset;         // pen to box left
-  int32_t yOffset;         // baseline to box top, positive up
-  int32_t advance;         // pen movement after the glyph
+  int32_t x, y;           // top-left of the box in the sheet, y down
+  int32_t width, height;  // box size
+  int32_t xOffset;        // pen to box left
+  int32_t yOffset;        // baseline to box top, positive up
+  int32_t advance;        // pen movement after the glyph
 };
 
 constexpr int kGlyphCount = 95;  // codes 32..126

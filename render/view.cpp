@@ -25,14 +25,18 @@ void PushOrthographic(float halfWidth, float halfHeight) {
 }  // namespace
 
 // The caller then rolls the view and applies the camera.
-void BeginWorldView(const Game& game) { PushOrthographic(game.vwHalf, game.vhHalf); }
+void BeginWorldView(const Game& game) {
+  PushOrthographic(game.vwHalf, game.vhHalf);
+}
 
 void ApplyCamera(const Game& game) {
   Vec2 camera = DrawnCamera(game);
   glTranslatef(-camera.x, -camera.y, 0.0f);
 }
 
-void BeginHudView(const Game& game) { PushOrthographic(game.hudHalfWidth, game.hudHalfHeight); }
+void BeginHudView(const Game& game) {
+  PushOrthographic(game.hudHalfWidth, game.hudHalfHeight);
+}
 
 // Back to the window's perspective projection, with the model-view selected.
 void EndView() {

@@ -25,11 +25,13 @@ packages=(
 package_packages=(dpkg-dev file lintian)
 # GoogleTest, the virtual display and the tools the whole-program tests drive and
 # inspect windows with; the validators of the desktop entry, the AppStream data and the
-# manual page; and the package's tools.
+# manual page; clang, which builds the tree a second time for its warnings, and
+# clang-format, which checks the tree's formatting; and the package's tools.
 test_packages=(
   libgtest-dev libgmock-dev googletest
   xvfb xauth xdotool x11-utils python3
   desktop-file-utils appstream man-db
+  clang clang-format
   "${package_packages[@]}"
 )
 # Google Benchmark, and the virtual display the side-by-side benchmark draws in.

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORPLEN_SANITIZE=ON -DVORPLEN_BENCH=OFF >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVORPLEN_SANITIZE=ON -DVORPLEN_BENCH=OFF \
+  -DVORPLEN_WERROR=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 cd build-test
 # The virtual display always gives the GL tests a context: one that cannot get it fails.

@@ -48,7 +48,9 @@ struct GunnerTraits {
 constexpr GunnerTraits kSaucerTraits = {-12.0f, SND_EnemyFires};
 constexpr GunnerTraits kPercolatorTraits = {20.0f, SND_EnemyFire2};
 
-int32_t EnemyHitPoints(int32_t base) { return std::min(theGame->level / 2 + base, kMaxHitPoints); }
+int32_t EnemyHitPoints(int32_t base) {
+  return std::min(theGame->level / 2 + base, kMaxHitPoints);
+}
 
 // The next frame of the class, back to 0 after the last.
 int32_t NextFrame(const Sprite& sprite) {
@@ -138,9 +140,13 @@ void LaunchEnemy(Sprite& sprite) {
   PlaySfx(SND_BadGuyDebut);
 }
 
-void MoveSaucer(Sprite& sprite) { MoveGunner(sprite, kSaucerTraits); }
+void MoveSaucer(Sprite& sprite) {
+  MoveGunner(sprite, kSaucerTraits);
+}
 
-void MovePercolator(Sprite& sprite) { MoveGunner(sprite, kPercolatorTraits); }
+void MovePercolator(Sprite& sprite) {
+  MoveGunner(sprite, kPercolatorTraits);
+}
 
 void LaunchSugarCube(Sprite& sprite) {
   LaunchEnemy(sprite);

@@ -9,7 +9,7 @@ namespace {
 
 // Collision-group sets the table uses.
 constexpr uint32_t kNoGroups = 0;
-constexpr uint32_t kEnemyShotsOnly = kGroupEnemyShots;                   // 4
+constexpr uint32_t kEnemyShotsOnly = kGroupEnemyShots;                    // 4
 constexpr uint32_t kBodyAndShots = kGroupTeapotBody | kGroupPlayerShots;  // 3
 
 // Radar blip colours, 0xRRGGBB.

@@ -26,7 +26,7 @@ struct ShakeOffset {
 };
 constexpr int32_t kShakeOffsetCount = 8;
 constexpr ShakeOffset kShakeOffsets[kShakeOffsetCount] = {
-    {-2.0f, -4.0f}, {3.0f, 0.0f}, {0.0f, -1.0f}, {-4.0f, 2.0f},
+    {-2.0f, -4.0f}, {3.0f, 0.0f},  {0.0f, -1.0f}, {-4.0f, 2.0f},
     {0.0f, -2.0f},  {-1.0f, 3.0f}, {2.0f, 2.0f},  {2.0f, 0.0f},
 };
 
@@ -54,7 +54,9 @@ void LaunchExplosion(Sprite& sprite) {
   sprite.timer = 2 * sprite.spriteClass->frameCount;
 }
 
-void LaunchShockwave(Sprite& sprite) { sprite.timer = kShockwaveLifeSteps; }
+void LaunchShockwave(Sprite& sprite) {
+  sprite.timer = kShockwaveLifeSteps;
+}
 
 void MoveDebris(Sprite& sprite) {
   MoveAndWrap(sprite);
@@ -70,7 +72,9 @@ void MoveDebris(Sprite& sprite) {
   if (frameCount > 0) SetFrame(sprite, (sprite.frame + 1) % frameCount);
 }
 
-Sprite* Game::SpawnGongShake() { return SpawnSprite(GongShake, 0.0f, 0.0f, 0.0f, 0.0f, 0); }
+Sprite* Game::SpawnGongShake() {
+  return SpawnSprite(GongShake, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+}
 
 void LaunchGongShake(Sprite& sprite) {
   PlaySfx(SND_ChineseGong);

@@ -46,8 +46,7 @@ constexpr SplitRule kAsteriskSplit = {
     2, {{AsteriskBitA, -2}, {AsteriskBitB, 2}, {0, 0}}, SND_BreakRings};
 constexpr SplitRule kMoleculeSplit = {
     3, {{RedRing, -2}, {GreenRing, 0}, {BlueRing, 2}}, SND_BreakRings};
-constexpr SplitRule kCupSplit = {
-    3, {{Teacup, -2}, {SmallCup, 0}, {Teacup, 2}}, SND_BreakRings};
+constexpr SplitRule kCupSplit = {3, {{Teacup, -2}, {SmallCup, 0}, {Teacup, 2}}, SND_BreakRings};
 
 // The picture a new fragment starts on, by its class's rule.
 int32_t FragmentStartFrame(Sprite& fragment, const Sprite& parent) {
@@ -55,13 +54,10 @@ int32_t FragmentStartFrame(Sprite& fragment, const Sprite& parent) {
     case FragmentFrame::FirstAtRandomAngle:
       fragment.angle = static_cast<float>(RandomScaled(kFullTurnDegrees));
       return 0;
-    case FragmentFrame::Random:
-      return RandomFrameOf(fragment);
-    case FragmentFrame::Parent:
-      break;
+    case FragmentFrame::Random: return RandomFrameOf(fragment);
+    case FragmentFrame::Parent: break;
   }
-  return parent.frame >= fragment.spriteClass->frameCount ? RandomFrameOf(fragment)
-                                                           : parent.frame;
+  return parent.frame >= fragment.spriteClass->frameCount ? RandomFrameOf(fragment) : parent.frame;
 }
 
 }  // namespace
@@ -102,7 +98,9 @@ void Split(Sprite& sprite, bool byShot, const SplitRule& rule) {
 }  // namespace
 
 // A face leans a little until it first rocks.
-void LaunchFace(Sprite& sprite) { sprite.angle = kFaceStartTiltDegrees; }
+void LaunchFace(Sprite& sprite) {
+  sprite.angle = kFaceStartTiltDegrees;
+}
 
 // Every face rocks in step with the game clock: the clock in seconds as radians.
 void MoveRocking(Sprite& sprite) {
@@ -139,7 +137,15 @@ void HitPlain(Sprite& sprite, bool byShot) {
   theGame->Explode(sprite, kSmallBlastTicks, kShatterPointSize);
 }
 
-void HitFace(Sprite& sprite, bool byShot) { Split(sprite, byShot, kFaceSplit); }
-void HitAsterisk(Sprite& sprite, bool byShot) { Split(sprite, byShot, kAsteriskSplit); }
-void HitCaffeineMolecule(Sprite& sprite, bool byShot) { Split(sprite, byShot, kMoleculeSplit); }
-void HitCup(Sprite& sprite, bool byShot) { Split(sprite, byShot, kCupSplit); }
+void HitFace(Sprite& sprite, bool byShot) {
+  Split(sprite, byShot, kFaceSplit);
+}
+void HitAsterisk(Sprite& sprite, bool byShot) {
+  Split(sprite, byShot, kAsteriskSplit);
+}
+void HitCaffeineMolecule(Sprite& sprite, bool byShot) {
+  Split(sprite, byShot, kMoleculeSplit);
+}
+void HitCup(Sprite& sprite, bool byShot) {
+  Split(sprite, byShot, kCupSplit);
+}

@@ -50,18 +50,12 @@ constexpr int32_t kTauntStartFrame = 16;
 
 // The frames where the script branches; every other frame advances by one.
 constexpr ScriptBranch kScriptBranches[] = {
-    {0, {ScriptStep::Rest, 0, {0, 0, 0}}},
-    {4, {ScriptStep::Choose, 3, {5, 53, 60}}},
-    {11, {ScriptStep::Choose, 2, {12, 48, 0}}},
-    {14, {ScriptStep::Jump, 0, {0, 0, 0}}},
-    {30, {ScriptStep::Jump, 0, {46, 0, 0}}},
-    {45, {ScriptStep::Jump, 0, {31, 0, 0}}},
-    {47, {ScriptStep::Choose, 2, {12, 48, 0}}},
-    {52, {ScriptStep::Choose, 3, {5, 53, 60}}},
-    {59, {ScriptStep::Choose, 3, {5, 53, 60}}},
-    {66, {ScriptStep::Jump, 0, {52, 0, 0}}},
-    {81, {ScriptStep::Jump, 0, {67, 0, 0}}},
-    {84, {ScriptStep::Throw, 0, {71, 0, 0}}},
+    {0, {ScriptStep::Rest, 0, {0, 0, 0}}},      {4, {ScriptStep::Choose, 3, {5, 53, 60}}},
+    {11, {ScriptStep::Choose, 2, {12, 48, 0}}}, {14, {ScriptStep::Jump, 0, {0, 0, 0}}},
+    {30, {ScriptStep::Jump, 0, {46, 0, 0}}},    {45, {ScriptStep::Jump, 0, {31, 0, 0}}},
+    {47, {ScriptStep::Choose, 2, {12, 48, 0}}}, {52, {ScriptStep::Choose, 3, {5, 53, 60}}},
+    {59, {ScriptStep::Choose, 3, {5, 53, 60}}}, {66, {ScriptStep::Jump, 0, {52, 0, 0}}},
+    {81, {ScriptStep::Jump, 0, {67, 0, 0}}},    {84, {ScriptStep::Throw, 0, {71, 0, 0}}},
 };
 
 // The whole script, one row per frame.
@@ -91,20 +85,20 @@ constexpr int32_t kBeaterPhases = 3;
 constexpr int32_t kBeaterFacings = 8;
 constexpr float kBeaterSpeed = 8.0f;
 
-bool AtRest(const Sprite& sprite) { return sprite.vx == 0.0f && sprite.vy == 0.0f; }
+bool AtRest(const Sprite& sprite) {
+  return sprite.vx == 0.0f && sprite.vy == 0.0f;
+}
 
 // Frame 0: at rest the mixer may begin the throw; otherwise it walks or spins, and
 // a parked mixer taunts as it spins. The rare maximum draw keeps frame 0.
 int32_t RestStep(const Sprite& mixer) {
   if (AtRest(mixer) && RandomScaled(kRestOdds) == 0) return kThrowStartFrame;
   switch (RandomScaled(2)) {
-    case 0:
-      return kWalkStartFrame;
+    case 0: return kWalkStartFrame;
     case 1:
       if (mixer.state == kMixerParked) PlaySfx(SND_MixerTaunt);
       return kTauntStartFrame;
-    default:
-      return mixer.frame;
+    default: return mixer.frame;
   }
 }
 
@@ -122,19 +116,14 @@ int32_t NextMixerFrame(const Sprite& mixer) {
   if (frame < 0 || frame >= kMixerFrameCount) return 0;
   const ScriptRow& row = kMixerScript[frame];
   switch (row.step) {
-    case ScriptStep::Advance:
-      return frame + 1;
-    case ScriptStep::Jump:
-      return row.targets[0];
+    case ScriptStep::Advance: return frame + 1;
+    case ScriptStep::Jump: return row.targets[0];
     case ScriptStep::Choose: {
       int32_t pick = RandomScaled(row.choiceCount);
       return pick < row.choiceCount ? row.targets[pick] : frame;
     }
-    case ScriptStep::Rest:
-      return RestStep(mixer);
-    case ScriptStep::Throw:
-      ThrowBeaters(mixer);
-      return row.targets[0];
+    case ScriptStep::Rest: return RestStep(mixer);
+    case ScriptStep::Throw: ThrowBeaters(mixer); return row.targets[0];
   }
   return frame;
 }

@@ -70,7 +70,9 @@ void CollectPickup(Game& game, Sprite& pickup) {
   game.pickupCount -= 1;
 }
 
-void MovePickup(Sprite& sprite) { CountDownLife(sprite); }
+void MovePickup(Sprite& sprite) {
+  CountDownLife(sprite);
+}
 
 void MovePuffPickup(Sprite& sprite) {
   Animate(sprite);

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool ValidClassId(int32_t classId) { return classId >= 0 && classId < kClassCount; }
+bool ValidClassId(int32_t classId) {
+  return classId >= 0 && classId < kClassCount;
+}
 
 // The cells of the sheet a class draws from; false when the sheet is not loaded (no
 // GL context yet, or the image failed to decode) or holds no whole cell: the texture
@@ -149,8 +151,8 @@ void Game::ClearSprites() {
 namespace {
 
 // Takes the slot above the highest in use; null (and the status line) when full.
-Sprite* SpawnInto(Game& game, int32_t classId, float x, float y, float vx, float vy,
-                  int32_t frame, bool noLaunch) {
+Sprite* SpawnInto(Game& game, int32_t classId, float x, float y, float vx, float vy, int32_t frame,
+                  bool noLaunch) {
   if (game.spriteSlotsUsed >= kPoolSize) {
     game.SetStatusMessage("%s", "Reached sprite limit");
     return nullptr;
@@ -166,8 +168,7 @@ Sprite* SpawnInto(Game& game, int32_t classId, float x, float y, float vx, float
 
 }  // namespace
 
-Sprite* Game::SpawnSprite(int32_t classId, float x, float y, float vx, float vy,
-                          int32_t frame) {
+Sprite* Game::SpawnSprite(int32_t classId, float x, float y, float vx, float vy, int32_t frame) {
   return SpawnInto(*this, classId, x, y, vx, vy, frame, false);
 }
 

@@ -59,9 +59,9 @@ constexpr uint32_t kTraitBurstsOnHit = 2;      // a shot of the class bursts int
 
 // The picture a fragment of the class starts on when a drifter splits into it.
 enum class FragmentFrame : int32_t {
-  Parent,             // the parent's frame, or a random one when the class has fewer
-  FirstAtRandomAngle, // frame 0, turned to a random angle
-  Random,             // a random frame of the class
+  Parent,              // the parent's frame, or a random one when the class has fewer
+  FirstAtRandomAngle,  // frame 0, turned to a random angle
+  Random,              // a random frame of the class
 };
 
 using MoveFunction = void (*)(Sprite&);
@@ -70,50 +70,50 @@ using LaunchFunction = void (*)(Sprite&);
 using KillFunction = void (*)(Sprite&);
 
 struct SpriteClass {
-  int32_t frameCount;   // 0: no image, never drawn, no texture set-up
-  int32_t size;         // drawn edge in world units
-  int32_t sheet;        // TextureId of the sprite sheet
-  int32_t firstFrame;   // cell of frame 0 in the sheet
-  uint32_t groups;      // collision groups
-  uint32_t radarColor;  // 0xRRGGBB, 0 = not on the radar
-  int32_t points;       // score for destroying it with a player shot
-  uint32_t traits;      // kTrait* bits
+  int32_t frameCount;           // 0: no image, never drawn, no texture set-up
+  int32_t size;                 // drawn edge in world units
+  int32_t sheet;                // TextureId of the sprite sheet
+  int32_t firstFrame;           // cell of frame 0 in the sheet
+  uint32_t groups;              // collision groups
+  uint32_t radarColor;          // 0xRRGGBB, 0 = not on the radar
+  int32_t points;               // score for destroying it with a player shot
+  uint32_t traits;              // kTrait* bits
   FragmentFrame fragmentFrame;  // the first picture of a fragment of this class
-  MoveFunction move;    // once per tick, or none
-  HitFunction hit;      // when struck, or none
-  LaunchFunction launch;  // when the class is assigned, or none
-  KillFunction kill;    // when removed by KillSprite, or none
+  MoveFunction move;            // once per tick, or none
+  HitFunction hit;              // when struck, or none
+  LaunchFunction launch;        // when the class is assigned, or none
+  KillFunction kill;            // when removed by KillSprite, or none
 };
 
 // The constant class table, one row per ClassId.
 extern const SpriteClass spriteClasses[kClassCount];
 
 struct Sprite {
-  float x, y;              // centre, world units
-  float prevX, prevY;      // the centre before the last tick moved it: drawing between
-                           // ticks blends from here to x, y
-  float vx, vy;            // world units per tick
-  float halfSize;          // half the drawn edge; half-extent of the contact box
-  float hitScale;          // contact radius as a fraction of halfSize
-  float angle;             // drawing rotation, degrees
+  float x, y;                     // centre, world units
+  float prevX, prevY;             // the centre before the last tick moved it: drawing between
+                                  // ticks blends from here to x, y
+  float vx, vy;                   // world units per tick
+  float halfSize;                 // half the drawn edge; half-extent of the contact box
+  float hitScale;                 // contact radius as a fraction of halfSize
+  float angle;                    // drawing rotation, degrees
   float red, green, blue, alpha;  // colour multiplier, 0..1
   float scaleFactor, fadeFactor;  // per-step multipliers (debris, gong shake)
   const SpriteClass* spriteClass;
   int32_t classId;
-  int32_t state;           // behaviour state, meaning per class
-  int32_t thrustLevel;     // teapot only: 0..3
-  int32_t stateTicks;      // ticks in the current state
-  int32_t frame;           // 0..frameCount-1
-  int32_t ticksPerFrame;   // animation period
-  int32_t hitMask;         // shots only: the groups the shot strikes
-  int32_t hitPoints;       // player shots it takes before it is destroyed
-  int32_t hitsTaken;       // player shots taken so far
-  int32_t tickCounter;     // animation counter, or age in ticks
-  int32_t timer;           // countdown, mostly a lifetime in ticks
-  int32_t heading;         // 0..31 into the direction table
-  bool active;             // the slot holds a live sprite
-  bool visible;            // drawn and touchable
-  float texU, texV;        // left and top edge of the current cell
+  int32_t state;             // behaviour state, meaning per class
+  int32_t thrustLevel;       // teapot only: 0..3
+  int32_t stateTicks;        // ticks in the current state
+  int32_t frame;             // 0..frameCount-1
+  int32_t ticksPerFrame;     // animation period
+  int32_t hitMask;           // shots only: the groups the shot strikes
+  int32_t hitPoints;         // player shots it takes before it is destroyed
+  int32_t hitsTaken;         // player shots taken so far
+  int32_t tickCounter;       // animation counter, or age in ticks
+  int32_t timer;             // countdown, mostly a lifetime in ticks
+  int32_t heading;           // 0..31 into the direction table
+  bool active;               // the slot holds a live sprite
+  bool visible;              // drawn and touchable
+  float texU, texV;          // left and top edge of the current cell
   float texUSpan, texVSpan;  // one cell in texture coordinates
   float invSheetWidth, invSheetHeight;
   int32_t cellWidth, cellHeight;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kWaitTicks = 60;  // the ship arrives once the count has passed this
+constexpr int32_t kWaitTicks = 60;         // the ship arrives once the count has passed this
 constexpr int32_t kStartShieldTicks = 40;  // shielded while the age is at most this
 constexpr uint32_t kRechargePeriodTicks = 256;
 constexpr int32_t kRechargeStep = 4;
@@ -41,13 +41,15 @@ struct MuzzleOffset {
   float dx, dy;
 };
 constexpr MuzzleOffset kMuzzleOffsets[kDirectionCount / 2] = {
-    {0.375f, 6.75f},   {3.375f, 6.375f},  {6.375f, 6.0f},   {9.0f, 5.25f},
-    {10.875f, 4.5f},   {12.0f, 3.0f},     {10.5f, 1.875f},  {5.625f, 0.75f},
-    {0.375f, -0.75f},  {-5.25f, 0.75f},   {-9.375f, 2.25f}, {-11.25f, 3.375f},
-    {-11.625f, 4.5f},  {-8.25f, 5.25f},   {-6.0f, 6.0f},    {-2.625f, 6.375f},
+    {0.375f, 6.75f},  {3.375f, 6.375f}, {6.375f, 6.0f},   {9.0f, 5.25f},
+    {10.875f, 4.5f},  {12.0f, 3.0f},    {10.5f, 1.875f},  {5.625f, 0.75f},
+    {0.375f, -0.75f}, {-5.25f, 0.75f},  {-9.375f, 2.25f}, {-11.25f, 3.375f},
+    {-11.625f, 4.5f}, {-8.25f, 5.25f},  {-6.0f, 6.0f},    {-2.625f, 6.375f},
 };
 
-bool Has(int32_t bits, uint32_t bit) { return (static_cast<uint32_t>(bits) & bit) != 0; }
+bool Has(int32_t bits, uint32_t bit) {
+  return (static_cast<uint32_t>(bits) & bit) != 0;
+}
 
 float ClampAxisSpeed(float v) {
   if (v > kMaxAxisSpeed) return kMaxAxisSpeed;
@@ -198,7 +200,9 @@ void MoveTeapot(Sprite& sprite) {
   sprite.state &= ~static_cast<int32_t>(kControlFire);
 }
 
-void LaunchTeapot(Sprite& sprite) { sprite.hitScale = kTeapotHitScale; }
+void LaunchTeapot(Sprite& sprite) {
+  sprite.hitScale = kTeapotHitScale;
+}
 
 // Harmless while the shield is up; otherwise the ship is lost with its shield and the
 // next one is called for.

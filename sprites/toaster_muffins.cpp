@@ -62,9 +62,9 @@ constexpr int32_t kHalfFlying = 1;
 constexpr int32_t kHalfOnStation = 2;
 constexpr int32_t kHalfCharging = 3;
 
-constexpr int32_t kFormedWaitTicks = 4;     // moves on once more than this have passed
+constexpr int32_t kFormedWaitTicks = 4;      // moves on once more than this have passed
 constexpr int32_t kOnStationWaitTicks = 20;  // charges alone once more than this have passed
-constexpr float kStationOffset = 100.0f;    // above the ship for the upper, below for the lower
+constexpr float kStationOffset = 100.0f;     // above the ship for the upper, below for the lower
 constexpr float kStationReachedDistance = 32.0f;
 constexpr int32_t kSidewaysOnlyWidth = 80;
 constexpr int32_t kSidewaysOnlyHeight = 32;
@@ -145,17 +145,14 @@ void RunHalfState(Sprite& half, Vec2 shipPosition) {
       half.stateTicks = 0;
       FlyToStation(half, form, shipPosition);
       break;
-    case kHalfOnStation:
-      FlyToStation(half, form, shipPosition);
-      break;
+    case kHalfOnStation: FlyToStation(half, form, shipPosition); break;
     case kHalfCharging: {
       Vec2 toShip{0.0f, 0.0f};
       if (theGame->DistanceToCamera(half, &toShip) > kOvershootDistance) half.state -= 2;
       SetVelocity(half, toShip, kHalfSpeed);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -164,8 +161,8 @@ void RunHalfState(Sprite& half, Vec2 shipPosition) {
 // Two muffins shoot up out of the toaster at 8 units per tick.
 void PopMuffins(Game& game, Sprite& toaster) {
   for (const MuffinPop& pop : kMuffinPops) {
-    Sprite* muffin = game.SpawnSprite(PoppingMuffin, toaster.x + pop.dx, toaster.y + pop.dy,
-                                      0.0f, 0.0f, 0);
+    Sprite* muffin =
+        game.SpawnSprite(PoppingMuffin, toaster.x + pop.dx, toaster.y + pop.dy, 0.0f, 0.0f, 0);
     if (muffin == nullptr) continue;
     if (muffin->x > game.worldWidth * 0.5f) muffin->x -= game.worldWidth;
     if (muffin->y > game.worldHeight * 0.5f) muffin->y -= game.worldHeight;
@@ -232,8 +229,7 @@ void MoveToaster(Sprite& sprite) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -263,7 +259,7 @@ void MoveMuffin(Sprite& sprite) {
   int32_t sector = Sector16(Vec2{sprite.vx, sprite.vy});
   sprite.heading = TurnFacingToward(sprite.heading, 2 * sector, kHeadingRing);
   int32_t shift = sprite.classId == MuffinUpper ? kUpperHeadingShift : kLowerHeadingShift;
-  sprite.angle = kHalfAngleBase -
-                 kHalfAngleStep * static_cast<float>((sprite.heading + shift) % kHeadingRing);
+  sprite.angle =
+      kHalfAngleBase - kHalfAngleStep * static_cast<float>((sprite.heading + shift) % kHeadingRing);
   Animate(sprite);
 }

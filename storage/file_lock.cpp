@@ -17,8 +17,7 @@ constexpr mode_t kLockFileMode = 0644;
 
 void SleepMilliseconds(int milliseconds) {
   timespec pause{0, milliseconds * kNanosecondsPerMillisecond};
-  while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-  }
+  while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {}
 }
 
 }  // namespace

@@ -65,22 +65,17 @@ bool OpenForSave(const KeptFile& file, const StoragePlace& place, KeptSession& s
   return true;
 }
 
-void CloseSession(KeptSession& session) { ReleaseFileLock(session.lock); }
+void CloseSession(KeptSession& session) {
+  ReleaseFileLock(session.lock);
+}
 
 void NoteReadDamage(ReadOutcome outcome, int error, Damage& damage) {
   switch (outcome) {
     case ReadOutcome::Missing:
-    case ReadOutcome::Whole:
-      break;
-    case ReadOutcome::TooLong:
-      NoteDamage(damage, 0, kTooLong);
-      break;
-    case ReadOutcome::NotAFile:
-      NoteDamage(damage, 0, kNotAPlainFile);
-      break;
-    case ReadOutcome::Failed:
-      NoteDamage(damage, 0, std::strerror(error));
-      break;
+    case ReadOutcome::Whole: break;
+    case ReadOutcome::TooLong: NoteDamage(damage, 0, kTooLong); break;
+    case ReadOutcome::NotAFile: NoteDamage(damage, 0, kNotAPlainFile); break;
+    case ReadOutcome::Failed: NoteDamage(damage, 0, std::strerror(error)); break;
   }
 }
 

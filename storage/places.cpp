@@ -13,7 +13,9 @@ namespace {
 
 constexpr mode_t kPrivateFolderMode = 0700;
 
-bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+bool IsAbsolute(const char* path) {
+  return path != nullptr && path[0] == '/';
+}
 
 // Writes a formatted path into `out`, or leaves it empty when it does not fit.
 template <typename... Parts>

@@ -46,7 +46,9 @@ void CopyRows(const ScoreTable& table, HighScoreEntry (&rows)[kHighScoreRows]) {
 
 }  // namespace
 
-StoragePlace ScoresPlace() { return PlaceFromEnvironment(kScoresPlaceRule); }
+StoragePlace ScoresPlace() {
+  return PlaceFromEnvironment(kScoresPlaceRule);
+}
 
 KeepReport LoadScores(ScoreKeeper& keeper, const StoragePlace& place,
                       HighScoreEntry (&table)[kHighScoreRows]) {

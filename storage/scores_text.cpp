@@ -20,7 +20,9 @@ const char* const kNameCharacters = "a name with characters name entry cannot ty
 const char* const kOutOfOrder = "a row out of order";
 const char* const kTooManyRows = "more rows than the Hall of Gromble holds";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool IsNameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == ' ';

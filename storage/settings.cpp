@@ -13,8 +13,7 @@ bool SettingAllows(const SettingRow& row, const Settings& settings) {
         if (row.words[w].value == settings.*row.field) return true;
       }
       return false;
-    case SettingForm::Keys:
-      return IsWellFormedBinding(settings.bindings[row.action]);
+    case SettingForm::Keys: return IsWellFormedBinding(settings.bindings[row.action]);
   }
   return false;
 }

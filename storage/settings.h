@@ -28,7 +28,7 @@ struct SettingRow {
   int32_t lowest, highest;   // Number: the range
   const SettingWord* words;  // Word: the words it may be
   int32_t wordCount;
-  int32_t action;            // Keys: the ControlAction whose keys these are
+  int32_t action;  // Keys: the ControlAction whose keys these are
 };
 
 constexpr SettingWord kSmoothMotionSettingWords[kSmoothMotionCount] = {

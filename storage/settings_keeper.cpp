@@ -44,7 +44,9 @@ struct SettingsKind {
 
 }  // namespace
 
-StoragePlace SettingsPlace() { return PlaceFromEnvironment(kSettingsPlaceRule); }
+StoragePlace SettingsPlace() {
+  return PlaceFromEnvironment(kSettingsPlaceRule);
+}
 
 KeepReport LoadSettings(SettingsKeeper& keeper, const StoragePlace& place, Settings& settings) {
   return LoadKept<SettingsKind>(keeper, place, settings);

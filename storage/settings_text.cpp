@@ -154,9 +154,7 @@ size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity) {
       case SettingForm::Word:
         AppendLine(writer, "%s = %s", row.key, WordOf(row, settings.*row.field));
         break;
-      case SettingForm::Keys:
-        AppendKeys(writer, row, settings.bindings[row.action]);
-        break;
+      case SettingForm::Keys: AppendKeys(writer, row, settings.bindings[row.action]); break;
     }
   }
   return FinishKeptText(writer) ? writer.size : 0;

@@ -22,10 +22,14 @@ inline bool Heard(const std::vector<int32_t>& sounds, SoundId id) {
   return std::find(sounds.begin(), sounds.end(), static_cast<int32_t>(id)) != sounds.end();
 }
 
-inline float Speed(const Sprite& sprite) { return std::hypot(sprite.vx, sprite.vy); }
+inline float Speed(const Sprite& sprite) {
+  return std::hypot(sprite.vx, sprite.vy);
+}
 
 // Makes the sprite's next tick the end of its animation period.
-inline void DueNextTick(Sprite& sprite) { sprite.tickCounter = sprite.ticksPerFrame - 1; }
+inline void DueNextTick(Sprite& sprite) {
+  sprite.tickCounter = sprite.ticksPerFrame - 1;
+}
 
 // Seeds the random source so that its next draw is the maximum, 32767; false if no
 // seed in a generous range does that.

@@ -44,7 +44,9 @@ inline std::vector<std::string> RowTexts(const HighScoreEntry (&rows)[kHighScore
   return texts;
 }
 
-inline std::vector<std::string> RowTexts(const ScoreTable& table) { return RowTexts(table.rows); }
+inline std::vector<std::string> RowTexts(const ScoreTable& table) {
+  return RowTexts(table.rows);
+}
 
 // A table of the given rows, best first as given, the rest empty.
 inline ScoreTable TableOf(const std::vector<HighScoreEntry>& rows) {

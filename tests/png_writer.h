@@ -15,9 +15,9 @@ struct PngSpec {
   int colorType;  // PNG_COLOR_TYPE_*
   int bitDepth;
   bool interlaced = false;
-  int paletteSize = 0;      // palette images: entries of kTestPalette used
-  int transparentCount = 0; // palette images: alpha entries written to tRNS
-  bool withText = false;    // adds a tEXt chunk
+  int paletteSize = 0;       // palette images: entries of kTestPalette used
+  int transparentCount = 0;  // palette images: alpha entries written to tRNS
+  bool withText = false;     // adds a tEXt chunk
 };
 
 // Palette entries for palette images, with the alpha that tRNS gives them.

@@ -143,8 +143,8 @@ int SparkPixels(const DecodedImage& image, uint32_t x0, uint32_t y0, uint32_t si
 // edge, and linear filtering at the edge never picks up a neighbour's pixels.
 bool BorderClear(const DecodedImage& image, uint32_t x0, uint32_t y0, uint32_t size) {
   for (uint32_t i = 0; i < size; ++i) {
-    if (image.At(x0 + i, y0)[3] || image.At(x0 + i, y0 + size - 1)[3] ||
-        image.At(x0, y0 + i)[3] || image.At(x0 + size - 1, y0 + i)[3]) {
+    if (image.At(x0 + i, y0)[3] || image.At(x0 + i, y0 + size - 1)[3] || image.At(x0, y0 + i)[3] ||
+        image.At(x0 + size - 1, y0 + i)[3]) {
       return false;
     }
   }
@@ -172,8 +172,7 @@ TEST(ArtData, TheWindowIconIsADrawingOnAClearSquare) {
   EXPECT_EQ(image.colourType, PNG_COLOR_TYPE_RGBA);
   EXPECT_TRUE(BorderClear(image, 0, 0, kIconSidePx));
   // Most of the square is the pot: a third of it at least.
-  EXPECT_GT(SparkPixels(image, 0, 0, kIconSidePx),
-            static_cast<int>(kIconSidePx * kIconSidePx / 3));
+  EXPECT_GT(SparkPixels(image, 0, 0, kIconSidePx), static_cast<int>(kIconSidePx * kIconSidePx / 3));
 
   TextureEntry entry = {};
   ASSERT_TRUE(DecodePngResource("PNG_ICON", entry));
@@ -265,19 +264,19 @@ struct SoundRow {
 };
 
 const SoundRow kSounds[kSoundCount] = {
-    {SND_Startup, 22050, 1, 2.97},     {SND_ShipDebut, 22050, 1, 0.85},
-    {SND_Thrust, 22050, 1, 0.60},      {SND_Shield, 22050, 1, 0.44},
-    {SND_BadGuyDebut, 22050, 1, 0.53}, {SND_Firing, 22050, 1, 0.06},
-    {SND_EnemyFires, 22050, 1, 0.15},  {SND_DudBullet, 22050, 1, 0.05},
+    {SND_Startup, 22050, 1, 2.97},      {SND_ShipDebut, 22050, 1, 0.85},
+    {SND_Thrust, 22050, 1, 0.60},       {SND_Shield, 22050, 1, 0.44},
+    {SND_BadGuyDebut, 22050, 1, 0.53},  {SND_Firing, 22050, 1, 0.06},
+    {SND_EnemyFires, 22050, 1, 0.15},   {SND_DudBullet, 22050, 1, 0.05},
     {SND_ShipExplodes, 22050, 1, 1.10}, {SND_Explosion, 22050, 1, 0.32},
-    {SND_PavOuch, 22050, 1, 0.24},     {SND_BreakRings, 22050, 1, 0.47},
+    {SND_PavOuch, 22050, 1, 0.24},      {SND_BreakRings, 22050, 1, 0.47},
     {SND_YummyConsume, 22050, 1, 0.50}, {SND_LevelCompletion, 22050, 1, 1.67},
-    {SND_ExtraShip, 22050, 1, 2.21},   {SND_HighScore1, 22050, 1, 2.33},
-    {SND_BELL, 44100, 1, 2.93},        {SND_CLUNK, 44100, 1, 1.41},
-    {SND_NO, 22050, 1, 0.92},          {SND_POP, 22050, 1, 0.09},
-    {SND_YES, 22050, 1, 0.54},         {SND_CYMBAL, 44100, 1, 0.94},
+    {SND_ExtraShip, 22050, 1, 2.21},    {SND_HighScore1, 22050, 1, 2.33},
+    {SND_BELL, 44100, 1, 2.93},         {SND_CLUNK, 44100, 1, 1.41},
+    {SND_NO, 22050, 1, 0.92},           {SND_POP, 22050, 1, 0.09},
+    {SND_YES, 22050, 1, 0.54},          {SND_CYMBAL, 44100, 1, 0.94},
     {SND_ChineseGong, 44100, 1, 12.82}, {SND_EnemyFire2, 44100, 1, 4.97},
-    {SND_ToasterPop, 44100, 1, 0.47},  {SND_MixerTaunt, 44100, 2, 3.69},
+    {SND_ToasterPop, 44100, 1, 0.47},   {SND_MixerTaunt, 44100, 2, 3.69},
 };
 
 TEST(ArtData, EverySoundDecodesWithItsRateChannelsAndLength) {
@@ -288,8 +287,8 @@ TEST(ArtData, EverySoundDecodesWithItsRateChannelsAndLength) {
     ASSERT_TRUE(DecodeSoundResource(name, &sound));
     EXPECT_EQ(sound.rate, row.rate);
     EXPECT_EQ(sound.channels, row.channels);
-    const double seconds =
-        static_cast<double>(sound.samples.size()) / sound.channels / static_cast<double>(sound.rate);
+    const double seconds = static_cast<double>(sound.samples.size()) / sound.channels /
+                           static_cast<double>(sound.rate);
     EXPECT_NEAR(seconds, row.seconds, row.seconds * 0.25);
     // decoded whole: audible, and never clipped
     float peak = 0;

@@ -106,7 +106,10 @@ const DemoCase kDemoCases[] = {
     {{"--record"}, V::Misuse, nullptr, nullptr, "option '--record' needs an argument"},
     {{"--timedemo"}, V::Misuse, nullptr, nullptr, "option '--timedemo' needs an argument"},
     {{"--playdemo", "calm", "busy"}, V::Misuse, nullptr, "calm", "unexpected argument 'busy'"},
-    {{"--record", "x.vps", "--timedemo", "busy"}, V::Misuse, "x.vps", "busy",
+    {{"--record", "x.vps", "--timedemo", "busy"},
+     V::Misuse,
+     "x.vps",
+     "busy",
      "option '--record' records a game of its own, not a demo"},
 };
 
@@ -162,9 +165,9 @@ TEST(CommandLine, TheUsageListsEveryOptionInOneColumn) {
   const std::string usage = Written(WriteUsage);
   EXPECT_EQ(usage.rfind("Usage: vorplen [OPTION]...\n", 0), 0u);
   size_t helpColumn = std::string::npos;
-  for (const char* option : {"--fullscreen", "--windowed", "--no-sound", "--help", "--version",
-                             "--scores", "--reset-scores", "--record FILE", "--playdemo DEMO",
-                             "--timedemo DEMO"}) {
+  for (const char* option :
+       {"--fullscreen", "--windowed", "--no-sound", "--help", "--version", "--scores",
+        "--reset-scores", "--record FILE", "--playdemo DEMO", "--timedemo DEMO"}) {
     SCOPED_TRACE(option);
     const size_t at = usage.find(std::string("\n  ") + option + " ");
     ASSERT_NE(at, std::string::npos);

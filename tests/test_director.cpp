@@ -96,8 +96,8 @@ TEST_F(DirectorTest, LevelParametersTightenWithTheLevel) {
   struct Case {
     int32_t level, drifterCap, swarmChance;
   };
-  const Case cases[] = {{0, 9, 650},    {1, 10, 600},   {10, 19, 150},     {11, 20, 133},
-                        {21, 30, 133},  {40, 30, 133},  {kIntMax, 30, 133}};
+  const Case cases[] = {{0, 9, 650},   {1, 10, 600},  {10, 19, 150},     {11, 20, 133},
+                        {21, 30, 133}, {40, 30, 133}, {kIntMax, 30, 133}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     game->level = c.level;
@@ -136,7 +136,7 @@ TEST_F(DirectorTest, SpecialEnemiesComeOnlyFromTheirLevelsAndAtMostThreeAtATime)
   struct Case {
     int32_t level;
     int32_t toastersAlive, mixersAlive;  // counted before the run
-    bool toasters, mixers;                // whether the run may spawn them
+    bool toasters, mixers;               // whether the run may spawn them
   };
   const Case cases[] = {
       {0, 0, 0, false, false},

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "assets/textures.h"
+#include "game/random.h"
 #include "render/graphics.h"
-#include "render/screens.h"
 #include "render/motion_blend.h"
+#include "render/screens.h"
 #include "render/sprite_drawing.h"
 #include "render/sprite_pass.h"
 #include "render/text.h"
 #include "render/view.h"
-#include "game/random.h"
 #include "tests/render_gl_fixture.h"
 
 namespace {
@@ -58,8 +58,8 @@ TEST_F(DrawingGlTest, ASpriteShowsItsCellAtItsNearestCopyTurnedAndFaded) {
   };
   const Case cases[] = {
       {100, 50, 160, 70, 0, 1.0f, 380, 260},
-      {1900, 0, -1880, 0, 90, 1.0f, 380, 240},     // drawn at 1960, across the wrap
-      {0, -900, 30, 940, 180, 0.5f, 350, 160},     // drawn at -980
+      {1900, 0, -1880, 0, 90, 1.0f, 380, 240},          // drawn at 1960, across the wrap
+      {0, -900, 30, 940, 180, 0.5f, 350, 160},          // drawn at -980
       {-1800, 900, 1900, -900, 270, 0.999f, 180, 360},  // drawn at (-1940, 1020)
   };
   game->vw = 640.0f;
@@ -157,8 +157,8 @@ void DrawAlone(const Game& game, const Sprite& s) {
 // differ by a level or two; a sprite dropped or drawn out of turn would differ by far
 // more, over whole patches.
 TEST_F(DrawingGlTest, TheBatchedPassShowsWhatDrawingEachSpriteAloneShows) {
-  const int32_t classes[] = {Cup, CaffeineMolecule, Saucer, Percolator, Face, Teapot, Mixer,
-                             Shield, ScoreDigit, PuffPickup, Explosion, Beater};
+  const int32_t classes[] = {Cup,   CaffeineMolecule, Saucer,     Percolator, Face,      Teapot,
+                             Mixer, Shield,           ScoreDigit, PuffPickup, Explosion, Beater};
   struct View {
     float cameraX, cameraY, vw, roll, fade;
   };
@@ -167,8 +167,8 @@ TEST_F(DrawingGlTest, TheBatchedPassShowsWhatDrawingEachSpriteAloneShows) {
                         {-1900, 940, 500, 200, 0.6f},
                         {300, -200, 3839, 1620, 0.3f}};  // the game-over view: the whole world
   for (const View& v : views) {
-    SCOPED_TRACE(testing::Message() << "camera " << v.cameraX << ", " << v.cameraY << " roll "
-                                    << v.roll);
+    SCOPED_TRACE(testing::Message()
+                 << "camera " << v.cameraX << ", " << v.cameraY << " roll " << v.roll);
     game->ClearSprites();
     game->cameraX = game->cameraXBeforeTick = game->cameraXAfterTick = v.cameraX;
     game->cameraY = game->cameraYBeforeTick = game->cameraYAfterTick = v.cameraY;
@@ -205,7 +205,8 @@ TEST_F(DrawingGlTest, TheBatchedPassShowsWhatDrawingEachSpriteAloneShows) {
     int lit = 0, differing = 0, worst = 0;
     for (size_t i = 0; i < alone.pixels().size(); i += 4) {
       int d = 0;
-      for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(alone.pixels()[i + k] - batched.pixels()[i + k]));
+      for (int k = 0; k < 3; ++k)
+        d = std::max(d, std::abs(alone.pixels()[i + k] - batched.pixels()[i + k]));
       lit += alone.pixels()[i] + alone.pixels()[i + 1] + alone.pixels()[i + 2] > 0 ? 1 : 0;
       differing += d > 0 ? 1 : 0;
       worst = std::max(worst, d);
@@ -377,9 +378,8 @@ TEST_F(TextGlTest, PrintingOversizedAndOddTextsIsSafe) {
   };
   const int wPixels = PixelX(wWidth) - PixelX(0.0f) + 1;
 
-  Box kept = LitBox(draw([&] {
-    printer.PrintText(left, 0.0f, "%s%s", longText.c_str(), longText.c_str());
-  }, size));
+  Box kept = LitBox(draw(
+      [&] { printer.PrintText(left, 0.0f, "%s%s", longText.c_str(), longText.c_str()); }, size));
   EXPECT_NEAR(kept.left, PixelX(left), wPixels);
   EXPECT_NEAR(kept.right, PixelX(left + kKept * wWidth), 2 * wPixels);
 
@@ -400,7 +400,9 @@ TEST_F(TextGlTest, PrintingOversizedAndOddTextsIsSafe) {
 
 TEST_F(TextGlTest, BytesWithoutGlyphsAreNeitherDrawnNorAdvanced) {
   Frame plain = DrawLine(-1.0f, "AB");
-  Frame odd = DrawLine(-1.0f, "A\x01\x80\xff" "B");
+  Frame odd = DrawLine(-1.0f,
+                       "A\x01\x80\xff"
+                       "B");
   EXPECT_EQ(plain.pixels(), odd.pixels());
   Frame spaces = DrawLine(-1.0f, "    ");
   EXPECT_EQ(LitBox(spaces).right, -1);

@@ -164,8 +164,8 @@ TEST_F(EnemyTest, SaucerChoosesItsSpeedByLevel) {
     int32_t level;
     double dashShareLow, dashShareHigh;  // share of decisions at speed 16
   };
-  for (const Case& c : {Case{0, 0.0, 0.0}, Case{1, 0.25, 0.42}, Case{2, 0.42, 0.58},
-                        Case{7, 0.42, 0.58}}) {
+  for (const Case& c :
+       {Case{0, 0.0, 0.0}, Case{1, 0.25, 0.42}, Case{2, 0.42, 0.58}, Case{7, 0.42, 0.58}}) {
     game->level = c.level;
     Sprite& saucer = SpawnBelowShip(Saucer, 600.0f);
     std::vector<float> speeds = DecisionSpeeds(saucer, 600.0f, 1000);

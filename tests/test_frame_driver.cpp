@@ -51,9 +51,9 @@ TEST_F(FrameDriverTest, TicksKeepTheirScheduleWhileTheClockIsWithinOneTickOfIt) 
   const Case cases[] = {
       {1030, false, 1000}, {1050, false, 1000},  // exactly one tick on: not yet
       {1051, true, 1050},  {1100, false, 1050},  // the schedule, not the frame's time
-      {1101, true, 1100},  {1160, true, 1150},   {1249, true, 1200},  // 49 ms behind
-      {1250, false, 1200}, {1300, true, 1300},   // a whole tick behind: a new schedule
-      {1351, true, 1350},  {1500, true, 1500},   // 100 ms late: one tick, from now
+      {1101, true, 1100},  {1160, true, 1150},  {1249, true, 1200},  // 49 ms behind
+      {1250, false, 1200}, {1300, true, 1300},  // a whole tick behind: a new schedule
+      {1351, true, 1350},  {1500, true, 1500},  // 100 ms late: one tick, from now
       {1501, false, 1500},
   };
   uint32_t expected = game->ticks;
@@ -95,7 +95,7 @@ TEST_F(FrameDriverTest, FirstFrameRunsTheIntroOnTheEnemyTable) {
     EXPECT_EQ(game->sprites[i].classId, attractSprites[i].classId);
   }
   EXPECT_FLOAT_EQ(game->sprites[5].halfSize, 16.0f);  // the croissant, drawn small
-  EXPECT_FLOAT_EQ(game->sprites[8].x, 0.0f);           // the teapot of page 4
+  EXPECT_FLOAT_EQ(game->sprites[8].x, 0.0f);          // the teapot of page 4
   EXPECT_FLOAT_EQ(game->sprites[8].y, -50.0f);
   // Three seconds later the view has turned, zoomed in and faded in.
   FrameAt(5100);

@@ -30,8 +30,7 @@ class HighScoreTest : public LogicTest {
 };
 
 TEST_F(HighScoreTest, DefaultsFillEightRowsUnderTheTopScore) {
-  const int32_t expected[kHighScoreRows] = {777770, 4800, 4600, 4400, 4200,
-                                            4000,   3800, 3600, 0,    0};
+  const int32_t expected[kHighScoreRows] = {777770, 4800, 4600, 4400, 4200, 4000, 3800, 3600, 0, 0};
   for (int row = 0; row < kHighScoreRows; ++row) {
     EXPECT_EQ(highScores[row].score, expected[row]) << "row " << row;
     EXPECT_STREQ(highScores[row].name, row < 8 ? "wexo" : "") << "row " << row;
@@ -105,8 +104,8 @@ TEST_F(HighScoreTest, NameTakesLettersDigitsAndSpacesUpToThirtyTwo) {
     bool added;
   };
   const Case cases[] = {
-      {'A', true},  {'Z', true},  {'0', true},  {'9', true},   {' ', true},
-      {'a', false}, {'.', false}, {96, false},  {105, false},  {'@', false},
+      {'A', true},  {'Z', true},  {'0', true}, {'9', true},  {' ', true},
+      {'a', false}, {'.', false}, {96, false}, {105, false}, {'@', false},
   };
   for (const Case& c : cases) {
     int32_t before = nameLength;

@@ -49,7 +49,7 @@ TEST_F(KeysTest, PlayControlKeysSetAndClearTheirBits) {
     uint32_t bit;
   };
   const Case cases[] = {
-      {kKeySpace, kControlFire},   {kKeyLeft, kControlLeft},  {kKeyRight, kControlRight},
+      {kKeySpace, kControlFire},   {kKeyLeft, kControlLeft},   {kKeyRight, kControlRight},
       {kKeyShift, kControlThrust}, {kKeyCtrl, kControlShield}, {kKeyUp, kControlShield},
       {kKeyDown, kControlStop},
   };

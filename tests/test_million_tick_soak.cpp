@@ -38,13 +38,13 @@ TEST_F(MillionTickSoakTest, AMillionTicksKeepEveryInvariant) {
   long startKb = ResidentKilobytes();
   auto start = std::chrono::steady_clock::now();
   SoakSummary summary = hand.Soak(*game, kSoakTicks);
-  double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   long endKb = ResidentKilobytes();
-  printf("%lld ticks in %.1f s (%.0f ticks/s); resident %ld kB at start, %ld kB at end; "
-         "%d games, best score %d, most sparks %lld\n",
-         static_cast<long long>(kSoakTicks), seconds, kSoakTicks / seconds, startKb, endKb,
-         summary.gamesStarted, summary.bestScore, static_cast<long long>(summary.mostSparks));
+  printf(
+      "%lld ticks in %.1f s (%.0f ticks/s); resident %ld kB at start, %ld kB at end; "
+      "%d games, best score %d, most sparks %lld\n",
+      static_cast<long long>(kSoakTicks), seconds, kSoakTicks / seconds, startKb, endKb,
+      summary.gamesStarted, summary.bestScore, static_cast<long long>(summary.mostSparks));
   ASSERT_TRUE(summary.broken.empty()) << summary.broken;
   EXPECT_GT(summary.gamesStarted, 20);
   EXPECT_TRUE(summary.sawSpecials);

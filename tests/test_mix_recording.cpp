@@ -117,8 +117,8 @@ TEST_F(MixRecordingTest, ASingleFiringSoundIsAsLoudAsItsSample) {
   ASSERT_GT(output.rateHz, 0);
   PlaySfx(SND_Firing);
   std::vector<float> sound = Recording();
-  double expected = Energy(firing.samples) * output.channels * output.rateHz /
-                    static_cast<double>(firing.rate);
+  double expected =
+      Energy(firing.samples) * output.channels * output.rateHz / static_cast<double>(firing.rate);
   double decibels = 10.0 * std::log10(Energy(sound) / expected);
   EXPECT_NEAR(decibels, 0.0, 1.0);
 }

@@ -25,8 +25,7 @@ TEST_F(MotionTest, MoveAndWrapWrapsOnlyStrictlyBeyondAnEdge) {
       {0, 959, 0, 2, 0, -959},      // past the top
       {0, -958, 0, -2, 0, -960},    // exactly on the bottom stays
       {0, -959, 0, -3, 0, 958},     // past the bottom
-      {1919, 959, 2, 2, -1919, -959},
-      {10, 20, 1.5f, -2.5f, 11.5f, 17.5f},
+      {1919, 959, 2, 2, -1919, -959}, {10, 20, 1.5f, -2.5f, 11.5f, 17.5f},
   };
   for (const Case& c : cases) {
     Sprite sprite;
@@ -57,8 +56,8 @@ TEST_F(MotionTest, WrappedOffsetTakesTheShortWayRound) {
   for (const Case& c : cases) {
     Vec2 unit{9, 9}, delta{9, 9};
     float d = game->WrappedOffset(c.p, c.q, &unit, &delta);
-    SCOPED_TRACE(testing::Message() << "(" << c.p.x << ", " << c.p.y << ") from (" << c.q.x
-                                    << ", " << c.q.y << ")");
+    SCOPED_TRACE(testing::Message()
+                 << "(" << c.p.x << ", " << c.p.y << ") from (" << c.q.x << ", " << c.q.y << ")");
     EXPECT_FLOAT_EQ(d, c.distance);
     EXPECT_FLOAT_EQ(unit.x, c.unit.x);
     EXPECT_FLOAT_EQ(unit.y, c.unit.y);
@@ -141,11 +140,11 @@ TEST(Sector16, SectorsRunClockwiseFromUp) {
     int32_t sector;
   };
   const Case cases[] = {
-      {{0, 10}, 0},    {{10, 0}, 3},   {{0, -10}, 7},  {{-10, 0}, 12},
-      {{5, 1}, 3},     {{5, -1}, 4},   {{-5, -1}, 11}, {{-5, 1}, 12},
+      {{0, 10}, 0},      {{10, 0}, 3},       {{0, -10}, 7},       {{-10, 0}, 12},
+      {{5, 1}, 3},       {{5, -1}, 4},       {{-5, -1}, 11},      {{-5, 1}, 12},
       {{0.5f, 0.5f}, 0}, {{0.5f, -0.5f}, 7}, {{-0.5f, -0.5f}, 8}, {{-0.5f, 0.5f}, 15},
-      {{10, 10}, 1},   {{10, 5}, 2},   {{10, 4}, 3},   {{6, 10}, 1},   {{5, 10}, 0},
-      {{3.9f, 2.0f}, 2},  // components truncated first: (3, 2)
+      {{10, 10}, 1},     {{10, 5}, 2},       {{10, 4}, 3},        {{6, 10}, 1},
+      {{5, 10}, 0},      {{3.9f, 2.0f}, 2},  // components truncated first: (3, 2)
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Sector16(c.v), c.sector) << "(" << c.v.x << ", " << c.v.y << ")";
@@ -157,8 +156,8 @@ TEST(Facing8, BeaterFacingsFromDirections) {
     Vec2 v;
     int32_t facing;
   };
-  const Case cases[] = {{{0, 10}, 4}, {{10, 0}, 5}, {{0, -10}, 7}, {{-10, 0}, 2}, {{10, 3}, 5},
-                        {{-10, 10}, 3}};
+  const Case cases[] = {{{0, 10}, 4},  {{10, 0}, 5}, {{0, -10}, 7},
+                        {{-10, 0}, 2}, {{10, 3}, 5}, {{-10, 10}, 3}};
   for (const Case& c : cases) {
     EXPECT_EQ(Facing8(c.v), c.facing) << "(" << c.v.x << ", " << c.v.y << ")";
   }
@@ -169,9 +168,8 @@ TEST(TurnFacingToward, OneStepTheShorterWay) {
     int32_t facing, target, ring, result;
   };
   const Case cases[] = {
-      {6, 2, 8, 5},  {2, 6, 8, 3},  {7, 0, 8, 0},  {0, 7, 8, 7}, {3, 3, 8, 3},
-      {1, 2, 8, 2},  {2, 1, 8, 1},  {0, 16, 32, 1}, {16, 0, 32, 15}, {31, 1, 32, 0},
-      {1, 31, 32, 0}, {5, 20, 32, 6},
+      {6, 2, 8, 5}, {2, 6, 8, 3},   {7, 0, 8, 0},    {0, 7, 8, 7},   {3, 3, 8, 3},   {1, 2, 8, 2},
+      {2, 1, 8, 1}, {0, 16, 32, 1}, {16, 0, 32, 15}, {31, 1, 32, 0}, {1, 31, 32, 0}, {5, 20, 32, 6},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TurnFacingToward(c.facing, c.target, c.ring), c.result)

@@ -24,10 +24,10 @@ TEST_F(MotionBlendTest, TheFractionIsThePartOfTheTickThatHasPassed) {
     float fraction;
   };
   const Case cases[] = {
-      {0, true, 0.0f},   {17, true, 0.34f}, {25, true, 0.5f}, {50, true, 1.0f},
-      {400, true, 1.0f},  // long after: where the last tick left everything
-      {-30, true, 0.0f},  // a clock set back behind the tick
-      {25, false, 1.0f},  // smooth motion off: always the tick positions
+      {0, true, 0.0f},   {17, true, 0.34f}, {25, true, 0.5f},
+      {50, true, 1.0f},  {400, true, 1.0f},  // long after: where the last tick left everything
+      {-30, true, 0.0f},                     // a clock set back behind the tick
+      {25, false, 1.0f},                     // smooth motion off: always the tick positions
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sinceTickMs << " ms, smooth " << c.smoothMotion);

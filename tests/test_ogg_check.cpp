@@ -124,10 +124,10 @@ TEST(OggCheckTest, TheIdentificationHeaderMustDescribeAPlayableStream) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<uint8_t> bytes = ogg;
-    for (size_t i = 0; i < c.value.size(); ++i) bytes[kIdentificationAt + c.offset + i] = c.value[i];
+    for (size_t i = 0; i < c.value.size(); ++i)
+      bytes[kIdentificationAt + c.offset + i] = c.value[i];
     FixOggChecksums(bytes);
-    EXPECT_STREQ(VerdictName(CheckOggVorbis(bytes.data(), bytes.size())),
-                 VerdictName(c.verdict));
+    EXPECT_STREQ(VerdictName(CheckOggVorbis(bytes.data(), bytes.size())), VerdictName(c.verdict));
   }
 }
 

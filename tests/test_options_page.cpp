@@ -149,13 +149,16 @@ TEST(ControlBinding, AKeyMovesAndNoControlIsLeftWithout) {
     const char* what;
     int32_t action;
     KeyBinding keys;
-    int32_t other;           // the control that held a key of `keys`
-    KeyBinding otherAfter;   // and what it holds afterwards
+    int32_t other;          // the control that held a key of `keys`
+    KeyBinding otherAfter;  // and what it holds afterwards
   };
   const Case cases[] = {
       {"a free key", kFire, {{'K', kNoKey}}, kShield, {{kKeyCtrl, kKeyUp}}},
       {"a key of a control with two", kFire, {{kKeyUp, kNoKey}}, kShield, {{kKeyCtrl, kNoKey}}},
-      {"the only key of another: they swap", kFire, {{kKeyShift, kNoKey}}, kThrust,
+      {"the only key of another: they swap",
+       kFire,
+       {{kKeyShift, kNoKey}},
+       kThrust,
        {{kKeySpace, kNoKey}}},
       {"both keys of another", kStop, {{kKeyCtrl, kKeyUp}}, kShield, {{kKeyDown, kNoKey}}},
       {"the keys of two others", kPause, {{kKeyLeft, kKeyRight}}, kTurnRight, {{'A', kNoKey}}},
@@ -181,10 +184,9 @@ TEST(ControlBinding, OnlyKeysWithoutAMeaningOfTheirOwnMayBeBound) {
                                             kKeyBackspace, kKeyLeft, kKeyShift, kKeyCtrl}) {
     EXPECT_TRUE(IsBindableKey(key)) << KeyName(key);
   }
-  for (int key : std::initializer_list<int>{kKeyEsc, kKeyF1, '0', '7', '8', '9', 'B', 'E', 'F',
-                                            'J', 'Q', 'R', kKeyLeftBracket, kKeyRightBracket,
-                                            kKeyNumpadPlus, kKeyNumpadMinus, kKeyAlt, kNoKey,
-                                            200}) {
+  for (int key : std::initializer_list<int>{
+           kKeyEsc, kKeyF1, '0', '7', '8', '9', 'B', 'E', 'F', 'J', 'Q', 'R', kKeyLeftBracket,
+           kKeyRightBracket, kKeyNumpadPlus, kKeyNumpadMinus, kKeyAlt, kNoKey, 200}) {
     EXPECT_FALSE(IsBindableKey(key)) << key;
   }
   EXPECT_FALSE(IsWellFormedBinding(KeyBinding{{'K', 'K'}}));

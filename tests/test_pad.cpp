@@ -46,12 +46,18 @@ TEST_F(PadTest, TheControlsOfPlayFollowTheirButtonsAxesAndTriggers) {
     unsigned bit;
   };
   const Case cases[] = {
-      {kPadLeft, kControlLeft},          {kPadStickLeft, kControlLeft},
-      {kPadRight, kControlRight},        {kPadStickRight, kControlRight},
-      {kPadA, kControlFire},             {kPadB, kControlThrust},
-      {kPadRightTrigger, kControlThrust}, {kPadX, kControlShield},
-      {kPadLeftTrigger, kControlShield},  {kPadDown, kControlStop},
-      {kPadUp, 0},                       {kPadY, 0},
+      {kPadLeft, kControlLeft},
+      {kPadStickLeft, kControlLeft},
+      {kPadRight, kControlRight},
+      {kPadStickRight, kControlRight},
+      {kPadA, kControlFire},
+      {kPadB, kControlThrust},
+      {kPadRightTrigger, kControlThrust},
+      {kPadX, kControlShield},
+      {kPadLeftTrigger, kControlShield},
+      {kPadDown, kControlStop},
+      {kPadUp, 0},
+      {kPadY, 0},
       {kPadBack, 0},
   };
   for (const Case& c : cases) {

@@ -167,7 +167,7 @@ TEST_F(PngDecodeTest, ClaimedSizesBeyondTheBoundsFailBeforeAllocating) {
     const char* status;
   };
   const Case cases[] = {
-      {100000, 100000, nullptr},           // refused by libpng's own limit
+      {100000, 100000, nullptr},  // refused by libpng's own limit
       {8193, 4, nullptr},
       {8192, 8192, "PNG Error: Image too large"},
   };
@@ -204,9 +204,22 @@ TEST_F(PngDecodeTest, HugeTextLengthIsRefusedWithoutAllocating) {
   constexpr size_t kMostResidentBytes = size_t{64} << 20;
   std::vector<uint8_t> png = MakePng(kSmallRgba);
   png.resize(FindChunk(png, "IHDR") + 25);  // the signature and the header only
-  const uint8_t text[] = {(kClaimedTextBytes >> 24) & 0xFF, (kClaimedTextBytes >> 16) & 0xFF,
-                          (kClaimedTextBytes >> 8) & 0xFF, kClaimedTextBytes & 0xFF,
-                          't', 'E', 'X', 't', 'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+  const uint8_t text[] = {(kClaimedTextBytes >> 24) & 0xFF,
+                          (kClaimedTextBytes >> 16) & 0xFF,
+                          (kClaimedTextBytes >> 8) & 0xFF,
+                          kClaimedTextBytes & 0xFF,
+                          't',
+                          'E',
+                          'X',
+                          't',
+                          'C',
+                          'o',
+                          'm',
+                          'm',
+                          'e',
+                          'n',
+                          't',
+                          0};
   png.insert(png.end(), text, text + sizeof text);
   while (png.size() < kFileBytes) png.push_back('x');
   ASSERT_EQ(png.size(), kFileBytes);
@@ -234,8 +247,9 @@ TEST_F(PngDecodeTest, LoadTexturesGoesOnPastAFailedImage) {
   for (bool ahead : {false, true}) {
     SCOPED_TRACE(ahead ? "decoded ahead" : "decoded on the spot");
     ResourceOverride rows[kTextureCount];
-    for (int i = 0; i < kTextureCount; ++i) rows[i] = {textureResources[i].name, png.data(), png.size()};
-    rows[PNG_SPRITES48].data = nullptr;                       // missing
+    for (int i = 0; i < kTextureCount; ++i)
+      rows[i] = {textureResources[i].name, png.data(), png.size()};
+    rows[PNG_SPRITES48].data = nullptr;                             // missing
     rows[PNG_RADAR] = {"PNG_RADAR", broken.data(), broken.size()};  // cut short
     SetResourceOverrides(rows, kTextureCount);
     game->statusMessage[0] = '\0';

@@ -220,7 +220,7 @@ TEST_F(PoolTest, ClearSpritesEmptiesThePoolWithoutKills) {
   EXPECT_EQ(game->liveSprites, 0);
   EXPECT_EQ(game->player, nullptr);
   EXPECT_EQ(game->shield, nullptr);
-  const int32_t counts[] = {game->sparkCount,    game->burstCount,    game->drifterCount,
+  const int32_t counts[] = {game->sparkCount,   game->burstCount,   game->drifterCount,
                             game->class19Count, game->class23Count, game->pickupCount};
   for (int32_t count : counts) EXPECT_EQ(count, 0);
 }
@@ -369,8 +369,7 @@ TEST_F(PoolTest, ATeacupsLaunchFrameTakesEffect) {
 
 TEST_F(PoolTest, ACroissantSpawnedWithoutLaunchHasNoLaunchEffects) {
   int32_t drain[64];
-  while (TakeSoundLog(drain, 64) > 0) {
-  }
+  while (TakeSoundLog(drain, 64) > 0) {}
   Sprite* croissant = game->SpawnSpriteWithoutLaunch(Croissant, 0, 0, 0, 0, 0);
   ASSERT_NE(croissant, nullptr);
   EXPECT_EQ(croissant->halfSize, 24.0f);

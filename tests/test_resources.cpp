@@ -16,10 +16,9 @@ TEST(ResourcesTest, NamesMatchWithoutRegardToCase) {
     const char* magic;  // the first bytes of the stream
   };
   const Case cases[] = {
-      {"PNG_LOGO", true, "\x89PNG"},   {"png_logo", true, "\x89PNG"},
-      {"SND_Firing", true, "OggS"},    {"SND_FIRING", true, "OggS"},
-      {"snd_mixertaunt", true, "OggS"}, {"PNG_LOG", false, nullptr},
-      {"", false, nullptr},            {nullptr, false, nullptr},
+      {"PNG_LOGO", true, "\x89PNG"}, {"png_logo", true, "\x89PNG"},    {"SND_Firing", true, "OggS"},
+      {"SND_FIRING", true, "OggS"},  {"snd_mixertaunt", true, "OggS"}, {"PNG_LOG", false, nullptr},
+      {"", false, nullptr},          {nullptr, false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name != nullptr ? c.name : "(null)");

@@ -132,7 +132,8 @@ TEST_F(ScoreDisplayTest, ExtremeScoresShowTheirLastSixDigits) {
       {0, 1234567, {2, 3, 4, 5, 6, 7}},
       {0, -5, {9, 9, 9, 9, 9, 5}},
       {0, std::numeric_limits<int32_t>::max(), {4, 8, 3, 6, 4, 7}},
-      {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+      {std::numeric_limits<int32_t>::max(),
+       std::numeric_limits<int32_t>::min(),
        {5, 1, 6, 3, 5, 2}},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,9 @@ namespace {
 const std::string kHeader = "vorplen scores 1\n";
 const std::string kEnd = "end\n";
 
-std::vector<std::string> DefaultRows() { return RowTexts(DefaultTable()); }
+std::vector<std::string> DefaultRows() {
+  return RowTexts(DefaultTable());
+}
 
 // The scratch folder stands for the data home; the game's folder is in it.
 class ScoreKeepingTest : public ::testing::Test {
@@ -165,7 +167,9 @@ void MakeFolderInItsPlace(const std::string& path) {
   ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
   WriteWholeFile(path + "/inside", "kept\n");
 }
-void MakeFifoInItsPlace(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+void MakeFifoInItsPlace(const std::string& path) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+}
 void MakeUnreadable(const std::string& path) {
   WriteWholeFile(path, kHeader + "9000 \"ACE\"\n" + kEnd);
   ASSERT_EQ(chmod(path.c_str(), 0), 0);

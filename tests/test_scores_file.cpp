@@ -153,18 +153,10 @@ TEST(ScoresFile, RandomDamageAlwaysReadsAsAValidTable) {
       char byte =
           random() % 2 ? alphabet[random() % (sizeof alphabet - 1)] : static_cast<char>(random());
       switch (random() % 4) {
-        case 0:
-          text[at] = byte;
-          break;
-        case 1:
-          text.insert(text.begin() + static_cast<long>(at), byte);
-          break;
-        case 2:
-          text.erase(at, 1 + random() % 3);
-          break;
-        case 3:
-          text.resize(at);
-          break;
+        case 0: text[at] = byte; break;
+        case 1: text.insert(text.begin() + static_cast<long>(at), byte); break;
+        case 2: text.erase(at, 1 + random() % 3); break;
+        case 3: text.resize(at); break;
       }
     }
     ScoresReading reading = Read(text);

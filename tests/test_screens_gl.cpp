@@ -23,12 +23,24 @@ namespace {
 
 using PixelTest = std::function<bool(Rgba)>;
 
-bool Magenta(Rgba p) { return p.r > 100 && p.b > 100 && p.g < p.r * 0.6; }
-bool Pink(Rgba p) { return p.r > 230 && p.b > 230 && p.g < p.r * 0.6; }
-bool Teal(Rgba p) { return p.g > 90 && p.b > 90 && p.r < p.g * 0.6; }
-bool Olive(Rgba p) { return p.r > 90 && p.g > 90 && p.b < p.r * 0.6; }  // also the yellow title
-bool Cyan(Rgba p) { return p.g > 120 && p.b > 120 && p.r < p.g * 0.85; }
-bool Lit(Rgba p) { return p.Brightest() > 60; }
+bool Magenta(Rgba p) {
+  return p.r > 100 && p.b > 100 && p.g < p.r * 0.6;
+}
+bool Pink(Rgba p) {
+  return p.r > 230 && p.b > 230 && p.g < p.r * 0.6;
+}
+bool Teal(Rgba p) {
+  return p.g > 90 && p.b > 90 && p.r < p.g * 0.6;
+}
+bool Olive(Rgba p) {
+  return p.r > 90 && p.g > 90 && p.b < p.r * 0.6;
+}  // also the yellow title
+bool Cyan(Rgba p) {
+  return p.g > 120 && p.b > 120 && p.r < p.g * 0.85;
+}
+bool Lit(Rgba p) {
+  return p.Brightest() > 60;
+}
 
 class ScreensGlTest : public RenderGlTest {
  protected:
@@ -95,14 +107,13 @@ TEST_F(ScreensGlTest, EachAttractPageShowsItsTextsInItsColours) {
   };
   const Case cases[] = {
       {0, 160, Olive, -400},  // "Hall of Gromble"
-      {0, 80, Magenta, -400},   {0, -130, Magenta, -400},
-      {1, 120, Magenta, -400},  {1, 60, Magenta, -400},   {1, 0, Magenta, -400},
-      {1, -60, Magenta, -400},
+      {0, 80, Magenta, -400},   {0, -130, Magenta, -400}, {1, 120, Magenta, -400},
+      {1, 60, Magenta, -400},   {1, 0, Magenta, -400},    {1, -60, Magenta, -400},
       {1, -110, Magenta, -400}, {1, -140, Magenta, -400}, {1, -170, Magenta, -400},  // keys
       {2, 250, Magenta, 0},     {2, 230, Magenta, 0},     {2, -240, Magenta, 0},
-      {2, -260, Magenta, 0},
-      {3, 80, Teal, -400},      {3, 40, Teal, -400},      {3, 0, Teal, -400},
-      {4, 80, Olive, -400},     {4, 40, Olive, -400},     {4, 0, Olive, -400},
+      {2, -260, Magenta, 0},    {3, 80, Teal, -400},      {3, 40, Teal, -400},
+      {3, 0, Teal, -400},       {4, 80, Olive, -400},     {4, 40, Olive, -400},
+      {4, 0, Olive, -400},
   };
   bool (*const colours[])(Rgba) = {Magenta, Teal, Olive};
   for (const Case& c : cases) {
@@ -117,7 +128,8 @@ TEST_F(ScreensGlTest, EachAttractPageShowsItsTextsInItsColours) {
   }
 }
 
-// "P to play    O for options    Esc to quit", centred at the window's foot in every page's colours.
+// "P to play    O for options    Esc to quit", centred at the window's foot in every page's
+// colours.
 TEST_F(ScreensGlTest, EveryAttractPageSaysHowToPlayAtItsFoot) {
   DropStarfield();
   const PixelTest colours[] = {Magenta, Magenta, Magenta, Teal, Olive};
@@ -254,7 +266,10 @@ TEST_F(ScreensGlTest, StarsAreBehindEveryScreenAndNotInFrontOfText) {
   const int darkX = 80, darkY = 60;
   strcpy(nameBuffer, "ZED");
   const std::function<void()> screens[] = {
-      [&] { game->attractPage = 1; DrawAttract(*game); },
+      [&] {
+        game->attractPage = 1;
+        DrawAttract(*game);
+      },
       [&] { DrawPlayFrame(*game); },
       [&] { DrawNameEntry(*game); },
   };
@@ -307,7 +322,8 @@ TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
   Frame frame = Read();
   float h = game->hudHalfHeight;
   EXPECT_GT(frame.Count(PixelX(184), PixelY(h - 32), PixelX(381), kGlWindowHeight,
-                        [](Rgba p) { return p.Brightest() > 40; }), 300);
+                        [](Rgba p) { return p.Brightest() > 40; }),
+            300);
   EXPECT_GT(CountInLine(frame, h - 52, Cyan, 200, 300), 15);  // "level 3"
   EXPECT_GT(CountInLine(frame, h - 52, Cyan, 315, 400), 15);  // "pots x 2"
   // The radar: a red dot 30 HUD units right of its centre, none for the far saucer.
@@ -330,7 +346,8 @@ TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
   };
   EXPECT_GT(blueOverRed(frame), blueOverRed(faded) + 3.0);
   EXPECT_GT(faded.Count(PixelX(184), PixelY(h - 32), PixelX(381), kGlWindowHeight,
-                        [](Rgba p) { return p.Brightest() > 40; }), 300);
+                        [](Rgba p) { return p.Brightest() > 40; }),
+            300);
 }
 
 TEST_F(ScreensGlTest, NameEntryShowsTheNameWithACursorBlinkingOnceASecond) {
@@ -413,8 +430,11 @@ TEST_F(ScreensGlTest, APickUpCollectedAtTheShipShowsItsWholeText) {
       if (alone.Brightest() < 185) continue;
       ++textPixels;
       Rgba shown = withShip.At(x, y);
-      kept += std::abs(shown.r - alone.r) + std::abs(shown.g - alone.g) +
-                      std::abs(shown.b - alone.b) < 24 ? 1 : 0;
+      kept +=
+          std::abs(shown.r - alone.r) + std::abs(shown.g - alone.g) + std::abs(shown.b - alone.b) <
+                  24
+              ? 1
+              : 0;
     }
   }
   EXPECT_GT(textPixels, 10);

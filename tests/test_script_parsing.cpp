@@ -54,9 +54,9 @@ struct IntegerCase {
 
 TEST(ScriptText, ReadsBoundedNumbers) {
   const IntegerCase integers[] = {
-      {"0", true, 0},        {"-5", true, -5},    {"100", true, 100},  {"101", false, 0},
-      {"-6", false, 0},      {"12x", false, 0},   {"", false, 0},      {"1.5", false, 0},
-      {"99999999999999999999", false, 0},
+      {"0", true, 0},    {"-5", true, -5},  {"100", true, 100},
+      {"101", false, 0}, {"-6", false, 0},  {"12x", false, 0},
+      {"", false, 0},    {"1.5", false, 0}, {"99999999999999999999", false, 0},
   };
   for (const IntegerCase& c : integers) {
     int64_t value = 0;
@@ -73,8 +73,8 @@ TEST(ScriptText, ReadsBoundedNumbers) {
     EXPECT_FALSE(ParseNumber(text, &value, error)) << text;
   }
   const IntegerCase milliseconds[] = {
-      {"0", true, 0}, {"0.0504", true, 50}, {"0.0506", true, 51}, {"2.5", true, 2500},
-      {"-0.001", false, 0}, {"1e7", false, 0},
+      {"0", true, 0},      {"0.0504", true, 50}, {"0.0506", true, 51},
+      {"2.5", true, 2500}, {"-0.001", false, 0}, {"1e7", false, 0},
   };
   for (const IntegerCase& c : milliseconds) {
     int64_t value = 0;
@@ -97,16 +97,26 @@ struct SetCase {
 TEST_F(ScriptFieldsTest, SetsFieldsAndRefusesWhatTheGameCannotHold) {
   const std::string longest(127, 'x');
   const SetCase cases[] = {
-      {"score", "1234", true},          {"score", "12 34", false},
-      {"mode", "4", true},              {"mode", "NameEntry", true},
-      {"mode", "3", false},             {"attractPage", "4", true},
-      {"attractPage", "5", false},      {"spriteSlotsUsed", "1001", false},
-      {"sparkCount", "10001", false},   {"burstCount", "65", false},
-      {"popupCount", "33", false},      {"player", "999", true},
-      {"player", "1000", false},        {"player", "-1", true},
-      {"showDebug", "yes", true},       {"showDebug", "maybe", false},
-      {"vw", "nan", false},             {"vw", "1e40", false},
-      {"controlBits", "-1", false},     {"centerMessage", "Two words", true},
+      {"score", "1234", true},
+      {"score", "12 34", false},
+      {"mode", "4", true},
+      {"mode", "NameEntry", true},
+      {"mode", "3", false},
+      {"attractPage", "4", true},
+      {"attractPage", "5", false},
+      {"spriteSlotsUsed", "1001", false},
+      {"sparkCount", "10001", false},
+      {"burstCount", "65", false},
+      {"popupCount", "33", false},
+      {"player", "999", true},
+      {"player", "1000", false},
+      {"player", "-1", true},
+      {"showDebug", "yes", true},
+      {"showDebug", "maybe", false},
+      {"vw", "nan", false},
+      {"vw", "1e40", false},
+      {"controlBits", "-1", false},
+      {"centerMessage", "Two words", true},
       {"centerMessage", longest.c_str(), true},
   };
   for (const SetCase& c : cases) {

@@ -127,8 +127,8 @@ TEST_F(ShatterGlTest, SparksCycleThroughDirectionsAndSpeeds) {
     int direction;
     float speed;
   };
-  const Expect expects[] = {{0, 0, 2.0f}, {1, 1, 2.0f}, {2, 2, 4.0f}, {4, 4, 1.0f},
-                            {8, 8, 2.0f}, {37, 5, 4.0f}};
+  const Expect expects[] = {{0, 0, 2.0f}, {1, 1, 2.0f}, {2, 2, 4.0f},
+                            {4, 4, 1.0f}, {8, 8, 2.0f}, {37, 5, 4.0f}};
   for (const Expect& e : expects) {
     const Direction& dir = game->directionTable[e.direction];
     EXPECT_FLOAT_EQ(sparkMotion[e.k].vx, dir.sin * e.speed + 1.0f) << e.k;
@@ -253,13 +253,20 @@ TEST_F(ShatterGlTest, SampledPixelsMatchWhatGlDrawsWithinOneLevel) {
     float sizeFactor;
   };
   const Look looks[] = {
-      {Cup, 0, 0, 1, 1, 1, 1, 1},           {CaffeineMolecule, 3, 33.7f, 1, 1, 1, 1, 1},
-      {Asterisk, 5, 90, 0.7f, 0.4f, 1, 0.6f, 1}, {Saucer, 7, 211, 1, 1, 1, 1, 0.77f},
-      {Percolator, 2, 14.3f, 1, 1, 1, 1, 1}, {SugarCube, 11, 301, 1, 0.5f, 0.5f, 1, 1},
-      {Croissant, 4, 45, 1, 1, 1, 0.35f, 1}, {Face, 0, 123.4f, 1, 1, 1, 1, 1.9f},
-      {Teapot, 37, 180, 1, 1, 1, 1, 1},      {Mixer, 60, 271, 1, 1, 1, 1, 1},
-      {Beater, 9, 5, 1, 1, 1, 1, 1},         {PuffPickup, 13, 0, 0.2f, 1, 0.3f, 1, 0.5f},
-      {Shield, 0, 77, 1, 1, 1, 0.5f, 1},     {MuffinUpper, 14, 359, 1, 1, 1, 1, 1},
+      {Cup, 0, 0, 1, 1, 1, 1, 1},
+      {CaffeineMolecule, 3, 33.7f, 1, 1, 1, 1, 1},
+      {Asterisk, 5, 90, 0.7f, 0.4f, 1, 0.6f, 1},
+      {Saucer, 7, 211, 1, 1, 1, 1, 0.77f},
+      {Percolator, 2, 14.3f, 1, 1, 1, 1, 1},
+      {SugarCube, 11, 301, 1, 0.5f, 0.5f, 1, 1},
+      {Croissant, 4, 45, 1, 1, 1, 0.35f, 1},
+      {Face, 0, 123.4f, 1, 1, 1, 1, 1.9f},
+      {Teapot, 37, 180, 1, 1, 1, 1, 1},
+      {Mixer, 60, 271, 1, 1, 1, 1, 1},
+      {Beater, 9, 5, 1, 1, 1, 1, 1},
+      {PuffPickup, 13, 0, 0.2f, 1, 0.3f, 1, 0.5f},
+      {Shield, 0, 77, 1, 1, 1, 0.5f, 1},
+      {MuffinUpper, 14, 359, 1, 1, 1, 1, 1},
   };
   struct Window {
     int width, height;
@@ -270,8 +277,8 @@ TEST_F(ShatterGlTest, SampledPixelsMatchWhatGlDrawsWithinOneLevel) {
   for (const Window& w : windows) {
     Reshape(*game, w.width, w.height);
     for (const Look& look : looks) {
-      SCOPED_TRACE(testing::Message() << "class " << look.classId << " in " << w.width << " x "
-                                      << w.height);
+      SCOPED_TRACE(testing::Message()
+                   << "class " << look.classId << " in " << w.width << " x " << w.height);
       game->ClearSprites();
       Sprite* s = game->SpawnSpriteWithoutLaunch(look.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
       ASSERT_NE(s, nullptr);

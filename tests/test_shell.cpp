@@ -24,7 +24,9 @@ struct Delivered {
 };
 std::vector<Delivered> delivered;
 
-void RecordKey(int key, bool down) { delivered.push_back({key, down}); }
+void RecordKey(int key, bool down) {
+  delivered.push_back({key, down});
+}
 
 // Every event waiting in the queue, oldest first.
 std::vector<PlatformEventKind> TakeQueuedKinds() {
@@ -194,19 +196,37 @@ struct KeyMapCase {
 
 TEST(PlatformKeys, MapsPlatformKeysToVirtualKeys) {
   const KeyMapCase cases[] = {
-      {"A", 'A'},          {"M", 'M'},          {"Z", 'Z'},
-      {"0", '0'},          {"9", '9'},          {"Space", kKeySpace},
-      {"Backspace", kKeyBackspace}, {"Return", kKeyEnter}, {"Keypad Enter", kKeyEnter},
-      {"Escape", kKeyEsc}, {"F1", kKeyF1},      {"Left", kKeyLeft},
-      {"Up", kKeyUp},      {"Right", kKeyRight}, {"Down", kKeyDown},
-      {"Left Shift", kKeyShift}, {"Right Shift", kKeyShift},
-      {"Left Ctrl", kKeyCtrl}, {"Right Ctrl", kKeyCtrl},
-      {"[", kKeyLeftBracket}, {"]", kKeyRightBracket},
-      {"Keypad +", kKeyNumpadPlus}, {"Keypad -", kKeyNumpadMinus},
+      {"A", 'A'},
+      {"M", 'M'},
+      {"Z", 'Z'},
+      {"0", '0'},
+      {"9", '9'},
+      {"Space", kKeySpace},
+      {"Backspace", kKeyBackspace},
+      {"Return", kKeyEnter},
+      {"Keypad Enter", kKeyEnter},
+      {"Escape", kKeyEsc},
+      {"F1", kKeyF1},
+      {"Left", kKeyLeft},
+      {"Up", kKeyUp},
+      {"Right", kKeyRight},
+      {"Down", kKeyDown},
+      {"Left Shift", kKeyShift},
+      {"Right Shift", kKeyShift},
+      {"Left Ctrl", kKeyCtrl},
+      {"Right Ctrl", kKeyCtrl},
+      {"[", kKeyLeftBracket},
+      {"]", kKeyRightBracket},
+      {"Keypad +", kKeyNumpadPlus},
+      {"Keypad -", kKeyNumpadMinus},
       // Alt never reaches the game; keys the game does not know are dropped.
-      {"Left Alt", kNoVirtualKey}, {"Right Alt", kNoVirtualKey},
-      {"F2", kNoVirtualKey},   {"F10", kNoVirtualKey}, {"Tab", kNoVirtualKey},
-      {"Keypad 5", kNoVirtualKey}, {"Left GUI", kNoVirtualKey},
+      {"Left Alt", kNoVirtualKey},
+      {"Right Alt", kNoVirtualKey},
+      {"F2", kNoVirtualKey},
+      {"F10", kNoVirtualKey},
+      {"Tab", kNoVirtualKey},
+      {"Keypad 5", kNoVirtualKey},
+      {"Left GUI", kNoVirtualKey},
       {"no such key", kNoVirtualKey},
   };
   for (const KeyMapCase& c : cases) {
@@ -222,9 +242,8 @@ struct InjectedKey {
 // Repeats are presses; Alt and whatever is pressed with it are system keys.
 TEST_F(ShellTest, PlatformKeyEventsReachTheGameWithoutAlt) {
   const InjectedKey keys[] = {
-      {"P", true},        {"P", true},         {"P", false},
-      {"Left Alt", true}, {"Q", true},         {"Q", false},
-      {"Left Alt", false}, {"Keypad Enter", true}, {"F2", true},
+      {"P", true},  {"P", true},         {"P", false},           {"Left Alt", true}, {"Q", true},
+      {"Q", false}, {"Left Alt", false}, {"Keypad Enter", true}, {"F2", true},
   };
   for (const InjectedKey& key : keys) ASSERT_TRUE(InjectKeyEvent(nullptr, key.name, key.down));
   std::vector<Delivered> seen;
@@ -249,7 +268,7 @@ struct ClockCase {
 TEST_F(ShellTest, ClockCountsWholeMillisecondsFromItsOrigin) {
   const ClockCase cases[] = {
       {5000, 5016, 1000, 16},
-      {0, 1, 3, 333},                 // truncated, not rounded
+      {0, 1, 3, 333},  // truncated, not rounded
       {100, 100 + 2999999, 3000000, 999},
       {7, 7 + 12345678901, 1000000000, 12345},
       {0, INT64_MAX / 2, 1000000000, INT64_MAX / 2 / 1000000},  // no overflow

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr float kStepUnits = 9.0f;     // the cup's step a tick
-constexpr int kFrames = 13;            // frames 1/60 s apart
-constexpr int64_t kStartMs = 20000;    // long after the last tick: the first frame ticks
+constexpr float kStepUnits = 9.0f;   // the cup's step a tick
+constexpr int kFrames = 13;          // frames 1/60 s apart
+constexpr int64_t kStartMs = 20000;  // long after the last tick: the first frame ticks
 
 class SmoothMotionGlTest : public RenderGlTest {
  protected:

@@ -148,12 +148,9 @@ TEST_F(SoundBankTest, DamagedSoundsAreSilent) {
     bool laterSoundsPlay;
   };
   const Case cases[] = {
-      {"flipped header", &flipped, true},
-      {"cut short", &cut, true},
-      {"not Ogg at all", &junk, true},
-      {"a codebook of dimension 0", &noDimensions, true},
-      {"a WAV file", &wav, true},
-      {"an Opus stream", &opus, true},
+      {"flipped header", &flipped, true}, {"cut short", &cut, true},
+      {"not Ogg at all", &junk, true},    {"a codebook of dimension 0", &noDimensions, true},
+      {"a WAV file", &wav, true},         {"an Opus stream", &opus, true},
       {"empty", nullptr, false},
   };
   for (const Case& c : cases) {

@@ -17,7 +17,9 @@ namespace {
 constexpr int kWindowWidth = 320;
 constexpr int kWindowHeight = 240;
 
-TestGlContext* SharedContext() { return SharedTestGlContext(kWindowWidth, kWindowHeight); }
+TestGlContext* SharedContext() {
+  return SharedTestGlContext(kWindowWidth, kWindowHeight);
+}
 
 class StarfieldTest : public LogicTest {
  protected:

@@ -46,7 +46,9 @@ TEST_F(TeapotTest, FireRateFollowsTheCooldown) {
   };
   const Case cases[] = {
       {"held", 0, false, {1, 10, 19}},
-      {"held with rapid fire", static_cast<int32_t>(kPowerRapidFire), false,
+      {"held with rapid fire",
+       static_cast<int32_t>(kPowerRapidFire),
+       false,
        {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
       {"tapped once a tick is no faster", 0, true, {1, 11}},
   };
@@ -142,8 +144,8 @@ TEST_F(TeapotTest, ShieldSpendsEnergyAndRechargesEvery256Ticks) {
     uint32_t ticks;
     int32_t before, after;
   };
-  const Recharge recharges[] = {{255, 0, 0}, {256, 0, 4}, {257, 4, 4}, {512, 98, 100},
-                                {768, 100, 100}};
+  const Recharge recharges[] = {
+      {255, 0, 0}, {256, 0, 4}, {257, 4, 4}, {512, 98, 100}, {768, 100, 100}};
   for (const Recharge& r : recharges) {
     game->ticks = r.ticks;
     game->shieldEnergy = r.before;

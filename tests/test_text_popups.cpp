@@ -10,7 +10,9 @@
 
 namespace {
 
-int32_t Advance(char c) { return glyphTable[c - kFirstGlyphCode].advance; }
+int32_t Advance(char c) {
+  return glyphTable[c - kFirstGlyphCode].advance;
+}
 
 // The printer reaches the font sheet through the one Game.
 class TextTest : public LogicTest {};
@@ -23,7 +25,9 @@ TEST_F(TextTest, WidthSumsAdvancesAndSkipsBytesWithoutGlyphs) {
   const Case cases[] = {
       {"AB", Advance('A') + Advance('B')},
       {"   ", 3 * Advance(' ')},
-      {"A\x01\x7f\x80\xff" "B\n", Advance('A') + Advance('B')},
+      {"A\x01\x7f\x80\xff"
+       "B\n",
+       Advance('A') + Advance('B')},
       {"~j_", Advance('~') + Advance('j') + Advance('_')},
       {"", 0},
       {nullptr, 0},
@@ -95,10 +99,10 @@ TEST_F(PopupTest, The33rdTextIsDropped) {
 
 TEST_F(PopupTest, TextsGoAfterTheirLifetimeByTakingTheLastRecord) {
   game->now = 1.0f;
-  game->AddPopup(1.0f, 0.0f, "one", 0);        // 1 s
+  game->AddPopup(1.0f, 0.0f, "one", 0);          // 1 s
   game->AddPopup(2.0f, 0.0f, "two", kPopupBig);  // 2 s
-  game->AddPopup(3.0f, 0.0f, "three", 0);      // 1 s
-  game->now = 2.0f;  // exactly at the end of the short lives: kept
+  game->AddPopup(3.0f, 0.0f, "three", 0);        // 1 s
+  game->now = 2.0f;                              // exactly at the end of the short lives: kept
   game->UpdatePopups();
   EXPECT_EQ(game->popupCount, 3);
   game->now = 2.01f;

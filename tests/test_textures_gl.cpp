@@ -42,7 +42,8 @@ class TexturesGlTest : public ::testing::Test {
     game = std::make_unique<Game>();
   }
   void TearDown() override {
-    if (game != nullptr && graphics.textures != nullptr) ReleaseTextures(graphics.textures), graphics.textures = nullptr;
+    if (game != nullptr && graphics.textures != nullptr)
+      ReleaseTextures(graphics.textures), graphics.textures = nullptr;
     SetResourceOverrides(nullptr, 0);
     game.reset();
     context.reset();
@@ -72,16 +73,11 @@ TEST_F(TexturesGlTest, EveryEmbeddedImageBecomesATextureOfItsSizeAndFormat) {
     GLint format;
   };
   const Row rows[] = {
-      {PNG_LOGO, 512, 128, 16, GL_LUMINANCE_ALPHA},
-      {PNG_COMPANY, 512, 64, 32, GL_RGBA},
-      {PNG_SPRITES32, 1024, 256, 32, GL_RGBA},
-      {PNG_SPRITES48, 1024, 512, 32, GL_RGBA},
-      {PNG_SPRITES64, 1024, 64, 32, GL_RGBA},
-      {PNG_TEAPOTS, 1024, 256, 32, GL_RGBA},
-      {PNG_SCORENUMBERS, 64, 1024, 32, GL_RGBA},
-      {PNG_RADAR, 128, 128, 16, GL_LUMINANCE_ALPHA},
-      {PNG_CLOUDS, 512, 256, 24, GL_RGB},
-      {PNG_COMIC52, 256, 512, 8, GL_ALPHA},
+      {PNG_LOGO, 512, 128, 16, GL_LUMINANCE_ALPHA}, {PNG_COMPANY, 512, 64, 32, GL_RGBA},
+      {PNG_SPRITES32, 1024, 256, 32, GL_RGBA},      {PNG_SPRITES48, 1024, 512, 32, GL_RGBA},
+      {PNG_SPRITES64, 1024, 64, 32, GL_RGBA},       {PNG_TEAPOTS, 1024, 256, 32, GL_RGBA},
+      {PNG_SCORENUMBERS, 64, 1024, 32, GL_RGBA},    {PNG_RADAR, 128, 128, 16, GL_LUMINANCE_ALPHA},
+      {PNG_CLOUDS, 512, 256, 24, GL_RGB},           {PNG_COMIC52, 256, 512, 8, GL_ALPHA},
   };
   graphics.textures = LoadTextures();
   ASSERT_NE(graphics.textures, nullptr);
@@ -145,17 +141,25 @@ TEST_F(TexturesGlTest, DecodedPixelsReachGlAsTheFileHoldsThem) {
   };
   const Case cases[] = {
       {"grey", {4, 2, PNG_COLOR_TYPE_GRAY, 8}, first(8), GL_ALPHA, first(8)},
-      {"grey + alpha", {4, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 8}, first(16), GL_LUMINANCE_ALPHA,
+      {"grey + alpha",
+       {4, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+       first(16),
+       GL_LUMINANCE_ALPHA,
        first(16)},
-      {"RGB, rows not a multiple of 4 bytes", {3, 3, PNG_COLOR_TYPE_RGB, 8}, first(27), GL_RGB,
+      {"RGB, rows not a multiple of 4 bytes",
+       {3, 3, PNG_COLOR_TYPE_RGB, 8},
+       first(27),
+       GL_RGB,
        first(27)},
       {"RGBA", {4, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8}, first(32), GL_RGBA, first(32)},
-      {"RGBA interlaced", {4, 4, PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, first(64), GL_RGBA,
-       first(64)},
+      {"RGBA interlaced", {4, 4, PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, first(64), GL_RGBA, first(64)},
       {"RGBA 16-bit", {4, 2, PNG_COLOR_TYPE_RGB_ALPHA, 16}, first(64), GL_RGBA, highBytes(32)},
       {"grey 2-bit", {4, 1, PNG_COLOR_TYPE_GRAY, 2}, {0x1B}, GL_ALPHA, greyLevels},
-      {"palette with transparency", {4, 1, PNG_COLOR_TYPE_PALETTE, 8, false, 4, 4},
-       {0, 1, 2, 3}, GL_RGBA, paletteRgba},
+      {"palette with transparency",
+       {4, 1, PNG_COLOR_TYPE_PALETTE, 8, false, 4, 4},
+       {0, 1, 2, 3},
+       GL_RGBA,
+       paletteRgba},
   };
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   for (const Case& c : cases) {

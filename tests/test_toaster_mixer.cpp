@@ -47,8 +47,8 @@ TEST_F(SpecialEnemyTest, ToasterStopsOnlyOnAFrameZeroTickWithinHalfAViewWidth) {
     bool stops;
   };
   const Case cases[] = {
-      {800.0f, 300.0f, 0, true},   {800.0f, 300.0f, 1, false}, {800.0f, 300.0f, 14, false},
-      {800.0f, 399.0f, 0, true},   {800.0f, 401.0f, 0, false}, {2000.0f, 999.0f, 0, true},
+      {800.0f, 300.0f, 0, true},    {800.0f, 300.0f, 1, false}, {800.0f, 300.0f, 14, false},
+      {800.0f, 399.0f, 0, true},    {800.0f, 401.0f, 0, false}, {2000.0f, 999.0f, 0, true},
       {2000.0f, 1001.0f, 0, false},
   };
   for (const Case& c : cases) {
@@ -153,10 +153,10 @@ TEST_F(SpecialEnemyTest, PoppingMuffinsTurnIntoTheirHalvesOnTheirFrames) {
     int32_t classAfter, frameAfter, headingAfter, stateAfter;
   };
   const Case cases[] = {
-      {0, 3, MuffinUpper, 2, 8, 0},        // shows frame 4
-      {1, 7, MuffinLower, 11, 24, 10},     // shows frame 0
-      {0, 7, PoppingMuffin, 0, 0, 0},      // frame 0 is not the upper half's
-      {1, 3, PoppingMuffin, 4, 0, 1},      // frame 4 is not the lower half's
+      {0, 3, MuffinUpper, 2, 8, 0},     // shows frame 4
+      {1, 7, MuffinLower, 11, 24, 10},  // shows frame 0
+      {0, 7, PoppingMuffin, 0, 0, 0},   // frame 0 is not the upper half's
+      {1, 3, PoppingMuffin, 4, 0, 1},   // frame 4 is not the lower half's
   };
   for (const Case& c : cases) {
     Sprite& muffin = SpawnAt(PoppingMuffin, 0.0f, 0.0f);
@@ -282,9 +282,8 @@ std::set<int32_t> ScriptOutcomes(Game& game, int32_t frame, bool atRest, int32_t
 
 TEST_F(SpecialEnemyTest, MixerScriptFollowsItsTableRowByRow) {
   const std::map<int32_t, std::set<int32_t>> branches = {
-      {0, {1, 16}},       {4, {5, 53, 60}},  {11, {12, 48}}, {14, {0}},  {30, {46}},
-      {45, {31}},         {47, {12, 48}},    {52, {5, 53, 60}}, {59, {5, 53, 60}},
-      {66, {52}},         {81, {67}},        {84, {71}},
+      {0, {1, 16}},   {4, {5, 53, 60}},  {11, {12, 48}},    {14, {0}},  {30, {46}}, {45, {31}},
+      {47, {12, 48}}, {52, {5, 53, 60}}, {59, {5, 53, 60}}, {66, {52}}, {81, {67}}, {84, {71}},
   };
   for (int32_t frame = 0; frame < 85; ++frame) {
     auto branch = branches.find(frame);

@@ -36,8 +36,7 @@ Function FindReal(const char* name) {
 }
 
 // The driver's own entry point of a GL function this file defines.
-#define REAL(name) \
-  static const auto real = FindReal<decltype(&::name)>(#name)
+#define REAL(name) static const auto real = FindReal<decltype(&::name)>(#name)
 
 bool Enabled(GLenum cap) {
   return glIsEnabled(cap) == GL_TRUE;
@@ -90,7 +89,9 @@ DrawState ReadDrawState() {
   return s;
 }
 
-bool SameState(const DrawState& a, const DrawState& b) { return memcmp(&a, &b, sizeof a) == 0; }
+bool SameState(const DrawState& a, const DrawState& b) {
+  return memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The state of the draws to come, marked in the stream when it changed.
 void MarkState() {
@@ -128,19 +129,17 @@ void ParseFeedback(const std::vector<GLfloat>& buffer, size_t end, CapturedFrame
     GLint token = static_cast<GLint>(buffer[at++]);
     CapturedVertex v;
     switch (token) {
-      case GL_PASS_THROUGH_TOKEN:
-        state = static_cast<int>(buffer[at++]);
-        break;
+      case GL_PASS_THROUGH_TOKEN: state = static_cast<int>(buffer[at++]); break;
       case GL_POINT_TOKEN:
         if (!ReadVertex(buffer, at, end, v)) return;
-        frame.primitives.push_back({PrimitiveKind::Points, state,
-                                    static_cast<int>(frame.vertices.size())});
+        frame.primitives.push_back(
+            {PrimitiveKind::Points, state, static_cast<int>(frame.vertices.size())});
         frame.vertices.push_back(v);
         break;
       case GL_LINE_TOKEN:
       case GL_LINE_RESET_TOKEN: {
-        frame.primitives.push_back({PrimitiveKind::Lines, state,
-                                    static_cast<int>(frame.vertices.size())});
+        frame.primitives.push_back(
+            {PrimitiveKind::Lines, state, static_cast<int>(frame.vertices.size())});
         for (int i = 0; i < 2; ++i) {
           if (!ReadVertex(buffer, at, end, v)) return;
           frame.vertices.push_back(v);
@@ -155,8 +154,8 @@ void ParseFeedback(const std::vector<GLfloat>& buffer, size_t end, CapturedFrame
           polygon.push_back(v);
         }
         for (int i = 1; i + 1 < n; ++i) {
-          frame.primitives.push_back({PrimitiveKind::Triangles, state,
-                                      static_cast<int>(frame.vertices.size())});
+          frame.primitives.push_back(
+              {PrimitiveKind::Triangles, state, static_cast<int>(frame.vertices.size())});
           frame.vertices.push_back(polygon[0]);
           frame.vertices.push_back(polygon[i]);
           frame.vertices.push_back(polygon[i + 1]);
@@ -169,9 +168,7 @@ void ParseFeedback(const std::vector<GLfloat>& buffer, size_t end, CapturedFrame
         if (!ReadVertex(buffer, at, end, v)) return;
         frame.skippedTokens += 1;
         break;
-      default:
-        fprintf(stderr, "side-by-side: unknown feedback token %d\n", token);
-        return;
+      default: fprintf(stderr, "side-by-side: unknown feedback token %d\n", token); return;
     }
   }
 }

@@ -41,9 +41,9 @@ struct DrawState {
 enum class PrimitiveKind { Points, Lines, Triangles };
 
 struct CapturedVertex {
-  GLfloat x, y, z;        // window coordinates, z in the depth range
-  GLfloat r, g, b, a;     // clamped, before fog
-  GLfloat s, t, p, q;     // texture coordinates
+  GLfloat x, y, z;     // window coordinates, z in the depth range
+  GLfloat r, g, b, a;  // clamped, before fog
+  GLfloat s, t, p, q;  // texture coordinates
 };
 
 struct CapturedPrimitive {
@@ -57,9 +57,9 @@ struct CapturedFrame {
   std::vector<CapturedVertex> vertices;
   std::vector<CapturedPrimitive> primitives;
   GLfloat clearColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  GLbitfield clearMask = 0;      // the buffers the frame cleared
-  int width = 0, height = 0;     // the viewport the frame drew in
-  int skippedTokens = 0;         // bitmaps and pixel copies, which the replay cannot draw
+  GLbitfield clearMask = 0;   // the buffers the frame cleared
+  int width = 0, height = 0;  // the viewport the frame drew in
+  int skippedTokens = 0;      // bitmaps and pixel copies, which the replay cannot draw
 };
 
 // Runs drawFrame once in feedback mode and returns what it drew; nothing reaches the
@@ -69,8 +69,8 @@ CapturedFrame CaptureFrame(const std::function<void()>& drawFrame);
 // Draw calls and state changes the game made while the counters ran (between
 // StartCountingCalls and StopCountingCalls), as this program's definitions saw them.
 struct CallCounts {
-  long draws = 0;        // glBegin, glDrawArrays, glDrawElements, glRect, glCallList
-  long stateCalls = 0;   // glEnable, glDisable, glBindTexture, glBlendFunc, ...
+  long draws = 0;       // glBegin, glDrawArrays, glDrawElements, glRect, glCallList
+  long stateCalls = 0;  // glEnable, glDisable, glBindTexture, glBlendFunc, ...
 };
 void StartCountingCalls();
 CallCounts StopCountingCalls();

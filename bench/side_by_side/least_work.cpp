@@ -17,9 +17,7 @@ constexpr GLint kMostVerticesPerDraw = 510;
 
 struct Box {
   float x0, y0, x1, y1;
-  bool Touches(const Box& o) const {
-    return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
-  }
+  bool Touches(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
   void Take(const Box& o) {
     x0 = std::min(x0, o.x0);
     y0 = std::min(y0, o.y0);
@@ -86,11 +84,10 @@ bool SameState(const ReplayState& a, const ReplayState& b) {
          a.textureEnvMode == b.textureEnvMode && a.wrapS == b.wrapS && a.wrapT == b.wrapT &&
          a.minFilter == b.minFilter && a.magFilter == b.magFilter && a.blend == b.blend &&
          a.blendSource == b.blendSource && a.blendDestination == b.blendDestination &&
-         a.depthTest == b.depthTest && a.depthFunc == b.depthFunc &&
-         a.depthWrite == b.depthWrite && a.alphaTest == b.alphaTest &&
-         a.alphaFunc == b.alphaFunc && a.alphaReference == b.alphaReference &&
-         a.pointSmooth == b.pointSmooth && a.pointSize == b.pointSize &&
-         a.lineWidth == b.lineWidth && a.shadeModel == b.shadeModel;
+         a.depthTest == b.depthTest && a.depthFunc == b.depthFunc && a.depthWrite == b.depthWrite &&
+         a.alphaTest == b.alphaTest && a.alphaFunc == b.alphaFunc &&
+         a.alphaReference == b.alphaReference && a.pointSmooth == b.pointSmooth &&
+         a.pointSize == b.pointSize && a.lineWidth == b.lineWidth && a.shadeModel == b.shadeModel;
 }
 
 // The eye-space depth of a window-space depth under the projection.
@@ -102,7 +99,9 @@ double EyeDepth(const DrawState& s, double windowZ) {
   return (p[14] - ndc * p[15]) / below;
 }
 
-double ClipW(const DrawState& s, double eyeZ) { return s.projection[11] * eyeZ + s.projection[15]; }
+double ClipW(const DrawState& s, double eyeZ) {
+  return s.projection[11] * eyeZ + s.projection[15];
+}
 
 // How much of a fragment's own colour fog leaves at this distance from the eye.
 double FogFactor(const DrawState& s, double distance) {
@@ -385,8 +384,8 @@ void LeastWorkPlayer::Apply(const ReplayState& want) {
   }
   if (want.blend != have.blend) SetEnabled(GL_BLEND, want.blend);
   have.blend = want.blend;
-  if (want.blend && (want.blendSource != have.blendSource ||
-                     want.blendDestination != have.blendDestination)) {
+  if (want.blend &&
+      (want.blendSource != have.blendSource || want.blendDestination != have.blendDestination)) {
     glBlendFunc(want.blendSource, want.blendDestination);
     have.blendSource = want.blendSource;
     have.blendDestination = want.blendDestination;
@@ -401,8 +400,8 @@ void LeastWorkPlayer::Apply(const ReplayState& want) {
   }
   if (want.alphaTest != have.alphaTest) SetEnabled(GL_ALPHA_TEST, want.alphaTest);
   have.alphaTest = want.alphaTest;
-  if (want.alphaTest && (want.alphaFunc != have.alphaFunc ||
-                         want.alphaReference != have.alphaReference)) {
+  if (want.alphaTest &&
+      (want.alphaFunc != have.alphaFunc || want.alphaReference != have.alphaReference)) {
     glAlphaFunc(want.alphaFunc, want.alphaReference);
     have.alphaFunc = want.alphaFunc;
     have.alphaReference = want.alphaReference;

@@ -81,6 +81,6 @@ class LeastWorkPlayer {
 
   const LeastWorkFrame& frame_;
   ReplayState current_;
-  std::vector<TextureSettings> textures_;  // as the replay last set them
+  std::vector<TextureSettings> textures_;      // as the replay last set them
   std::vector<TextureSettings> gameTextures_;  // as the game had them
 };

@@ -73,8 +73,12 @@ Spread SpreadOf(std::vector<double> times) {
 void NoSound() {}
 void NoSoundId(SoundId) {}
 void NoVolume(float) {}
-bool KeepNoScores(HighScoreEntry (&)[kHighScoreRows]) { return true; }
-bool KeepNoSettings(Settings&) { return true; }
+bool KeepNoScores(HighScoreEntry (&)[kHighScoreRows]) {
+  return true;
+}
+bool KeepNoSettings(Settings&) {
+  return true;
+}
 
 // The shatters the game asked for, counted on their way to the real capture.
 int shattersCaptured = 0;
@@ -118,8 +122,7 @@ bool OpenWindow(Window& w) {
 
 void DrainEvents(const Window& w) {
   PlatformEvent event;
-  while (PollWindowEvent(w.window, &event)) {
-  }
+  while (PollWindowEvent(w.window, &event)) {}
 }
 
 std::vector<uint8_t> ReadBackBuffer(const Window& w) {
@@ -227,9 +230,9 @@ Spread MeasureShatters(Game& game, const Window& w, const Options& options) {
     for (int i = 0; i < options.shatters; ++i) {
       game.sparkCount = game.burstCount = 0;
       float place = static_cast<float>(i % kShatterRowPlaces - kShatterRowPlaces / 2);
-      Sprite* s = game.SpawnSpriteWithoutLaunch(kShatterClasses[i % kShatterClassCount],
-                                                place * kShatterRowSpacing, kShatterRowY,
-                                                0.0f, 0.0f, 0);
+      Sprite* s =
+          game.SpawnSpriteWithoutLaunch(kShatterClasses[i % kShatterClassCount],
+                                        place * kShatterRowSpacing, kShatterRowY, 0.0f, 0.0f, 0);
       if (s == nullptr) break;
       glFinish();
       Clock::time_point start = Clock::now();
@@ -297,10 +300,11 @@ bool ReadOptions(int argc, char** argv, Options& options) {
 
 void PrintTable(const std::vector<SceneResult>& results, const Spread& shatter,
                 const TickResult& ticks, const Window& w, const Options& options) {
-  printf("Side by side on %s, %d x %d, %d rounds of %d frames a scene and side, in turns "
-         "of %d (ms a frame, min / median):\n\n",
-         reinterpret_cast<const char*>(glGetString(GL_RENDERER)), w.width, w.height,
-         options.rounds, options.frames, kTurnFrames);
+  printf(
+      "Side by side on %s, %d x %d, %d rounds of %d frames a scene and side, in turns "
+      "of %d (ms a frame, min / median):\n\n",
+      reinterpret_cast<const char*>(glGetString(GL_RENDERER)), w.width, w.height, options.rounds,
+      options.frames, kTurnFrames);
   printf("| scene | game | least work | ratio |\n|---|---|---|---|\n");
   for (int s = 0; s < kSceneCount; ++s) {
     const SceneResult& r = results[s];
@@ -316,11 +320,14 @@ void PrintTable(const std::vector<SceneResult>& results, const Spread& shatter,
          kPoolSize, ticks.shattersSeen, ticks.shattering.max, ticks.shattering.median);
   printf("| tick, %d sprites, no shatter (worst / median ms) | %.2f / %.2f | | |\n", kPoolSize,
          ticks.calm.max, ticks.calm.median);
-  printf("\nPer frame, as drawn once (GL draw calls and state calls the frame made; the "
-         "least work's picture against the game's next frame, %% of pixels off by more than %d/255, the stars having moved a step):\n\n",
-         kPictureTolerance);
-  printf("| scene | game draws / state calls | least work draws / state calls | primitives | "
-         "picture differs |\n|---|---|---|---|---|\n");
+  printf(
+      "\nPer frame, as drawn once (GL draw calls and state calls the frame made; the "
+      "least work's picture against the game's next frame, %% of pixels off by more than %d/255, "
+      "the stars having moved a step):\n\n",
+      kPictureTolerance);
+  printf(
+      "| scene | game draws / state calls | least work draws / state calls | primitives | "
+      "picture differs |\n|---|---|---|---|---|\n");
   for (int s = 0; s < kSceneCount; ++s) {
     const SceneResult& r = results[s];
     printf("| %s | %ld / %ld | %ld / %ld | %d | %.2f %% |\n", kScenes[s].name, r.gameCalls.draws,
@@ -371,10 +378,12 @@ int main(int argc, char** argv) {
   PrintTable(results, shatter, ticks, w, options);
   int status = 0;
   for (int s = 0; s < kSceneCount; ++s) {
-    if (results[s].pictureDiffers > kMostPictureDifference || results[s].leastWork.primitives == 0) {
-      fprintf(stderr, "vorplen-side-by-side: the least work does not draw the %s frame "
-              "(%d primitives, %.2f %% of the pixels differ)\n", kScenes[s].name,
-              results[s].leastWork.primitives, results[s].pictureDiffers);
+    if (results[s].pictureDiffers > kMostPictureDifference ||
+        results[s].leastWork.primitives == 0) {
+      fprintf(stderr,
+              "vorplen-side-by-side: the least work does not draw the %s frame "
+              "(%d primitives, %.2f %% of the pixels differ)\n",
+              kScenes[s].name, results[s].leastWork.primitives, results[s].pictureDiffers);
       status = 1;
     }
   }

@@ -21,8 +21,8 @@ namespace {
 constexpr uint32_t kSceneSeed = 20261218;
 constexpr double kSceneClockSeconds = 100.0;
 constexpr float kHomeViewWidth = 800.0f;
-constexpr float kInViewShare = 0.9f;        // of the view's extent, where in-view sprites go
-constexpr int kSparkFlightTicks = 6;        // ticks the sparks fly before the frame
+constexpr float kInViewShare = 0.9f;  // of the view's extent, where in-view sprites go
+constexpr int kSparkFlightTicks = 6;  // ticks the sparks fly before the frame
 constexpr float kRadarReachInViewRadii = 2.0f;
 
 // The enemies a scene is made of, in turn: drifters as the director spawns them, the
@@ -32,9 +32,9 @@ struct EnemyKind {
   bool drifter;
 };
 constexpr EnemyKind kEnemyKinds[] = {
-    {Cup, true},         {CaffeineMolecule, true}, {Asterisk, true},   {Face, true},
-    {Saucer, false},     {Percolator, false},      {SugarCube, false}, {Croissant, false},
-    {Cup, true},         {CaffeineMolecule, true}, {Toaster, false},   {Mixer, false},
+    {Cup, true},     {CaffeineMolecule, true}, {Asterisk, true},   {Face, true},
+    {Saucer, false}, {Percolator, false},      {SugarCube, false}, {Croissant, false},
+    {Cup, true},     {CaffeineMolecule, true}, {Toaster, false},   {Mixer, false},
 };
 constexpr int kEnemyKindCount = sizeof kEnemyKinds / sizeof kEnemyKinds[0];
 
@@ -95,7 +95,8 @@ void SpawnEnemy(Game& game, int turn, bool inView) {
 void ShatterInView(Game& game, const FightRecipe& recipe) {
   int texts = 0;
   for (int turn = 0; game.sparkCount < recipe.sparks && game.burstCount < kBurstCapacity &&
-                     game.sparkCount < kSparkCapacity; ++turn) {
+                     game.sparkCount < kSparkCapacity;
+       ++turn) {
     Vec2 place = PlaceInView(game);
     Sprite* victim = game.SpawnSprite(kShatteredClasses[turn % kShatteredClassCount], place.x,
                                       place.y, 0.0f, 0.0f, 0);
@@ -145,15 +146,24 @@ void BuildAttract(Game& game) {
   HoldBetweenTicks(game);
 }
 
-void BuildPlay(Game& game) { BuildFight(game, FightRecipe{50, 8, 0, 0}); }
-void BuildBusy(Game& game) { BuildFight(game, FightRecipe{150, 0, 2200, 6}); }
-void BuildExtreme(Game& game) { BuildFight(game, FightRecipe{kPoolSize, 0, kSparkCapacity, 28}); }
-void BuildSpread(Game& game) { BuildFight(game, FightRecipe{kPoolSize, 0, 0, 0}); }
+void BuildPlay(Game& game) {
+  BuildFight(game, FightRecipe{50, 8, 0, 0});
+}
+void BuildBusy(Game& game) {
+  BuildFight(game, FightRecipe{150, 0, 2200, 6});
+}
+void BuildExtreme(Game& game) {
+  BuildFight(game, FightRecipe{kPoolSize, 0, kSparkCapacity, 28});
+}
+void BuildSpread(Game& game) {
+  BuildFight(game, FightRecipe{kPoolSize, 0, 0, 0});
+}
 
 bool InView(const Game& game, const Sprite& s) {
   Vec2 delta{0.0f, 0.0f};
   game.WrappedOffset(Vec2{s.x, s.y}, Vec2{game.cameraX, game.cameraY}, nullptr, &delta);
-  return std::fabs(delta.x) < game.vwHalf + s.halfSize && std::fabs(delta.y) < game.vhHalf + s.halfSize;
+  return std::fabs(delta.x) < game.vwHalf + s.halfSize &&
+         std::fabs(delta.y) < game.vhHalf + s.halfSize;
 }
 
 bool Drawn(const Sprite& s) {
@@ -170,11 +180,13 @@ void DescribePlay(const SceneFacts& f, char* line, int size) {
 
 void DescribeFight(const char* name, const SceneFacts& f, char* line, int size) {
   snprintf(line, static_cast<size_t>(size),
-           "%s: %d sprites, %d sparks, %d floating texts, %d radar dots", name, f.sprites,
-           f.sparks, f.texts, f.radarDots);
+           "%s: %d sprites, %d sparks, %d floating texts, %d radar dots", name, f.sprites, f.sparks,
+           f.texts, f.radarDots);
 }
 
-void DescribeBusy(const SceneFacts& f, char* line, int size) { DescribeFight("busy", f, line, size); }
+void DescribeBusy(const SceneFacts& f, char* line, int size) {
+  DescribeFight("busy", f, line, size);
+}
 
 void DescribeExtreme(const SceneFacts& f, char* line, int size) {
   DescribeFight("extreme", f, line, size);
@@ -204,8 +216,8 @@ SceneFacts ReadSceneFacts(const Game& game) {
     if (!s.active) continue;
     facts.sprites += 1;
     if (Drawn(s) && InView(game, s)) facts.inView += 1;
-    bool onRadar = Drawn(s) && s.spriteClass->radarColor != 0 &&
-                   game.DistanceToCamera(s, nullptr) < reach;
+    bool onRadar =
+        Drawn(s) && s.spriteClass->radarColor != 0 && game.DistanceToCamera(s, nullptr) < reach;
     if (game.mode != GameMode::Attract && onRadar) facts.radarDots += 1;
   }
   return facts;

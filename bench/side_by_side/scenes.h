@@ -5,10 +5,10 @@
 #include "game/game.h"
 
 struct SceneFacts {
-  int sprites;     // live sprites in the pool
-  int inView;      // of which a copy shows in the view
+  int sprites;  // live sprites in the pool
+  int inView;   // of which a copy shows in the view
   int sparks;
-  int texts;       // floating texts
+  int texts;  // floating texts
   int radarDots;
 };
 

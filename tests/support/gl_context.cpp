@@ -16,8 +16,8 @@ TestGlContext::TestGlContext(int width, int height) : width_(width), height_(hei
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-  SDL_Window* window = SDL_CreateWindow("Vorplen test", 0, 0, width, height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      SDL_CreateWindow("Vorplen test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (window == nullptr) return;
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr) {

@@ -13,12 +13,12 @@ bool GlContextRequired();
 
 // In a GL test's set-up: without a context the test fails where one is promised, and
 // is skipped elsewhere (a run without a display).
-#define SKIP_OR_FAIL_WITHOUT_GL(ok)                                                   \
-  do {                                                                             \
-    if (!(ok)) {                                                                   \
+#define SKIP_OR_FAIL_WITHOUT_GL(ok)                                                  \
+  do {                                                                               \
+    if (!(ok)) {                                                                     \
       if (GlContextRequired()) FAIL() << "no GL context, and this run requires one"; \
-      GTEST_SKIP() << "no GL context (run under scripts/virtual-display.sh)";      \
-    }                                                                              \
+      GTEST_SKIP() << "no GL context (run under scripts/virtual-display.sh)";        \
+    }                                                                                \
   } while (0)
 
 class TestGlContext {

@@ -4,8 +4,8 @@
 #include "game/random.h"
 
 const TextureSize kTextureSizes[kTextureCount] = {
-    {512, 128}, {512, 64}, {1024, 256}, {1024, 512}, {1024, 64},
-    {1024, 256}, {64, 1024}, {128, 128}, {512, 256}, {256, 512},
+    {512, 128},  {512, 64},  {1024, 256}, {1024, 512}, {1024, 64},
+    {1024, 256}, {64, 1024}, {128, 128},  {512, 256},  {256, 512},
 };
 
 ImportCalls importCalls = {};
@@ -24,10 +24,18 @@ void CountScroll(float dx, float dy) {
   importCalls.scrollY += dy;
   importCalls.scrolls += 1;
 }
-void CountRebuild() { importCalls.backgroundRebuilds += 1; }
-void CountAttract(Game&) { importCalls.attractDraws += 1; }
-void CountPlay(Game&) { importCalls.playDraws += 1; }
-void CountNameEntry(Game&) { importCalls.nameEntryDraws += 1; }
+void CountRebuild() {
+  importCalls.backgroundRebuilds += 1;
+}
+void CountAttract(Game&) {
+  importCalls.attractDraws += 1;
+}
+void CountPlay(Game&) {
+  importCalls.playDraws += 1;
+}
+void CountNameEntry(Game&) {
+  importCalls.nameEntryDraws += 1;
+}
 bool CountKeep(HighScoreEntry (&)[kHighScoreRows]) {
   importCalls.highScoreKeeps += 1;
   return true;
@@ -36,7 +44,9 @@ bool CountSettingsKeep(Settings&) {
   importCalls.settingsKeeps += 1;
   return true;
 }
-void NoteGain(float gain) { importCalls.soundGain = gain; }
+void NoteGain(float gain) {
+  importCalls.soundGain = gain;
+}
 
 GameImports MakeLogicTestImports() {
   GameImports imports = NullImports();
@@ -68,7 +78,9 @@ void LogicTest::SetUp() {
   SeedRandom(12345);
 }
 
-void LogicTest::TearDown() { game.reset(); }
+void LogicTest::TearDown() {
+  game.reset();
+}
 
 void LogicTest::Tick() {
   game->now += 0.051f;

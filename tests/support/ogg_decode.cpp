@@ -35,7 +35,9 @@ int OggSeek(void* source, ogg_int64_t offset, int whence) {
   return 0;
 }
 
-long OggTell(void* source) { return static_cast<long>(static_cast<OggCursor*>(source)->position); }
+long OggTell(void* source) {
+  return static_cast<long>(static_cast<OggCursor*>(source)->position);
+}
 
 }  // namespace
 

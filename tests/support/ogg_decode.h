@@ -5,7 +5,7 @@
 #include <vector>
 
 struct DecodedSound {
-  long rate = 0;               // frames a second
+  long rate = 0;  // frames a second
   int channels = 0;
   std::vector<float> samples;  // interleaved, -1..1
 };

@@ -80,10 +80,10 @@ std::vector<uint8_t> WithCodebookDimensionZero(std::vector<uint8_t> stream) {
 }
 
 std::vector<uint8_t> OpusStreamFrom(const std::vector<uint8_t>& vorbis) {
-  std::vector<uint8_t> head = {'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 1,
-                               0x38, 0x01, 0x80, 0xBB, 0, 0, 0, 0, 0};  // mono, 48 kHz
-  std::vector<uint8_t> tags = {'O', 'p', 'u', 's', 'T', 'a', 'g', 's', 6, 0, 0, 0,
-                               'v', 'o', 'r', 'p', 'l', 'n', 0, 0, 0, 0};
+  std::vector<uint8_t> head = {'O',  'p',  'u',  's',  'H', 'e', 'a', 'd', 1, 1,
+                               0x38, 0x01, 0x80, 0xBB, 0,   0,   0,   0,   0};  // mono, 48 kHz
+  std::vector<uint8_t> tags = {'O', 'p', 'u', 's', 'T', 'a', 'g', 's', 6, 0, 0,
+                               0,   'v', 'o', 'r', 'p', 'l', 'n', 0,   0, 0, 0};
   std::vector<uint8_t> opus = Page(head, 0x02, 0);
   std::vector<uint8_t> second = Page(tags, 0x00, 1);
   opus.insert(opus.end(), second.begin(), second.end());

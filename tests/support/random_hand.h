@@ -13,9 +13,9 @@
 struct SoakSummary {
   int gamesStarted = 0;
   int32_t bestScore = 0;
-  bool sawSpecials = false;   // a toaster or a mixer came
+  bool sawSpecials = false;  // a toaster or a mixer came
   int64_t mostSparks = 0;
-  std::string broken;         // the first broken invariant, with its frame; empty if none
+  std::string broken;  // the first broken invariant, with its frame; empty if none
 };
 
 class RandomHand {

@@ -3,9 +3,15 @@
 // from its own start-up, and nothing more; every suppression that fires is listed at
 // exit, so a suppression that starts hiding more shows.
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=1"; }
-extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=1";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=1";
+}
+extern "C" const char* __ubsan_default_options() {
+  return "print_stacktrace=1:halt_on_error=1";
+}
 
 // D-Bus: starting SDL's video asks for the session bus; where none runs, libdbus tries
 // to launch one and keeps the buffer it read the failure into, 1032 bytes, whether or
@@ -14,4 +20,6 @@ extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:ha
 // no function to name, and the library's exact file name, which matches no other
 // library, is the narrowest rule that holds. The GL drivers are kept loaded (see
 // platform/window.cpp), so their start-up leaves nothing to suppress.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so.3\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so.3\n";
+}

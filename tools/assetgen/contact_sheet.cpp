@@ -20,13 +20,13 @@ constexpr int kTitleHeight = 30;
 struct SheetLayout {
   const char* file;
   double scale;
-  int cellSize;     // 0 = not a sheet of cells
-  int usedCells;    // cells to number
-  int pitchY;       // vertical pitch when cells stack (the digit strip), else 0
+  int cellSize;   // 0 = not a sheet of cells
+  int usedCells;  // cells to number
+  int pitchY;     // vertical pitch when cells stack (the digit strip), else 0
 };
 
-void Label(cairo_t* cr, const GameFont& font, double x, double y, double size,
-           const char* text, const Colour& colour) {
+void Label(cairo_t* cr, const GameFont& font, double x, double y, double size, const char* text,
+           const Colour& colour) {
   UseFont(cr, font, size);
   cairo_move_to(cr, x, y);
   cairo_text_path(cr, text);
@@ -85,8 +85,7 @@ double PlaceImage(cairo_t* cr, const GameFont& font, const std::string& dataDir,
 
 }  // namespace
 
-bool WriteContactSheet(const GameFont& font, const std::string& dataDir,
-                       const std::string& path) {
+bool WriteContactSheet(const GameFont& font, const std::string& dataDir, const std::string& path) {
   const SheetLayout wide[] = {
       {"PNG_SPRITES32", 2.0, 32, 204, 0},
       {"PNG_SPRITES48", 2.0, 48, 173, 0},
@@ -113,7 +112,8 @@ bool WriteContactSheet(const GameFont& font, const std::string& dataDir,
   cairo_set_source_rgb(cr, 0.09, 0.09, 0.13);
   cairo_paint(cr);
   double y = kMargin;
-  for (const SheetLayout& layout : wide) y += PlaceImage(cr, font, dataDir, layout, kMargin, y) + 16;
+  for (const SheetLayout& layout : wide)
+    y += PlaceImage(cr, font, dataDir, layout, kMargin, y) + 16;
   for (int i = 0; i < 3; ++i) PlaceImage(cr, font, dataDir, small[i], smallColumns[i], y);
   const double x = 760;
   double by = y;

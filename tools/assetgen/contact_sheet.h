@@ -6,5 +6,4 @@
 #include "tools/assetgen/font.h"
 
 // Reads the images back from dataDir and lays them out, numbered, into one PNG.
-bool WriteContactSheet(const GameFont& font, const std::string& dataDir,
-                       const std::string& path);
+bool WriteContactSheet(const GameFont& font, const std::string& dataDir, const std::string& path);

@@ -33,5 +33,4 @@ void CentredTextPath(cairo_t* cr, const char* text, double cx, double y);
 
 // Renders the 95 printable glyphs into the 256 x 512 grey sheet and writes the sheet
 // and the matching glyph table rows.
-bool WriteFontSheet(const GameFont& font, const std::string& pngPath,
-                    const std::string& tablePath);
+bool WriteFontSheet(const GameFont& font, const std::string& pngPath, const std::string& tablePath);

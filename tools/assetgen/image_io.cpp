@@ -113,8 +113,17 @@ bool WriteCanvasPng(const std::string& path, const Canvas& canvas, PngLayout lay
         o[0] = p[3] ? static_cast<uint8_t>(grey) : 0;
         o[1] = p[3];
         break;
-      case PngLayout::Rgb: o[0] = p[0]; o[1] = p[1]; o[2] = p[2]; break;
-      case PngLayout::Rgba: o[0] = p[0]; o[1] = p[1]; o[2] = p[2]; o[3] = p[3]; break;
+      case PngLayout::Rgb:
+        o[0] = p[0];
+        o[1] = p[1];
+        o[2] = p[2];
+        break;
+      case PngLayout::Rgba:
+        o[0] = p[0];
+        o[1] = p[1];
+        o[2] = p[2];
+        o[3] = p[3];
+        break;
     }
   }
   return WritePng(path, canvas.width(), canvas.height(), layout, out);

@@ -48,8 +48,10 @@ void DrawLogo(Canvas& canvas, const GameFont& font) {
   // "VOR" over "PLEN", staggered, in capitals so nothing hangs below the lines, with a
   // grey extrusion behind for depth.
   UseFont(cr, font, 80);
-  const struct { const char* text; double x, baseline; } lines[2] = {
-      {"VOR", 168, 64}, {"PLEN", 330, 122}};
+  const struct {
+    const char* text;
+    double x, baseline;
+  } lines[2] = {{"VOR", 168, 64}, {"PLEN", 330, 122}};
   constexpr int kDepth = 6;
   for (const auto& line : lines) {
     cairo_save(cr);

@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
   ok &= WriteImage(data, {"PNG_SPRITES48", 1024, 512, PngLayout::Rgba}, font, DrawSprites48);
   ok &= WriteImage(data, {"PNG_SPRITES64", 1024, 64, PngLayout::Rgba}, DrawSprites64);
   ok &= WriteImage(data, {"PNG_TEAPOTS", 1024, 256, PngLayout::Rgba}, DrawTeapots);
-  ok &= WriteImage(data, {"PNG_SCORENUMBERS", 64, 1024, PngLayout::Rgba}, font,
-                   DrawScoreNumbers);
+  ok &= WriteImage(data, {"PNG_SCORENUMBERS", 64, 1024, PngLayout::Rgba}, font, DrawScoreNumbers);
   ok &= WriteImage(data, {"PNG_RADAR", 128, 128, PngLayout::GreyAlpha}, DrawRadar);
   ok &= WriteImage(data, {"PNG_CLOUDS", 512, 256, PngLayout::Rgb}, DrawClouds);
   ok &= WriteFontSheet(font, data + "/PNG_COMIC52.png", data + "/glyph_table.inc");

@@ -19,9 +19,13 @@ Colour Darker(const Colour& c, double amount) {
   return Mix(c, ink, amount);
 }
 
-Colour Rgb(int r, int g, int b, double a) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
+Colour Rgb(int r, int g, int b, double a) {
+  return {r / 255.0, g / 255.0, b / 255.0, a};
+}
 
-void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void SetColour(cairo_t* cr, const Colour& c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void SetColour(cairo_t* cr, const Colour& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
@@ -42,7 +46,9 @@ void BeginCell(cairo_t* cr, const SheetGrid& grid, int index) {
   cairo_new_path(cr);
 }
 
-void EndCell(cairo_t* cr) { cairo_restore(cr); }
+void EndCell(cairo_t* cr) {
+  cairo_restore(cr);
+}
 
 void FillShaded(cairo_t* cr, const Colour& base, double cx, double cy, double r) {
   cairo_pattern_t* p =
@@ -122,7 +128,10 @@ void StarPath(cairo_t* cr, double cx, double cy, int points, double outer, doubl
     const double a = angle + i * kPi / points;
     const double rad = (i % 2 == 0) ? outer : inner;
     const double x = cx + std::sin(a) * rad, y = cy - std::cos(a) * rad;
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -134,6 +143,10 @@ uint32_t Rng::Next() {
   return (xorshifted >> rot) | (xorshifted << ((-rot) & 31));
 }
 
-double Rng::Uniform() { return Next() / 4294967295.0; }
+double Rng::Uniform() {
+  return Next() / 4294967295.0;
+}
 
-double Rng::Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
+double Rng::Range(double lo, double hi) {
+  return lo + (hi - lo) * Uniform();
+}

@@ -63,8 +63,8 @@ class Rng {
  public:
   explicit Rng(uint64_t seed) : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
   uint32_t Next();
-  double Uniform();                       // 0..1
-  double Range(double lo, double hi);     // lo..hi
+  double Uniform();                    // 0..1
+  double Range(double lo, double hi);  // lo..hi
  private:
   uint64_t state_;
 };

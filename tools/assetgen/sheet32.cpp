@@ -241,10 +241,10 @@ void SugarFace(cairo_t* cr, const double (*pts)[2], const Colour& top, const Col
   for (int i = 0; i < 9; ++i) {
     const double u = rng.Range(0.12, 0.88), v = rng.Range(0.12, 0.88);
     // bilinear point inside the quad
-    const double x = (1 - v) * ((1 - u) * pts[0][0] + u * pts[1][0]) +
-                     v * ((1 - u) * pts[3][0] + u * pts[2][0]);
-    const double y = (1 - v) * ((1 - u) * pts[0][1] + u * pts[1][1]) +
-                     v * ((1 - u) * pts[3][1] + u * pts[2][1]);
+    const double x =
+        (1 - v) * ((1 - u) * pts[0][0] + u * pts[1][0]) + v * ((1 - u) * pts[3][0] + u * pts[2][0]);
+    const double y =
+        (1 - v) * ((1 - u) * pts[0][1] + u * pts[1][1]) + v * ((1 - u) * pts[3][1] + u * pts[2][1]);
     EllipsePath(cr, x, y, 0.6, 0.6);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
     cairo_fill(cr);
@@ -615,8 +615,8 @@ void DrawGoodieGlow(cairo_t* cr, double radius) {
   cairo_arc(cr, 0, 0, radius, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  const double glints[4][3] = {{-0.72, -0.62, 1.0}, {0.78, -0.5, 0.7}, {0.7, 0.72, 0.85},
-                               {-0.75, 0.66, 0.6}};
+  const double glints[4][3] = {
+      {-0.72, -0.62, 1.0}, {0.78, -0.5, 0.7}, {0.7, 0.72, 0.85}, {-0.75, 0.66, 0.6}};
   for (const auto& g : glints) {
     StarPath(cr, g[0] * radius * 0.95, g[1] * radius * 0.95, 4, 2.6 * g[2], 0.7 * g[2], 0);
     cairo_set_source_rgba(cr, 1, 1, 0.9, 0.95);
@@ -625,7 +625,7 @@ void DrawGoodieGlow(cairo_t* cr, double radius) {
 }
 
 void DrawPuffCloud(cairo_t* cr, double radius, double alpha) {
-  const double blobs[6][3] = {{0, 0.05, 0.62}, {-0.45, 0.2, 0.42}, {0.45, 0.18, 0.45},
+  const double blobs[6][3] = {{0, 0.05, 0.62},     {-0.45, 0.2, 0.42}, {0.45, 0.18, 0.45},
                               {-0.2, -0.35, 0.45}, {0.25, -0.3, 0.42}, {0, 0.4, 0.4}};
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& b : blobs) {
@@ -636,8 +636,8 @@ void DrawPuffCloud(cairo_t* cr, double radius, double alpha) {
       cairo_set_source_rgba(cr, 0.62, 0.64, 0.75, alpha);
       cairo_fill(cr);
     } else {
-      cairo_pattern_t* p = cairo_pattern_create_radial(-radius * 0.3, -radius * 0.4, 0, 0, 0,
-                                                       radius * 1.1);
+      cairo_pattern_t* p =
+          cairo_pattern_create_radial(-radius * 0.3, -radius * 0.4, 0, 0, 0, radius * 1.1);
       cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
       cairo_pattern_add_color_stop_rgba(p, 1, 0.82, 0.84, 0.92, alpha);
       cairo_set_source(cr, p);
@@ -692,32 +692,60 @@ void DrawWhisk(cairo_t* cr, double length, double width, double spinPhase) {
 void DrawSprites32(Canvas& canvas, const GameFont& font) {
   cairo_t* cr = canvas.cr();
   for (int f = 0; f < kRingFrames; ++f) {
-    BeginCell(cr, kGrid, kMoleculeFirst + f); DrawMolecule(cr, f); EndCell(cr);
-    BeginCell(cr, kGrid, kRedRingFirst + f); DrawSpinningRing(cr, kRingRed, f); EndCell(cr);
-    BeginCell(cr, kGrid, kGreenRingFirst + f); DrawSpinningRing(cr, kRingGreen, f); EndCell(cr);
-    BeginCell(cr, kGrid, kBlueRingFirst + f); DrawSpinningRing(cr, kRingBlue, f); EndCell(cr);
-    BeginCell(cr, kGrid, kAsteriskFirst + f); DrawAsterisk(cr, f, 3); EndCell(cr);
-    BeginCell(cr, kGrid, kAsteriskBitAFirst + f); DrawAsterisk(cr, f, 1); EndCell(cr);
-    BeginCell(cr, kGrid, kAsteriskBitBFirst + f); DrawAsterisk(cr, f, 2); EndCell(cr);
+    BeginCell(cr, kGrid, kMoleculeFirst + f);
+    DrawMolecule(cr, f);
+    EndCell(cr);
+    BeginCell(cr, kGrid, kRedRingFirst + f);
+    DrawSpinningRing(cr, kRingRed, f);
+    EndCell(cr);
+    BeginCell(cr, kGrid, kGreenRingFirst + f);
+    DrawSpinningRing(cr, kRingGreen, f);
+    EndCell(cr);
+    BeginCell(cr, kGrid, kBlueRingFirst + f);
+    DrawSpinningRing(cr, kRingBlue, f);
+    EndCell(cr);
+    BeginCell(cr, kGrid, kAsteriskFirst + f);
+    DrawAsterisk(cr, f, 3);
+    EndCell(cr);
+    BeginCell(cr, kGrid, kAsteriskBitAFirst + f);
+    DrawAsterisk(cr, f, 1);
+    EndCell(cr);
+    BeginCell(cr, kGrid, kAsteriskBitBFirst + f);
+    DrawAsterisk(cr, f, 2);
+    EndCell(cr);
   }
   for (int f = 0; f < kSaucerFrames; ++f) {
-    BeginCell(cr, kGrid, kSaucerFirst + f); DrawSaucer(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kSaucerFirst + f);
+    DrawSaucer(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kSugarCubeFrames; ++f) {
-    BeginCell(cr, kGrid, kSugarCubeFirst + f); DrawSugarCube(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kSugarCubeFirst + f);
+    DrawSugarCube(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kTeacupFrames; ++f) {
-    BeginCell(cr, kGrid, kTeacupFirst + f); DrawTeacup(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kTeacupFirst + f);
+    DrawTeacup(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kMuffinFrames; ++f) {
-    BeginCell(cr, kGrid, kMuffinUpperFirst + f); DrawMuffinHalf(cr, true, f); EndCell(cr);
-    BeginCell(cr, kGrid, kMuffinLowerFirst + f); DrawMuffinHalf(cr, false, f); EndCell(cr);
+    BeginCell(cr, kGrid, kMuffinUpperFirst + f);
+    DrawMuffinHalf(cr, true, f);
+    EndCell(cr);
+    BeginCell(cr, kGrid, kMuffinLowerFirst + f);
+    DrawMuffinHalf(cr, false, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kPoppingMuffinFrames; ++f) {
-    BeginCell(cr, kGrid, kPoppingMuffinFirst + f); DrawPoppingMuffin(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kPoppingMuffinFirst + f);
+    DrawPoppingMuffin(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kPuffFrames; ++f) {
-    BeginCell(cr, kGrid, kPuffFirst + f); DrawPuffCloud(cr, 8.0 + f * 3.0, 1.0); EndCell(cr);
+    BeginCell(cr, kGrid, kPuffFirst + f);
+    DrawPuffCloud(cr, 8.0 + f * 3.0, 1.0);
+    EndCell(cr);
   }
   for (int facing = 0; facing < kBeaterFacings; ++facing) {
     for (int phase = 0; phase < kBeaterPhases; ++phase) {
@@ -728,6 +756,8 @@ void DrawSprites32(Canvas& canvas, const GameFont& font) {
     }
   }
   for (int kind = 0; kind < 7; ++kind) {
-    BeginCell(cr, kGrid, kPickupFirst + kind); DrawPickup(cr, font, kind); EndCell(cr);
+    BeginCell(cr, kGrid, kPickupFirst + kind);
+    DrawPickup(cr, font, kind);
+    EndCell(cr);
   }
 }

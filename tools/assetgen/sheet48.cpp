@@ -129,8 +129,10 @@ void DrawCroissant(cairo_t* cr, int frame) {
   double x, y, nx, ny, w;
   for (int i = 0; i <= kSteps; ++i) {
     spine(-1.0 + 2.0 * i / kSteps, x, y, nx, ny, w);
-    if (i == 0) cairo_move_to(cr, x + nx * w, y + ny * w);
-    else cairo_line_to(cr, x + nx * w, y + ny * w);
+    if (i == 0)
+      cairo_move_to(cr, x + nx * w, y + ny * w);
+    else
+      cairo_line_to(cr, x + nx * w, y + ny * w);
   }
   for (int i = kSteps; i >= 0; --i) {
     spine(-1.0 + 2.0 * i / kSteps, x, y, nx, ny, w);
@@ -495,8 +497,10 @@ void DrawMixer(cairo_t* cr, int frame) {
     StrokeInk(cr, 0.9);
   } else {
     cairo_move_to(cr, -2, 3.5);
-    if (angry) cairo_curve_to(cr, 0, 2, 3, 2, 5, 3.5);
-    else cairo_curve_to(cr, 0, 5.5, 3, 5.5, 5, 3.5);
+    if (angry)
+      cairo_curve_to(cr, 0, 2, 3, 2, 5, 3.5);
+    else
+      cairo_curve_to(cr, 0, 5.5, 3, 5.5, 5, 3.5);
     SetColour(cr, kInk);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
@@ -545,24 +549,38 @@ void DrawExplosion(cairo_t* cr, int frame) {
 void DrawSprites48(Canvas& canvas, const GameFont&) {
   cairo_t* cr = canvas.cr();
   for (int f = 0; f < kCupFrames; ++f) {
-    BeginCell(cr, kGrid, kCupFirst + f); DrawMug(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kCupFirst + f);
+    DrawMug(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kCroissantFrames; ++f) {
-    BeginCell(cr, kGrid, kCroissantFirst + f); DrawCroissant(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kCroissantFirst + f);
+    DrawCroissant(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kToasterFrames; ++f) {
-    BeginCell(cr, kGrid, kToasterFirst + f); DrawToaster(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kToasterFirst + f);
+    DrawToaster(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kPercolatorFrames; ++f) {
-    BeginCell(cr, kGrid, kPercolatorFirst + f); DrawPercolator(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kPercolatorFirst + f);
+    DrawPercolator(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kCanFrames; ++f) {
-    BeginCell(cr, kGrid, kCanFirst + f); DrawTippingCan(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kCanFirst + f);
+    DrawTippingCan(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kMixerFrames; ++f) {
-    BeginCell(cr, kGrid, kMixerFirst + f); DrawMixer(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kMixerFirst + f);
+    DrawMixer(cr, f);
+    EndCell(cr);
   }
   for (int f = 0; f < kExplosionFrames; ++f) {
-    BeginCell(cr, kGrid, kExplosionFirst + f); DrawExplosion(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid, kExplosionFirst + f);
+    DrawExplosion(cr, f);
+    EndCell(cr);
   }
 }

@@ -85,8 +85,10 @@ void DrawShockwave(cairo_t* cr, int frame) {
     cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
     const double width = w * (1.8 - pass * 0.55);
     cairo_set_line_width(cr, width);
-    if (pass == 2) cairo_set_source_rgba(cr, 1, 1, 1, a);
-    else cairo_set_source_rgba(cr, 0.75, 0.9, 1.0, a * (pass == 0 ? 0.3 : 0.6));
+    if (pass == 2)
+      cairo_set_source_rgba(cr, 1, 1, 1, a);
+    else
+      cairo_set_source_rgba(cr, 0.75, 0.9, 1.0, a * (pass == 0 ? 0.3 : 0.6));
     cairo_stroke(cr);
   }
 }
@@ -128,8 +130,8 @@ void LightInUserSpace(cairo_t* cr, double& lx, double& ly) {
 // space. Keeps the path.
 void FillLit(cairo_t* cr, const Colour& base, double cx, double cy, double r, double lx,
              double ly) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx + lx * r * 0.5, cy + ly * r * 0.5,
-                                                   r * 0.05, cx, cy, r * 1.1);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(cx + lx * r * 0.5, cy + ly * r * 0.5, r * 0.05, cx, cy, r * 1.1);
   const Colour hi = Lighter(base, 0.55), lo = Darker(base, 0.3);
   cairo_pattern_add_color_stop_rgb(p, 0.0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(p, 0.5, base.r, base.g, base.b);
@@ -142,9 +144,9 @@ void FillLit(cairo_t* cr, const Colour& base, double cx, double cy, double r, do
 // The thrust flame out of the back of the pot, pointing toward -x, `level` 1..3: a
 // soft orange glow, then red, orange and white-hot tongues.
 void DrawFlame(cairo_t* cr, int level) {
-  const double x0 = -13;                     // root, hidden behind the body
-  const double len = 10 + level * 2.5;       // root to tip
-  const double half = 4.2 + level * 1.1;     // half-width at the widest
+  const double x0 = -13;                  // root, hidden behind the body
+  const double len = 10 + level * 2.5;    // root to tip
+  const double half = 4.2 + level * 1.1;  // half-width at the widest
   const double flicker[4] = {0, 0.0, 0.6, -0.5};
   cairo_pattern_t* glow =
       cairo_pattern_create_radial(x0 - len * 0.6, 2, 0, x0 - len * 0.6, 2, len * 0.55);
@@ -161,8 +163,8 @@ void DrawFlame(cairo_t* cr, int level) {
     const double tip = x0 - len * k;
     const double y = 2 + flicker[level] * k;
     cairo_move_to(cr, x0, y - half * k);
-    cairo_curve_to(cr, x0 - len * 0.45 * k, y - half * k * 1.15, tip + len * 0.15, y - half * 0.35 * k,
-                   tip, y);
+    cairo_curve_to(cr, x0 - len * 0.45 * k, y - half * k * 1.15, tip + len * 0.15,
+                   y - half * 0.35 * k, tip, y);
     cairo_curve_to(cr, tip + len * 0.15, y + half * 0.35 * k, x0 - len * 0.45 * k,
                    y + half * k * 1.15, x0, y + half * k);
     cairo_close_path(cr);
@@ -241,12 +243,20 @@ void DrawTeapotBody(cairo_t* cr, int thrustLevel) {
 
 void DrawSprites64(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
-  BeginCell(cr, kGrid64, kStarCell); DrawStar(cr); EndCell(cr);
-  BeginCell(cr, kGrid64, kFaceCell); DrawFace(cr); EndCell(cr);
+  BeginCell(cr, kGrid64, kStarCell);
+  DrawStar(cr);
+  EndCell(cr);
+  BeginCell(cr, kGrid64, kFaceCell);
+  DrawFace(cr);
+  EndCell(cr);
   for (int f = 0; f < kShockwaveFrames; ++f) {
-    BeginCell(cr, kGrid64, kShockwaveFirst + f); DrawShockwave(cr, f); EndCell(cr);
+    BeginCell(cr, kGrid64, kShockwaveFirst + f);
+    DrawShockwave(cr, f);
+    EndCell(cr);
   }
-  BeginCell(cr, kGrid64, kShieldCell); DrawShield(cr); EndCell(cr);
+  BeginCell(cr, kGrid64, kShieldCell);
+  DrawShield(cr);
+  EndCell(cr);
 }
 
 void DrawTeapots(Canvas& canvas) {

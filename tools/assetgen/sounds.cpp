@@ -19,7 +19,9 @@ constexpr double kMediumDb = 5.0;
 constexpr double kSoftDb = 8.0;
 constexpr double kQuietDb = 11.0;  // dense sounds, or ones repeated many times a second
 
-double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double Midi(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // Attack then exponential decay with time constant `decay` (seconds).
 double AttackDecay(double t, double attack, double decay) {
@@ -38,6 +40,7 @@ class Noise {
  public:
   explicit Noise(uint64_t seed) : rng_(seed) {}
   double White() { return rng_.Uniform() * 2 - 1; }
+
  private:
   Rng rng_;
 };
@@ -50,6 +53,7 @@ class LowPass {
     y_ += a * (x - y_);
     return y_;
   }
+
  private:
   double y_ = 0;
 };
@@ -69,6 +73,7 @@ class BandPass {
     y1_ = y;
     return y;
   }
+
  private:
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
@@ -148,8 +153,8 @@ struct Note {
 };
 
 // Plays a little score of notes, one beat lasting beatSeconds.
-void AddTune(Sound& s, const Note* notes, int count, double beatSeconds, double amp,
-             Timbre timbre, double transpose = 0) {
+void AddTune(Sound& s, const Note* notes, int count, double beatSeconds, double amp, Timbre timbre,
+             double transpose = 0) {
   for (int i = 0; i < count; ++i) {
     AddNote(s, notes[i].beat * beatSeconds, notes[i].beats * beatSeconds * 0.9,
             Midi(notes[i].midi + transpose), amp, timbre);
@@ -174,8 +179,8 @@ void Echo(Sound& s, double delaySeconds, double feedback, double damping) {
 
 Sound Startup() {
   Sound s = MakeSound(22050, 1, 2.97);
-  const Note tune[] = {{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 84}, {4.5, 0.5, 83},
-                       {5, 0.5, 84}, {5.5, 0.5, 86}, {6, 3, 88}};
+  const Note tune[] = {{0, 1, 72},     {1, 1, 76},   {2, 1, 79},     {3, 1, 84},
+                       {4.5, 0.5, 83}, {5, 0.5, 84}, {5.5, 0.5, 86}, {6, 3, 88}};
   AddTune(s, tune, 8, 0.22, 0.5, Timbre::Bell);
   const Note chord[] = {{6, 3.5, 60}, {6, 3.5, 64}, {6, 3.5, 67}};
   AddTune(s, chord, 3, 0.22, 0.18, Timbre::Brass);
@@ -268,8 +273,7 @@ Sound EnemyFires() {
 Sound DudBullet() {
   Sound s = MakeSound(22050, 1, 0.05);
   Render(s, [&](double t) {
-    return (std::sin(kTwoPi * 3100 * t) + 0.5 * std::sin(kTwoPi * 4870 * t)) *
-           std::exp(-t / 0.012);
+    return (std::sin(kTwoPi * 3100 * t) + 0.5 * std::sin(kTwoPi * 4870 * t)) * std::exp(-t / 0.012);
   });
   Finish(s, kMediumDb, 0.0005, 0.006);
   return s;
@@ -345,7 +349,8 @@ Sound BreakRings() {
   Noise noise(5);
   LowPass lp;
   Render(s, [&](double t) {
-    return (noise.White() - lp.Run(noise.White(), 2000, s.rate)) * AttackDecay(t, 0.001, 0.05) * 0.6;
+    return (noise.White() - lp.Run(noise.White(), 2000, s.rate)) * AttackDecay(t, 0.001, 0.05) *
+           0.6;
   });
   Finish(s, kMediumDb);
   return s;
@@ -368,8 +373,8 @@ Sound YummyConsume() {
 
 Sound LevelCompletion() {
   Sound s = MakeSound(22050, 1, 1.67);
-  const Note tune[] = {{0, 1, 67}, {1, 1, 72}, {2, 1, 76}, {3, 0.6, 79}, {3.67, 0.6, 76},
-                       {4.33, 3, 79}};
+  const Note tune[] = {{0, 1, 67},   {1, 1, 72},      {2, 1, 76},
+                       {3, 0.6, 79}, {3.67, 0.6, 76}, {4.33, 3, 79}};
   AddTune(s, tune, 6, 0.17, 0.45, Timbre::Brass);
   const Note low[] = {{0, 3, 55}, {3, 1.33, 60}, {4.33, 3, 64}};
   AddTune(s, low, 3, 0.17, 0.25, Timbre::Brass);
@@ -379,9 +384,8 @@ Sound LevelCompletion() {
 
 Sound ExtraShip() {
   Sound s = MakeSound(22050, 1, 2.21);
-  const Note tune[] = {{0, 0.5, 72}, {0.5, 0.5, 74}, {1, 0.5, 76}, {1.5, 0.5, 77},
-                       {2, 1, 79},   {3, 0.5, 77},   {3.5, 0.5, 79}, {4, 1, 81},
-                       {5, 0.5, 83}, {5.5, 2.5, 84}};
+  const Note tune[] = {{0, 0.5, 72}, {0.5, 0.5, 74}, {1, 0.5, 76}, {1.5, 0.5, 77}, {2, 1, 79},
+                       {3, 0.5, 77}, {3.5, 0.5, 79}, {4, 1, 81},   {5, 0.5, 83},   {5.5, 2.5, 84}};
   AddTune(s, tune, 10, 0.22, 0.45, Timbre::Chip);
   const Note bass[] = {{0, 2, 48}, {2, 2, 53}, {4, 1, 55}, {5.5, 2.5, 48}};
   AddTune(s, bass, 4, 0.22, 0.3, Timbre::Marimba);
@@ -391,8 +395,8 @@ Sound ExtraShip() {
 
 Sound HighScore() {
   Sound s = MakeSound(22050, 1, 2.33);
-  const Note tune[] = {{0, 1, 76}, {1, 0.5, 79}, {1.5, 0.5, 84}, {2, 1, 83}, {3, 0.5, 79},
-                       {3.5, 0.5, 81}, {4, 1, 83}, {5, 0.5, 86}, {5.5, 3, 88}};
+  const Note tune[] = {{0, 1, 76},     {1, 0.5, 79}, {1.5, 0.5, 84}, {2, 1, 83},  {3, 0.5, 79},
+                       {3.5, 0.5, 81}, {4, 1, 83},   {5, 0.5, 86},   {5.5, 3, 88}};
   AddTune(s, tune, 9, 0.24, 0.45, Timbre::Marimba);
   const Note harmony[] = {{0, 2, 64}, {2, 2, 67}, {4, 1.5, 67}, {5.5, 3, 72}};
   AddTune(s, harmony, 4, 0.24, 0.2, Timbre::Bell);
@@ -420,7 +424,7 @@ Sound Struck(int rate, double length, double base, const Partial* partials, int 
 }
 
 Sound Bell() {
-  const Partial partials[] = {{0.5, 0.35, 1.4}, {1.0, 1.0, 0.9}, {1.19, 0.35, 0.7},
+  const Partial partials[] = {{0.5, 0.35, 1.4}, {1.0, 1.0, 0.9},  {1.19, 0.35, 0.7},
                               {1.56, 0.3, 0.5}, {2.0, 0.4, 0.45}, {2.74, 0.2, 0.3},
                               {3.76, 0.1, 0.2}};
   Sound s = Struck(44100, 2.93, 1046.5, partials, 7, 0.002);
@@ -435,10 +439,10 @@ Sound Clunk() {
   BandPass body1, body2;
   Render(s, [&](double t) {
     const double hit = lp.Run(noise.White(), 1200, s.rate) * AttackDecay(t, 0.001, 0.015) * 6;
-    const double thud = std::sin(kTwoPi * (70 + 40 * std::exp(-t / 0.03)) * t) *
-                        AttackDecay(t, 0.002, 0.12);
-    return body1.Run(hit, 180, 6, s.rate) * 2 + body2.Run(hit, 430, 10, s.rate) * 1.5 +
-           thud + hit * 0.2;
+    const double thud =
+        std::sin(kTwoPi * (70 + 40 * std::exp(-t / 0.03)) * t) * AttackDecay(t, 0.002, 0.12);
+    return body1.Run(hit, 180, 6, s.rate) * 2 + body2.Run(hit, 430, 10, s.rate) * 1.5 + thud +
+           hit * 0.2;
   });
   Echo(s, 0.09, 0.25, 1500);
   Finish(s, kMediumDb, 0.001, 0.2);
@@ -453,9 +457,9 @@ Sound No() {
     phase += kTwoPi * f / s.rate;
     const double local = t < 0.4 ? t : t - 0.42;
     const double len = t < 0.4 ? 0.38 : 0.48;
-    const double env = (local > 0 && local < len) ? std::min(1.0, local / 0.01) *
-                                                        std::min(1.0, (len - local) / 0.05)
-                                                  : 0.0;
+    const double env = (local > 0 && local < len)
+                           ? std::min(1.0, local / 0.01) * std::min(1.0, (len - local) / 0.05)
+                           : 0.0;
     return SoftSquare(phase, f, s.rate, 11) * env * (1 + 0.2 * std::sin(kTwoPi * 30 * t));
   });
   Finish(s, kQuietDb);
@@ -505,10 +509,9 @@ Sound Cymbal() {
 
 Sound ChineseGong() {
   Sound s = MakeSound(44100, 1, 12.82);
-  const Partial partials[] = {{1.0, 1.0, 4.5},   {1.47, 0.6, 3.8}, {2.09, 0.55, 3.2},
-                              {2.56, 0.4, 2.6},  {3.14, 0.35, 2.1}, {3.92, 0.25, 1.6},
-                              {4.59, 0.2, 1.3},  {5.41, 0.15, 1.0}, {6.77, 0.1, 0.7},
-                              {0.52, 0.5, 5.5}};
+  const Partial partials[] = {
+      {1.0, 1.0, 4.5},   {1.47, 0.6, 3.8}, {2.09, 0.55, 3.2}, {2.56, 0.4, 2.6}, {3.14, 0.35, 2.1},
+      {3.92, 0.25, 1.6}, {4.59, 0.2, 1.3}, {5.41, 0.15, 1.0}, {6.77, 0.1, 0.7}, {0.52, 0.5, 5.5}};
   const double base = 92;
   Noise noise(8);
   LowPass lp;
@@ -554,7 +557,8 @@ Sound ToasterPop() {
     // the spring: a boing whose pitch wobbles and falls
     const double f = 220 + 260 * std::exp(-t / 0.12) * (1 + 0.25 * std::sin(kTwoPi * 22 * t));
     phase += kTwoPi * f / s.rate;
-    const double boing = (std::sin(phase) + 0.3 * std::sin(phase * 2.01)) * AttackDecay(t, 0.004, 0.14);
+    const double boing =
+        (std::sin(phase) + 0.3 * std::sin(phase * 2.01)) * AttackDecay(t, 0.004, 0.14);
     return click * 1.5 + boing;
   });
   Finish(s, kMediumDb, 0.0005, 0.05);
@@ -597,19 +601,32 @@ struct SoundRow {
 
 // In the game's SoundId order.
 const SoundRow kSoundRows[] = {
-    {"SND_Startup", Startup},           {"SND_ShipDebut", ShipDebut},
-    {"SND_Thrust", Thrust},             {"SND_Shield", Shield},
-    {"SND_BadGuyDebut", BadGuyDebut},   {"SND_Firing", Firing},
-    {"SND_EnemyFires", EnemyFires},     {"SND_DudBullet", DudBullet},
-    {"SND_ShipExplodes", ShipExplodes}, {"SND_Explosion", SmallExplosion},
-    {"SND_PavOuch", PavOuch},           {"SND_BreakRings", BreakRings},
-    {"SND_YummyConsume", YummyConsume}, {"SND_LevelCompletion", LevelCompletion},
-    {"SND_ExtraShip", ExtraShip},       {"SND_HighScore1", HighScore},
-    {"SND_BELL", Bell},                 {"SND_CLUNK", Clunk},
-    {"SND_NO", No},                     {"SND_POP", Pop},
-    {"SND_YES", Yes},                   {"SND_CYMBAL", Cymbal},
-    {"SND_ChineseGong", ChineseGong},   {"SND_EnemyFire2", EnemyFire2},
-    {"SND_ToasterPop", ToasterPop},     {"SND_MixerTaunt", MixerTaunt},
+    {"SND_Startup", Startup},
+    {"SND_ShipDebut", ShipDebut},
+    {"SND_Thrust", Thrust},
+    {"SND_Shield", Shield},
+    {"SND_BadGuyDebut", BadGuyDebut},
+    {"SND_Firing", Firing},
+    {"SND_EnemyFires", EnemyFires},
+    {"SND_DudBullet", DudBullet},
+    {"SND_ShipExplodes", ShipExplodes},
+    {"SND_Explosion", SmallExplosion},
+    {"SND_PavOuch", PavOuch},
+    {"SND_BreakRings", BreakRings},
+    {"SND_YummyConsume", YummyConsume},
+    {"SND_LevelCompletion", LevelCompletion},
+    {"SND_ExtraShip", ExtraShip},
+    {"SND_HighScore1", HighScore},
+    {"SND_BELL", Bell},
+    {"SND_CLUNK", Clunk},
+    {"SND_NO", No},
+    {"SND_POP", Pop},
+    {"SND_YES", Yes},
+    {"SND_CYMBAL", Cymbal},
+    {"SND_ChineseGong", ChineseGong},
+    {"SND_EnemyFire2", EnemyFire2},
+    {"SND_ToasterPop", ToasterPop},
+    {"SND_MixerTaunt", MixerTaunt},
 };
 
 }  // namespace

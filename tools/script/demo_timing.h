@@ -25,9 +25,9 @@ void NoteTickTime(DemoTiming& timing, double microseconds);
 
 struct DemoSummary {
   int64_t frames;
-  double seconds;            // all the frames' time
-  double meanFps;            // frames / seconds
-  double lowFps;             // 1 % low: the frame rate over the slowest 1 % of the frames
+  double seconds;  // all the frames' time
+  double meanFps;  // frames / seconds
+  double lowFps;   // 1 % low: the frame rate over the slowest 1 % of the frames
   double worstFrameMs;
   int64_t ticks;
   double worstTickMicroseconds;

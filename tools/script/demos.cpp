@@ -81,8 +81,8 @@ bool LooksLikeScript(const char* demo, const DemoText& text) {
   int lineNumber = 0;
   for (size_t start = 0; start < text.size;) {
     const char* end = static_cast<const char*>(memchr(text.bytes + start, '\n', text.size - start));
-    size_t length = end != nullptr ? static_cast<size_t>(end - (text.bytes + start))
-                                   : text.size - start;
+    size_t length =
+        end != nullptr ? static_cast<size_t>(end - (text.bytes + start)) : text.size - start;
     ++lineNumber;
     bool ok = length < sizeof copy - 1;
     if (!ok) {

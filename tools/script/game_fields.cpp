@@ -29,23 +29,40 @@ struct ClassNameRow {
 };
 
 constexpr ClassNameRow kClassNames[] = {
-    {ShipWaiting, "ShipWaiting"},   {Teapot, "Teapot"},
-    {Shield, "Shield"},             {Face, "Face"},
-    {SmallFace, "SmallFace"},       {Asterisk, "Asterisk"},
-    {AsteriskBitA, "AsteriskBitA"}, {AsteriskBitB, "AsteriskBitB"},
-    {CaffeineMolecule, "CaffeineMolecule"}, {RedRing, "RedRing"},
-    {GreenRing, "GreenRing"},       {BlueRing, "BlueRing"},
-    {Cup, "Cup"},                   {Teacup, "Teacup"},
-    {SmallCup, "SmallCup"},         {Saucer, "Saucer"},
-    {Percolator, "Percolator"},     {SugarCube, "SugarCube"},
-    {Croissant, "Croissant"},       {Toaster, "Toaster"},
-    {PoppingMuffin, "PoppingMuffin"}, {MuffinUpper, "MuffinUpper"},
-    {MuffinLower, "MuffinLower"},   {Mixer, "Mixer"},
-    {Beater, "Beater"},             {PlayerShot, "PlayerShot"},
-    {EnemyShot, "EnemyShot"},       {PuffShot, "PuffShot"},
-    {Pickup, "Pickup"},             {PuffPickup, "PuffPickup"},
-    {Explosion, "Explosion"},       {Shockwave, "Shockwave"},
-    {GongShake, "GongShake"},       {AttractTeapot, "AttractTeapot"},
+    {ShipWaiting, "ShipWaiting"},
+    {Teapot, "Teapot"},
+    {Shield, "Shield"},
+    {Face, "Face"},
+    {SmallFace, "SmallFace"},
+    {Asterisk, "Asterisk"},
+    {AsteriskBitA, "AsteriskBitA"},
+    {AsteriskBitB, "AsteriskBitB"},
+    {CaffeineMolecule, "CaffeineMolecule"},
+    {RedRing, "RedRing"},
+    {GreenRing, "GreenRing"},
+    {BlueRing, "BlueRing"},
+    {Cup, "Cup"},
+    {Teacup, "Teacup"},
+    {SmallCup, "SmallCup"},
+    {Saucer, "Saucer"},
+    {Percolator, "Percolator"},
+    {SugarCube, "SugarCube"},
+    {Croissant, "Croissant"},
+    {Toaster, "Toaster"},
+    {PoppingMuffin, "PoppingMuffin"},
+    {MuffinUpper, "MuffinUpper"},
+    {MuffinLower, "MuffinLower"},
+    {Mixer, "Mixer"},
+    {Beater, "Beater"},
+    {PlayerShot, "PlayerShot"},
+    {EnemyShot, "EnemyShot"},
+    {PuffShot, "PuffShot"},
+    {Pickup, "Pickup"},
+    {PuffPickup, "PuffPickup"},
+    {Explosion, "Explosion"},
+    {Shockwave, "Shockwave"},
+    {GongShake, "GongShake"},
+    {AttractTeapot, "AttractTeapot"},
     {ScoreDigit, "ScoreDigit"},
 };
 static_assert(sizeof kClassNames / sizeof kClassNames[0] == kClassCount);
@@ -69,12 +86,24 @@ constexpr ModeNameRow kModeNames[] = {{GameMode::Attract, "Attract"},
 
 // ---- Writing values
 
-void Write(JsonWriter& json, float value) { json.Number(value); }
-void Write(JsonWriter& json, double value) { json.Number(value); }
-void Write(JsonWriter& json, int32_t value) { json.Integer(value); }
-void Write(JsonWriter& json, uint32_t value) { json.Integer(value); }
-void Write(JsonWriter& json, bool value) { json.Flag(value); }
-void Write(JsonWriter& json, GameMode value) { json.Integer(static_cast<int32_t>(value)); }
+void Write(JsonWriter& json, float value) {
+  json.Number(value);
+}
+void Write(JsonWriter& json, double value) {
+  json.Number(value);
+}
+void Write(JsonWriter& json, int32_t value) {
+  json.Integer(value);
+}
+void Write(JsonWriter& json, uint32_t value) {
+  json.Integer(value);
+}
+void Write(JsonWriter& json, bool value) {
+  json.Flag(value);
+}
+void Write(JsonWriter& json, GameMode value) {
+  json.Integer(static_cast<int32_t>(value));
+}
 
 template <size_t N>
 void Write(JsonWriter& json, const char (&text)[N]) {
@@ -86,8 +115,12 @@ void Write(JsonWriter& json, const char (&text)[N]) {
 
 // ---- Reading values
 
-bool Read(const char* text, float& out, ScriptError& error) { return ParseFloat(text, &out, error); }
-bool Read(const char* text, double& out, ScriptError& error) { return ParseNumber(text, &out, error); }
+bool Read(const char* text, float& out, ScriptError& error) {
+  return ParseFloat(text, &out, error);
+}
+bool Read(const char* text, double& out, ScriptError& error) {
+  return ParseNumber(text, &out, error);
+}
 
 bool Read(const char* text, int32_t& out, ScriptError& error) {
   int64_t value = 0;
@@ -103,7 +136,9 @@ bool Read(const char* text, uint32_t& out, ScriptError& error) {
   return true;
 }
 
-bool Read(const char* text, bool& out, ScriptError& error) { return ParseFlag(text, &out, error); }
+bool Read(const char* text, bool& out, ScriptError& error) {
+  return ParseFlag(text, &out, error);
+}
 
 bool Read(const char* text, GameMode& out, ScriptError& error) {
   for (const ModeNameRow& row : kModeNames) {
@@ -241,7 +276,9 @@ constexpr SpriteField BoundedSpriteMember(const char* name) {
 
 // What the graphics of the window's context make as background: held with the
 // graphics, not the Game.
-void WriteBackgroundKind(JsonWriter& json, const Game&) { json.Integer(graphics.backgroundKind); }
+void WriteBackgroundKind(JsonWriter& json, const Game&) {
+  json.Integer(graphics.backgroundKind);
+}
 
 bool SetBackgroundKind(Game&, const char* text, ScriptError& error) {
   return ReadValue(text, graphics.backgroundKind, error);
@@ -261,7 +298,9 @@ bool SetGlReady(Game&, const char* text, ScriptError& error) {
 }
 
 // The player's settings, held in the Game's record of them.
-void WriteVolume(JsonWriter& json, const Game& game) { json.Integer(game.settings.volume); }
+void WriteVolume(JsonWriter& json, const Game& game) {
+  json.Integer(game.settings.volume);
+}
 
 bool SetVolumeField(Game& game, const char* text, ScriptError& error) {
   int64_t value = 0;
@@ -270,7 +309,9 @@ bool SetVolumeField(Game& game, const char* text, ScriptError& error) {
   return true;
 }
 
-void WriteStartIn(JsonWriter& json, const Game& game) { json.Integer(game.settings.startIn); }
+void WriteStartIn(JsonWriter& json, const Game& game) {
+  json.Integer(game.settings.startIn);
+}
 
 bool SetStartIn(Game& game, const char* text, ScriptError& error) {
   int64_t value = 0;

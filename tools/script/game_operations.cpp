@@ -34,8 +34,8 @@ struct Argument<int> {
   static bool Read(Game&, const char* text, Stored& out, ScriptError& error) {
     int64_t value = 0;
     ScriptError numberError;
-    if (ParseInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                     &value, numberError)) {
+    if (ParseInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &value,
+                     numberError)) {
       out = static_cast<int>(value);
       return true;
     }
@@ -86,8 +86,12 @@ struct Argument<Sprite&> {
 template <>
 struct Argument<const Sprite&> : Argument<Sprite&> {};
 
-void PrintResult(const Game&, bool result) { printf("%s\n", result ? "true" : "false"); }
-void PrintResult(const Game& game, Sprite* result) { printf("%d\n", SlotOf(game, result)); }
+void PrintResult(const Game&, bool result) {
+  printf("%s\n", result ? "true" : "false");
+}
+void PrintResult(const Game& game, Sprite* result) {
+  printf("%d\n", SlotOf(game, result));
+}
 
 // How an operation is called with the game and its arguments: a member of the Game,
 // a function of the game, or a function of its arguments alone.
@@ -104,8 +108,7 @@ decltype(auto) CallOperation(Game& game, A&&... arguments) {
 
 // Reads every argument, then runs the operation and prints what it returns.
 template <auto Function, typename R, typename... A, size_t... I>
-bool Invoke(Game& game, const char* const* words, ScriptError& error,
-            std::index_sequence<I...>) {
+bool Invoke(Game& game, const char* const* words, ScriptError& error, std::index_sequence<I...>) {
   std::tuple<typename Argument<A>::Stored...> values{};
   bool ok = true;
   ((ok = ok && Argument<A>::Read(game, words[I], std::get<I>(values), error)), ...);
@@ -148,8 +151,9 @@ template <typename R>
 struct Shape<R (*)()> : Arguments<R> {};
 
 template <typename R, typename First, typename... A>
-  requires(!std::is_same_v<std::remove_cvref_t<First>, Game>)
-struct Shape<R (*)(First, A...)> : Arguments<R, First, A...> {};
+requires(!std::is_same_v<std::remove_cvref_t<First>, Game>) struct Shape<R (*)(First, A...)>
+    : Arguments<R, First, A...> {
+};
 
 // The shell's flag that the window's context is ready for frames, as the window sets it.
 void SetGlReady(Game&, bool ready) {

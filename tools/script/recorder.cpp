@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdarg>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -33,15 +33,15 @@ constexpr mode_t kRecordingMode = 0644;
 struct Recorder {
   int file = -1;
   bool begun = false;
-  bool failed = false;         // a write failed: the rest is not written
+  bool failed = false;  // a write failed: the rest is not written
   char failure[kRecordingComplaintSize] = {};
   char path[kRecordingComplaintSize] = {};
   char buffer[kRecordingBufferBytes] = {};
   size_t used = 0;
   int framesSinceFlush = 0;
-  int64_t clockMs = 0;         // the script clock at the last frame written
-  int64_t runStepMs = -1;      // frames waiting to be written: their step, or -1 for none
-  int64_t runLength = 0;       //   and how many
+  int64_t clockMs = 0;     // the script clock at the last frame written
+  int64_t runStepMs = -1;  // frames waiting to be written: their step, or -1 for none
+  int64_t runLength = 0;   //   and how many
   char keyNames[kKeyCodeLimit][kScriptKeyNameCapacity] = {};
 };
 Recorder recorder;
@@ -49,8 +49,8 @@ Recorder recorder;
 void NoteFailure(const char* what) {
   if (recorder.failed) return;
   recorder.failed = true;
-  int length = snprintf(recorder.failure, sizeof recorder.failure, "%s %s: %s", what,
-                        recorder.path, strerror(errno));
+  int length = snprintf(recorder.failure, sizeof recorder.failure, "%s %s: %s", what, recorder.path,
+                        strerror(errno));
   if (length < 0) snprintf(recorder.failure, sizeof recorder.failure, "%s", what);
 }
 
@@ -238,7 +238,9 @@ void RecordScriptLine(const char* text) {
   Append(text, strlen(text));
 }
 
-bool Recording() { return recorder.begun; }
+bool Recording() {
+  return recorder.begun;
+}
 
 bool FinishRecording(char (&complaint)[kRecordingComplaintSize]) {
   complaint[0] = '\0';

@@ -18,8 +18,8 @@
 #include "tools/script/game_operations.h"
 #include "tools/script/recorder.h"
 #include "tools/script/scratch_files.h"
-#include "tools/script/script_keys.h"
 #include "tools/script/screenshot.h"
+#include "tools/script/script_keys.h"
 #include "tools/script/state_report.h"
 
 namespace {
@@ -37,8 +37,8 @@ struct Session {
   bool framesRun = false;
   int64_t clockMs = 0;
   ScriptUse use = ScriptUse::Script;
-  bool pacing = false;       // a shown demo: frames wait for the real clock
-  int64_t realStart = 0;     //   which read this at the script clock's 0
+  bool pacing = false;    // a shown demo: frames wait for the real clock
+  int64_t realStart = 0;  //   which read this at the script clock's 0
 };
 Session session;
 
@@ -98,7 +98,9 @@ ScriptOutcome Frames(int64_t count, int64_t stepMs) {
   return ScriptOutcome::Continue;
 }
 
-ScriptOutcome Result(bool ok) { return ok ? ScriptOutcome::Continue : ScriptOutcome::BadLine; }
+ScriptOutcome Result(bool ok) {
+  return ok ? ScriptOutcome::Continue : ScriptOutcome::BadLine;
+}
 
 bool ReadRepeats(const ScriptLine& line, int word, int64_t* count, ScriptError& error) {
   *count = 1;
@@ -212,8 +214,7 @@ ScriptOutcome DoRefresh(const ScriptLine& line, ScriptError& error) {
   int64_t count = 0;
   if (!ParseNumber(line.words[1], &hz, error)) return ScriptOutcome::BadLine;
   if (hz < kLowestRefreshHz || hz > kHighestRefreshHz) {
-    Fail(error, "%s Hz is outside %.0f..%.0f", line.words[1], kLowestRefreshHz,
-         kHighestRefreshHz);
+    Fail(error, "%s Hz is outside %.0f..%.0f", line.words[1], kLowestRefreshHz, kHighestRefreshHz);
     return ScriptOutcome::BadLine;
   }
   if (!ReadRepeats(line, 2, &count, error)) return ScriptOutcome::BadLine;
@@ -262,8 +263,8 @@ ScriptOutcome DoResize(const ScriptLine& line, ScriptError& error) {
       !ParseInteger(line.words[2], 0, kLargestWindowEdge, &height, error)) {
     return ScriptOutcome::BadLine;
   }
-  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Resized,
-                    static_cast<int>(width), static_cast<int>(height));
+  InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Resized, static_cast<int>(width),
+                    static_cast<int>(height));
   return DrainEvents();
 }
 
@@ -324,7 +325,9 @@ ScriptOutcome DoFocus(const ScriptLine& line, ScriptError& error) {
 }
 
 // A demo shows or times the game; what it would print goes nowhere.
-bool PrintsReports() { return session.use == ScriptUse::Script; }
+bool PrintsReports() {
+  return session.use == ScriptUse::Script;
+}
 
 ScriptOutcome DoDump(const ScriptLine&, ScriptError&) {
   if (!PrintsReports()) return ScriptOutcome::Continue;
@@ -335,8 +338,7 @@ ScriptOutcome DoDump(const ScriptLine&, ScriptError&) {
 ScriptOutcome DoSounds(const ScriptLine&, ScriptError&) {
   if (!PrintsReports()) {
     int32_t ids[1];
-    while (TakeSoundLog(ids, 1) > 0) {
-    }
+    while (TakeSoundLog(ids, 1) > 0) {}
     return ScriptOutcome::Continue;
   }
   DumpSounds(stdout);
@@ -375,11 +377,10 @@ ScriptOutcome DoSpawn(const ScriptLine& line, ScriptError& error) {
       !ParseInteger(line.words[6], 0, frameCount > 0 ? frameCount - 1 : 0, &frame, error)) {
     return ScriptOutcome::BadLine;
   }
-  Sprite* sprite = theGame->SpawnSprite(classId, static_cast<float>(position[0]),
-                                        static_cast<float>(position[1]),
-                                        static_cast<float>(position[2]),
-                                        static_cast<float>(position[3]),
-                                        static_cast<int32_t>(frame));
+  Sprite* sprite =
+      theGame->SpawnSprite(classId, static_cast<float>(position[0]),
+                           static_cast<float>(position[1]), static_cast<float>(position[2]),
+                           static_cast<float>(position[3]), static_cast<int32_t>(frame));
   printf("%d\n", SlotOf(*theGame, sprite));
   fflush(stdout);
   return ScriptOutcome::Continue;
@@ -404,8 +405,7 @@ ScriptOutcome DoCall(const ScriptLine& line, ScriptError& error) {
   }
   int given = line.wordCount - 2;
   if (given != operation->argumentCount) {
-    Fail(error, "%s takes %d arguments, not %d", operation->name, operation->argumentCount,
-         given);
+    Fail(error, "%s takes %d arguments, not %d", operation->name, operation->argumentCount, given);
     return ScriptOutcome::BadLine;
   }
   ScriptOutcome outcome = Result(operation->run(*theGame, &line.words[2], error));
@@ -435,8 +435,7 @@ ScriptOutcome DoRecord(const ScriptLine& line, ScriptError& error) {
 }
 
 ScriptOutcome DoCheck(const ScriptLine&, ScriptError& error) {
-  return CheckInvariants(*theGame, error) ? ScriptOutcome::Continue
-                                          : ScriptOutcome::CheckFailed;
+  return CheckInvariants(*theGame, error) ? ScriptOutcome::Continue : ScriptOutcome::CheckFailed;
 }
 
 struct Command {

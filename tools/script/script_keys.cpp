@@ -1,8 +1,8 @@
 #include "tools/script/script_keys.h"
 
+#include <strings.h>
 #include <cctype>
 #include <cstdio>
-#include <strings.h>
 
 #include "platform/keys.h"
 
@@ -15,12 +15,14 @@ struct KeyNameRow {
 
 // The keys by the names scripts use, and the platform's names for them.
 constexpr KeyNameRow kKeyNames[] = {
-    {"SPACE", "Space"},        {"LEFT", "Left"},        {"RIGHT", "Right"},
-    {"UP", "Up"},              {"DOWN", "Down"},        {"SHIFT", "Left Shift"},
-    {"CTRL", "Left Ctrl"},     {"ALT", "Left Alt"},     {"ENTER", "Return"},
-    {"BACKSPACE", "Backspace"}, {"ESC", "Escape"},      {"F1", "F1"},
-    {"LBRACKET", "["},         {"RBRACKET", "]"},       {"KP_PLUS", "Keypad +"},
-    {"KP_MINUS", "Keypad -"},
+    {"SPACE", "Space"},      {"LEFT", "Left"},
+    {"RIGHT", "Right"},      {"UP", "Up"},
+    {"DOWN", "Down"},        {"SHIFT", "Left Shift"},
+    {"CTRL", "Left Ctrl"},   {"ALT", "Left Alt"},
+    {"ENTER", "Return"},     {"BACKSPACE", "Backspace"},
+    {"ESC", "Escape"},       {"F1", "F1"},
+    {"LBRACKET", "["},       {"RBRACKET", "]"},
+    {"KP_PLUS", "Keypad +"}, {"KP_MINUS", "Keypad -"},
 };
 
 constexpr char kLetterAndDigitKeys[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

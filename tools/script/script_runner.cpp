@@ -16,8 +16,7 @@ bool ReadLine(FILE* in, char (&buffer)[kScriptLineCapacity], bool* tooLong) {
   if (length == sizeof buffer - 1 && buffer[length - 1] != '\n') {
     *tooLong = true;
     int c;
-    while ((c = fgetc(in)) != EOF && c != '\n') {
-    }
+    while ((c = fgetc(in)) != EOF && c != '\n') {}
   }
   return true;
 }
@@ -63,5 +62,3 @@ int RunScript(FILE* in, const char* scriptName) {
   }
   return kScriptExitDone;
 }
-
-

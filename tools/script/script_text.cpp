@@ -13,7 +13,9 @@ namespace {
 constexpr double kLongestSeconds = 1.0e6;
 constexpr double kMillisecondsPerSecond = 1000.0;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 }  // namespace
 
