@@ -21,10 +21,13 @@ struct SettingWord {
   int32_t value;
 };
 
+// A whole-number field of the settings, which a row of the file sets.
+using SettingField = int32_t Settings::*;
+
 struct SettingRow {
   const char* key;  // in the file, e.g. "start in"
   SettingForm form;
-  int32_t Settings::*field;  // Number and Word: the field it sets
+  SettingField field;        // Number and Word: the field it sets
   int32_t lowest, highest;   // Number: the range
   const SettingWord* words;  // Word: the words it may be
   int32_t wordCount;
@@ -42,12 +45,12 @@ constexpr SettingWord kStartInSettingWords[kStartInCount] = {
     {kStartInWords[kStartInWindow], kStartInWindow},
 };
 
-constexpr SettingRow NumberSetting(const char* key, int32_t Settings::*field, int32_t lowest,
+constexpr SettingRow NumberSetting(const char* key, SettingField field, int32_t lowest,
                                    int32_t highest) {
   return {key, SettingForm::Number, field, lowest, highest, nullptr, 0, 0};
 }
-constexpr SettingRow WordSetting(const char* key, int32_t Settings::*field,
-                                 const SettingWord* words, int32_t wordCount) {
+constexpr SettingRow WordSetting(const char* key, SettingField field, const SettingWord* words,
+                                 int32_t wordCount) {
   return {key, SettingForm::Word, field, 0, 0, words, wordCount, 0};
 }
 constexpr SettingRow KeysSetting(int32_t action) {

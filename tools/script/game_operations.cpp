@@ -150,10 +150,12 @@ struct Shape<R (*)(const Game&, A...)> : Arguments<R, A...> {};
 template <typename R>
 struct Shape<R (*)()> : Arguments<R> {};
 
+// Formatters of different versions lay out a requires clause apart: this one as written.
+// clang-format off
 template <typename R, typename First, typename... A>
-requires(!std::is_same_v<std::remove_cvref_t<First>, Game>) struct Shape<R (*)(First, A...)>
-    : Arguments<R, First, A...> {
-};
+  requires(!std::is_same_v<std::remove_cvref_t<First>, Game>)
+struct Shape<R (*)(First, A...)> : Arguments<R, First, A...> {};
+// clang-format on
 
 // The shell's flag that the window's context is ready for frames, as the window sets it.
 void SetGlReady(Game&, bool ready) {
