@@ -19,7 +19,18 @@ extern "C" const char* __ubsan_default_options() {
 // for its internals, so the leak's stack stops at one unnamed frame inside it: there is
 // no function to name, and the library's exact file name, which matches no other
 // library, is the narrowest rule that holds. The GL drivers are kept loaded (see
-// platform/window.cpp), so their start-up leaves nothing to suppress.
+// platform/window.cpp), so that their allocations are named by their library.
+//
+// Mesa 25 (Debian 13): the GLX client library and the gallium driver it links keep
+// their context and screen bookkeeping where the leak checker does not find it (about
+// 1 KB direct, 100 KB under it, with the first context; Mesa 22 of Debian 12 leaves
+// none). They are built without frame pointers too, so each stack is one unnamed frame
+// in the library, and the rule is again the library's own file name: a rule matches a
+// leak only when a frame of its stack lies in that library, and our own allocations'
+// stacks never do, so a leak of ours in a GL test is still reported (the test
+// gl_leak_check shows it).
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so.3\n";
+  return "leak:libdbus-1.so.3\n"
+         "leak:libGLX_mesa.so.0\n"
+         "leak:/libgallium-*.so\n";
 }
