@@ -29,9 +29,67 @@ field() { dpkg-deb --field "$deb" "$1"; }
   fail "Maintainer '$(field Maintainer)' is not a name with an address"
 [[ -z "$(field Homepage)" ]] || fail "a Homepage is given: '$(field Homepage)'"
 [[ -n "$(field Description)" ]] || fail "no Description"
+# What the package needs, not one release's names for it (Debian 13 renamed libpng's
+# package libpng16-16t64, for one): every library the game links, and libGL.so.1,
+# which SDL opens at run time, must come from a package the Depends names, as dpkg
+# knows the package of each on this system; and every Depends clause must be met by
+# what this system has installed, so the package installs here.
 depends=$(field Depends)
-for library in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libgl1; do
-  [[ "$depends" =~ (^|, )$library( |,|$) ]] || fail "Depends lacks $library: '$depends'"
+clauses=()
+IFS=',' read -ra clauses <<<"$depends"
+depends_on() {  # whether a clause of the Depends names this package
+  local clause alternative
+  for clause in "${clauses[@]}"; do
+    IFS='|' read -ra alternatives <<<"$clause"
+    for alternative in "${alternatives[@]}"; do
+      read -r alternative _ <<<"$alternative"
+      [[ "${alternative%%:*}" == "$1" ]] && return 0
+    done
+  done
+  return 1
+}
+package_of() {  # the package that ships a library file, by its path as the loader found it
+  local path=$1 candidate answer
+  for candidate in "$path" "$(realpath "$path")" "${path#/usr}" "/usr$path"; do
+    answer=$(dpkg-query -S "$candidate" 2>/dev/null | head -n 1) && [[ -n "$answer" ]] &&
+      { echo "${answer%%:*}"; return 0; }
+  done
+  return 1
+}
+dpkg-deb --extract "$deb" "$out/root"
+game_binary="$out/root/usr/games/vorplen"
+needed=$(objdump -p "$game_binary" | awk '$1 == "NEEDED" { print $2 }')
+[[ -n "$needed" ]] || fail "objdump finds no library the game links"
+loader_paths=$(ldd "$game_binary")
+gl_path=$(ldconfig -p | awk '$1 == "libGL.so.1" && /x86-64/ { print $NF; exit }')
+[[ -n "$gl_path" ]] || fail "no libGL.so.1 on this system"
+for library in $needed libGL.so.1; do
+  if [[ "$library" == libGL.so.1 ]]; then
+    path=$gl_path
+  else
+    path=$(awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }' <<<"$loader_paths")
+  fi
+  [[ -n "$path" && -e "$path" ]] || { fail "the loader finds no $library"; continue; }
+  package=$(package_of "$path") || { fail "no package ships $path ($library)"; continue; }
+  depends_on "$package" || fail "Depends lacks $package, which ships $library: '$depends'"
+done
+met() {  # whether an installed package meets one alternative: "name (op version)"
+  local name op version installed
+  read -r name op version <<<"${1//[()]/ }"
+  name=${name%%:*}
+  [[ "$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null)" == "install ok installed" ]] ||
+    return 1
+  [[ -z "$op" ]] && return 0
+  installed=$(dpkg-query -W -f='${Version}' "$name")
+  dpkg --compare-versions "$installed" "$op" "$version"
+}
+for clause in "${clauses[@]}"; do
+  IFS='|' read -ra alternatives <<<"$clause"
+  satisfied=false
+  for alternative in "${alternatives[@]}"; do
+    met "$alternative" && { satisfied=true; break; }
+  done
+  $satisfied || fail "nothing installed here meets the dependency '${clause# }'"
 done
 [[ "$(field Recommends)" == *xfonts-base* ]] || fail "xfonts-base is not recommended"
 
@@ -45,7 +103,6 @@ done
 grep -q " ./usr/bin/vorplen -> ../games/vorplen$" <<<"$listing" ||
   fail "/usr/bin/vorplen is not a link to /usr/games/vorplen"
 
-dpkg-deb --extract "$deb" "$out/root"
 gzip -t "$out/root/usr/share/man/man6/vorplen.6.gz" || fail "the manual page is not gzip"
 [[ "$("$out/root/usr/bin/vorplen" --version)" == "vorplen $version" ]] ||
   fail "the packaged vorplen does not answer with its version"
