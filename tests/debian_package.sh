@@ -94,10 +94,11 @@ done
 [[ "$(field Recommends)" == *xfonts-base* ]] || fail "xfonts-base is not recommended"
 
 listing=$(dpkg-deb --contents "$deb")
-for path in ./usr/games/vorplen ./usr/share/applications/vorplen.desktop \
+for path in ./usr/games/vorplen ./usr/share/applications/org.vorplen.Vorplen.desktop \
   ./usr/share/metainfo/org.vorplen.Vorplen.metainfo.xml ./usr/share/man/man6/vorplen.6.gz \
   ./usr/share/doc/vorplen/copyright ./usr/share/doc/vorplen/changelog.gz \
-  ./usr/share/icons/hicolor/256x256/apps/vorplen.png; do
+  ./usr/share/icons/hicolor/256x256/apps/org.vorplen.Vorplen.png \
+  ./usr/share/bash-completion/completions/vorplen; do
   grep -q " $path$" <<<"$listing" || fail "the package lacks $path"
 done
 grep -q " ./usr/bin/vorplen -> ../games/vorplen$" <<<"$listing" ||

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: exactly the files a player's system gets, an
 # icon of the right size in each folder, a desktop entry and AppStream data that pass
-# their validators, a manual page that renders cleanly and documents every option of
-# the usage, and an installed vorplen that answers with the project's version.
+# their validators and are named by the component's id, a manual page that renders
+# cleanly and documents every option of the usage, the bash completion, and an
+# installed vorplen that answers with the project's version.
 #   install_tree.sh BUILD_DIR VERSION
 set -uo pipefail
 
@@ -21,18 +22,20 @@ cmake --install "$build" --prefix "$prefix" >"$prefix/.log" 2>&1 ||
   { cat "$prefix/.log" >&2; echo "FAIL: cmake --install failed" >&2; exit 1; }
 rm "$prefix/.log"
 
+id=org.vorplen.Vorplen
 icon_sizes=(16 32 48 64 128 256)
 expected=(
   bin/vorplen
-  share/applications/vorplen.desktop
-  share/metainfo/org.vorplen.Vorplen.metainfo.xml
+  share/applications/$id.desktop
+  share/metainfo/$id.metainfo.xml
   share/man/man6/vorplen.6
+  share/bash-completion/completions/vorplen
   share/doc/vorplen/README.md share/doc/vorplen/LICENSE share/doc/vorplen/OFL.txt
   share/doc/vorplen/docs/attract.png share/doc/vorplen/docs/play.png
   share/doc/vorplen/docs/mixer.png share/doc/vorplen/docs/options.png
   share/doc/vorplen/docs/paused.png
 )
-for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/vorplen.png"); done
+for size in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 
 found=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -42,7 +45,7 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 
 # Each icon is a square RGBA PNG of its folder's size.
 for size in "${icon_sizes[@]}"; do
-  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vorplen.png"
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [[ -f "$icon" ]] || continue
   header=$(python3 - "$icon" <<'PY'
 import struct, sys
@@ -56,15 +59,31 @@ PY
     fail "icon ${size}x${size} reads '$header' (width height depth colour), not '$size $size 8 6'"
 done
 
-desktop="$prefix/share/applications/vorplen.desktop"
-metainfo="$prefix/share/metainfo/org.vorplen.Vorplen.metainfo.xml"
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects vorplen.desktop"
+# The desktop entry, the icon and the AppStream component share one id, as software
+# catalogues expect; the validators pass them with no warning.
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
-grep -q "<id>org.vorplen.Vorplen</id>" "$metainfo" || fail "the metainfo's id is not its file name"
-grep -q '<launchable type="desktop-id">vorplen.desktop</launchable>' "$metainfo" ||
-  fail "the metainfo does not launch vorplen.desktop"
+appstreamcli validate-tree --no-net "$prefix" >"$prefix/.tree" 2>&1 ||
+  fail "appstreamcli rejects the installed tree: $(cat "$prefix/.tree")"
+rm -f "$prefix/.tree"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not its file name"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+grep -q "<icon type=\"stock\">$id</icon>" "$metainfo" || fail "the metainfo's icon is not $id"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
-grep -qx "Icon=vorplen" "$desktop" || fail "the desktop entry does not show the installed icon"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not show the installed icon"
+# The game plays with the keyboard or a gamepad, and says so.
+python3 - "$metainfo" <<'PY' || fail "the metainfo does not name the keyboard and the gamepad"
+import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+controls = {relation.tag: {c.text for c in relation.findall("control")}
+            for relation in root if relation.tag in ("requires", "recommends", "supports")}
+named = set().union(*controls.values()) if controls else set()
+assert {"keyboard", "gamepad"} <= named, controls
+assert "requires" not in controls, controls
+PY
 
 # The manual page renders without a warning and has every part a player looks for.
 page="$prefix/share/man/man6/vorplen.6"
