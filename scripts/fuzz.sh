@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer and
+# Builds the fuzz targets with the installed clang (AddressSanitizer, UndefinedBehaviorSanitizer and
 # libFuzzer, in build-fuzz/) and runs them side by side for a given time:
 #   fuzz.sh SECONDS [TARGET...]      (every target of fuzz/ when none is named)
 # Each target starts from its seeds in fuzz/corpus/NAME/ and grows its own corpus in
@@ -30,7 +30,35 @@ input_timeout_s=10
 
 scripts/install-deps.sh --fuzz
 build=build-fuzz
-cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+
+# The clang that is installed: the release's own (clang, 14 on Debian 12 and 19 on 13),
+# else the newest clang-N; the first that links a fuzz target with both sanitizers.
+find_clang() {
+  local candidates=(clang++) probe
+  mapfile -t -O 1 candidates < <(compgen -c clang++- | grep -E '^clang\+\+-[0-9]+$' | sort -t- -k2 -rn -u)
+  probe=$(mktemp -d)
+  for cxx in "${candidates[@]}"; do
+    command -v "$cxx" >/dev/null || continue
+    printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' \
+      >"$probe/probe.cpp"
+    if "$cxx" -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
+      rm -rf "$probe"
+      command -v "$cxx"
+      return 0
+    fi
+  done
+  rm -rf "$probe"
+  return 1
+}
+cxx=$(find_clang) || { echo "fuzz.sh: no clang here links libFuzzer with the sanitizers" >&2; exit 1; }
+cc=${cxx/clang++/clang}
+echo "fuzz.sh: $("$cxx" --version | head -n 1)"
+# A build folder made with another clang starts afresh.
+if [[ -f "$build/CMakeCache.txt" ]] &&
+  ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$cxx" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+cmake -S . -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORPLEN_FUZZ=ON -DVORPLEN_TESTS=OFF -DVORPLEN_BENCH=OFF \
   >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
