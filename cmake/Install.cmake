@@ -24,8 +24,8 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/vorplen.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/vorplen.bash-completion
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vorplen)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE
-  ${CMAKE_SOURCE_DIR}/data/OFL.txt DESTINATION ${VORPLEN_DOC_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/CHANGELOG.md
+  ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/OFL.txt DESTINATION ${VORPLEN_DOC_DIR})
 # The README's screenshots, so its pictures show beside it.
 install(FILES ${CMAKE_SOURCE_DIR}/docs/attract.png ${CMAKE_SOURCE_DIR}/docs/play.png
   ${CMAKE_SOURCE_DIR}/docs/mixer.png ${CMAKE_SOURCE_DIR}/docs/options.png

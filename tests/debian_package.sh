@@ -105,6 +105,9 @@ grep -q " ./usr/bin/vorplen -> ../games/vorplen$" <<<"$listing" ||
   fail "/usr/bin/vorplen is not a link to /usr/games/vorplen"
 
 gzip -t "$out/root/usr/share/man/man6/vorplen.6.gz" || fail "the manual page is not gzip"
+debian_entry=$(gzip -dc "$out/root/usr/share/doc/vorplen/changelog.gz" | head -n 1)
+[[ "$debian_entry" == "vorplen ($version) "* ]] ||
+  fail "the Debian changelog's newest entry is '$debian_entry', not $version"
 [[ "$("$out/root/usr/bin/vorplen" --version)" == "vorplen $version" ]] ||
   fail "the packaged vorplen does not answer with its version"
 

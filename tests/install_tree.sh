@@ -30,7 +30,8 @@ expected=(
   share/metainfo/$id.metainfo.xml
   share/man/man6/vorplen.6
   share/bash-completion/completions/vorplen
-  share/doc/vorplen/README.md share/doc/vorplen/LICENSE share/doc/vorplen/OFL.txt
+  share/doc/vorplen/README.md share/doc/vorplen/CHANGELOG.md
+  share/doc/vorplen/LICENSE share/doc/vorplen/OFL.txt
   share/doc/vorplen/docs/attract.png share/doc/vorplen/docs/play.png
   share/doc/vorplen/docs/mixer.png share/doc/vorplen/docs/options.png
   share/doc/vorplen/docs/paused.png
@@ -72,7 +73,12 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not its file na
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
 grep -q "<icon type=\"stock\">$id</icon>" "$metainfo" || fail "the metainfo's icon is not $id"
-grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+# The version is set once, in CMakeLists.txt: the metainfo's newest release and the
+# changelog's newest entry are of it.
+newest_release=$(grep -o -m 1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[[ "$newest_release" == "$version" ]] || fail "the metainfo's newest release is '$newest_release', not $version"
+newest_entry=$(grep -m 1 '^## ' "$prefix/share/doc/vorplen/CHANGELOG.md")
+[[ "$newest_entry" == "## $version "* ]] || fail "the changelog's newest entry is '$newest_entry', not $version"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not show the installed icon"
 # The game plays with the keyboard or a gamepad, and says so.
 python3 - "$metainfo" <<'PY' || fail "the metainfo does not name the keyboard and the gamepad"
