@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "storage/kept_saver.h"
 #include "storage/score_keeper.h"
 #include "storage/settings_keeper.h"
 
@@ -11,25 +12,42 @@ constexpr const char* kNothingKept =
     "neither XDG_DATA_HOME, XDG_CONFIG_HOME nor HOME is set: the Hall of Gromble and the "
     "settings are kept in memory only";
 
-// The places, once chosen; the keepers, once loaded.
+// The places, once chosen.
 bool placesChosen = false;
 StoragePlace scoresPlace = {};
 StoragePlace settingsPlace = {};
-ScoreKeeper scoreKeeper = {};
-SettingsKeeper settingsKeeper = {};
 // The settings' report that they are kept nowhere waits for the scores' one: when
-// neither is kept, one line says so for both.
+// neither is kept because nothing is set, one line says so for both.
 KeepReport settingsInMemoryOnly = {};
+
+// Made at the first load and never taken down: a worker still at the disk when the
+// program ends goes with the process.
+KeptSaver& Saver() {
+  static KeptSaver* saver = new KeptSaver(stderr);
+  return *saver;
+}
 
 void ChoosePlacesFromEnvironment() {
   if (!placesChosen) ChooseKeptPlaces(ScoresPlace(), SettingsPlace());
 }
 
-// A failed save says so on stderr; a save that worked may still tell of a damaged
-// file it set aside.
-bool Reported(const KeepReport& report) {
-  PrintKeepReport(report, stderr);
-  return report.outcome != KeepOutcome::Failed;
+bool NothingSet(const StoragePlace& place) {
+  return !place.known && place.variableProblem == PlaceProblem::Unset &&
+         place.homeProblem == PlaceProblem::Unset;
+}
+
+ScoreTable TableOf(const HighScoreEntry (&rows)[kHighScoreRows]) {
+  ScoreTable table;
+  for (int32_t row = 0; row < kHighScoreRows; ++row) table.rows[row] = rows[row];
+  return table;
+}
+
+void CopyRows(const ScoreTable& table, HighScoreEntry (&rows)[kHighScoreRows]) {
+  for (int32_t row = 0; row < kHighScoreRows; ++row) rows[row] = table.rows[row];
+}
+
+SaveNews NewsOf(KeepOutcome outcome) {
+  return outcome == KeepOutcome::Failed ? SaveNews::Failed : SaveNews::Finished;
 }
 
 }  // namespace
@@ -42,9 +60,9 @@ void ChooseKeptPlaces(const StoragePlace& scores, const StoragePlace& settings) 
 
 void LoadKeptSettings(Settings& settings) {
   ChoosePlacesFromEnvironment();
-  KeepReport report = LoadSettings(settingsKeeper, settingsPlace, settings);
+  KeepReport report = Saver().LoadSettings(settingsPlace, settings);
   settingsInMemoryOnly = KeepReport{};
-  if (report.outcome == KeepOutcome::InMemoryOnly) {
+  if (NothingSet(settingsPlace)) {
     settingsInMemoryOnly = report;
   } else {
     PrintKeepReport(report, stderr);
@@ -53,9 +71,10 @@ void LoadKeptSettings(Settings& settings) {
 
 void LoadKeptScores(HighScoreEntry (&table)[kHighScoreRows]) {
   ChoosePlacesFromEnvironment();
-  KeepReport report = LoadScores(scoreKeeper, scoresPlace, table);
-  if (report.outcome == KeepOutcome::InMemoryOnly &&
-      settingsInMemoryOnly.outcome == KeepOutcome::InMemoryOnly) {
+  ScoreTable loaded = TableOf(table);
+  KeepReport report = Saver().LoadScores(scoresPlace, loaded);
+  CopyRows(loaded, table);
+  if (NothingSet(scoresPlace) && settingsInMemoryOnly.outcome == KeepOutcome::InMemoryOnly) {
     std::fprintf(stderr, "vorplen: %s\n", kNothingKept);
   } else {
     PrintKeepReport(settingsInMemoryOnly, stderr);
@@ -64,10 +83,41 @@ void LoadKeptScores(HighScoreEntry (&table)[kHighScoreRows]) {
   settingsInMemoryOnly = KeepReport{};
 }
 
-bool KeepHighScores(HighScoreEntry (&table)[kHighScoreRows]) {
-  return Reported(SaveScores(scoreKeeper, table));
+void KeepHighScores(const HighScoreEntry (&table)[kHighScoreRows]) {
+  Saver().HandScores(TableOf(table));
 }
 
-bool KeepSettings(Settings& settings) {
-  return Reported(SaveSettings(settingsKeeper, settings));
+SaveNews TakeKeptHighScores(HighScoreEntry (&table)[kHighScoreRows]) {
+  ScoreTable current = TableOf(table);
+  KeepOutcome outcome = KeepOutcome::Kept;
+  if (!Saver().TakeScores(current, outcome)) return SaveNews::None;
+  CopyRows(current, table);
+  return NewsOf(outcome);
+}
+
+void KeepSettings(const Settings& settings) {
+  Saver().HandSettings(settings);
+}
+
+SaveNews TakeKeptSettings(Settings& settings) {
+  KeepOutcome outcome = KeepOutcome::Kept;
+  if (!Saver().TakeSettings(settings, outcome)) return SaveNews::None;
+  return NewsOf(outcome);
+}
+
+bool SettleKeptFiles(int milliseconds) {
+  return Saver().Settle(milliseconds);
+}
+
+void FinishKeptFiles() {
+  KeptSaver& saver = Saver();
+  if (saver.Finish(kQuitSaveWaitMilliseconds)) return;
+  bool scores = saver.ScoresUnsaved();
+  bool settings = saver.SettingsUnsaved();
+  const char* what = scores && settings ? "the Hall of Gromble and the settings"
+                     : scores           ? "the Hall of Gromble"
+                                        : "the settings";
+  std::fprintf(stderr,
+               "vorplen: %s still not saved after %d s: quitting without waiting for the disk\n",
+               what, kQuitSaveWaitMilliseconds / 1000);
 }

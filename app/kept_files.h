@@ -1,12 +1,16 @@
 #pragma once
 // The player's kept files as the shell holds them for this copy of the game: where they
-// are, the keepers that remember what this copy last read or wrote, the loads at
-// start-up and the saves the game asks for through its imports. What a load or a save
-// has to say goes to stderr as one line.
+// are, the loads at start-up, and the saves the game asks for through its imports,
+// which a worker thread makes while the game plays on. What a load or a save has to say
+// goes to stderr as one line.
 
 #include "game/high_scores.h"
+#include "game/imports.h"
 #include "game/settings.h"
 #include "storage/places.h"
+
+// How long quitting waits for a save still at the disk.
+constexpr int kQuitSaveWaitMilliseconds = 2000;
 
 // Where the files are kept: by default from the environment (the freedesktop base
 // directories). The script driver chooses places of its own before start-up.
@@ -18,6 +22,17 @@ void LoadKeptSettings(Settings& settings);
 // Start-up, after InitOnce's defaults: the Hall of Gromble's file replaces the table,
 // as the settings do. With neither file kept anywhere, one line says so for both.
 void LoadKeptScores(HighScoreEntry (&table)[kHighScoreRows]);
-// The game's imports: true when the table, or the settings, are on the disk.
-bool KeepHighScores(HighScoreEntry (&table)[kHighScoreRows]);
-bool KeepSettings(Settings& settings);
+
+// The game's imports: a copy handed to the worker, and once a frame what became of it.
+void KeepHighScores(const HighScoreEntry (&table)[kHighScoreRows]);
+SaveNews TakeKeptHighScores(HighScoreEntry (&table)[kHighScoreRows]);
+void KeepSettings(const Settings& settings);
+SaveNews TakeKeptSettings(Settings& settings);
+
+// Waits at most `milliseconds` until every save handed over has finished, or waits for
+// the game to take an outcome first; true when none is left at the disk. The script
+// driver waits so between its frames, so that a script plays the same every time.
+bool SettleKeptFiles(int milliseconds);
+// Quitting: waits for the saves handed over, at most kQuitSaveWaitMilliseconds, and says
+// on stderr which were still at the disk when it gave up.
+void FinishKeptFiles();

@@ -47,10 +47,11 @@ void StopDecoders() {
 
 // The process ends right after: what the system takes down with it is left to it (the
 // window and its GL context, the sound device and the mixer, the video system and the
-// display connection). Nothing waits to be written: the Hall of Gromble and the
-// settings are kept the moment they change. Only the decoder threads are joined, should
-// the first frame never have come.
+// display connection). The saves of the Hall of Gromble and the settings handed over
+// are waited for, a little; the decoder threads are joined, should the first frame
+// never have come.
 void LeaveProgram() {
+  FinishKeptFiles();
   StopDecoders();
 }
 

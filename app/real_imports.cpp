@@ -19,7 +19,7 @@ constexpr GameImports kRealImports = {
     InitClock,           StartLoadingSounds, PlayBankSound,    SetMasterVolume,
     LoadedSheetGeometry, SampleSpritePixels, ScrollBackground, RebuildTheBackground,
     DrawAttract,         DrawPlayFrame,      DrawNameEntry,    KeepHighScores,
-    KeepSettings,
+    TakeKeptHighScores,  KeepSettings,       TakeKeptSettings,
 };
 
 }  // namespace

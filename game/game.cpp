@@ -229,6 +229,8 @@ void Game::AddScore(int32_t points) {
 }
 
 void Game::UpdateFrame() {
+  TakeKeptHighScores();
+  TakeKeptSettings();
   UpdateStatusLine();
   if (introPending) RunIntro(*this);
   switch (mode) {

@@ -171,9 +171,11 @@ class Game {
   void SetVolume(int32_t step);
   // Gives the status line back once "Volume N" has been shown long enough.
   void UpdateStatusLine();
-  // A setting changed: the settings go to the disk, and what another copy of the game
-  // changed meanwhile comes back.
+  // A setting changed: the settings go to the disk, without the game waiting for it.
   void KeepSettings();
+  // Each frame: a save of the settings that finished brings back what another copy of
+  // the game changed meanwhile; one that failed says so on the status line.
+  void TakeKeptSettings();
 
   // ======== game/director.cpp: levels, waves and game over
   void SetupLevel();
@@ -193,6 +195,9 @@ class Game {
   void EngraveName();
   // The gamepad in name entry: the d-pad picks a character, and it is typed or deleted.
   void NameEntryPad(int32_t input);
+  // Each frame: a save of the table that finished brings it back merged with another
+  // copy's rows; one that failed says so on the status line.
+  void TakeKeptHighScores();
 
   // ======== game/camera.cpp: view extents, camera, tweens, headings
   void UpdateViewExtents();

@@ -62,17 +62,6 @@ int32_t RowOf(const HighScoreEntry& entry) {
   return kNoRow;
 }
 
-// Right after a name is engraved: the table goes to the disk, merged with what another
-// copy of the game may have kept meanwhile, and the highlight follows the row to
-// wherever the merge put it. A table that could not be kept stays in memory as it is.
-void KeepTheTable(Game& game) {
-  HighScoreEntry engraved = highScores[highlightRow];
-  if (!game.imports->keepHighScores(highScores)) {
-    game.SetStatusMessage("%s", kHallOfGrombleNotSaved);
-  }
-  highlightRow = RowOf(engraved);
-}
-
 void TypeCharacter(char character) {
   if (nameLength >= kNameMaxLength) return;
   nameBuffer[nameLength] = character;
@@ -148,12 +137,24 @@ void Game::BeginNameEntry() {
   highScores[row].score = score;
 }
 
+// The table goes to the disk right after the name is engraved; the game plays on.
 void Game::EngraveName() {
   if (ValidRow(highlightRow)) {
     StoreName(highScores[highlightRow].name, nameBuffer);
-    KeepTheTable(*this);
+    imports->keepHighScores(highScores);
   }
   ResetToAttract(kAttractTablePage);
+}
+
+// A save of the table has finished: the table comes back merged with what another copy
+// of the game may have kept meanwhile, and the highlight follows its row to wherever
+// the merge put it. A table that could not be kept stays in memory as it is.
+void Game::TakeKeptHighScores() {
+  HighScoreEntry highlighted = ValidRow(highlightRow) ? highScores[highlightRow] : HighScoreEntry{};
+  SaveNews news = imports->takeKeptHighScores(highScores);
+  if (news == SaveNews::None) return;
+  if (news == SaveNews::Failed) SetStatusMessage("%s", kHallOfGrombleNotSaved);
+  if (ValidRow(highlightRow)) highlightRow = RowOf(highlighted);
 }
 
 // Letters, digits and spaces add to the name (up to 32) but are not taken, so the

@@ -15,16 +15,19 @@ int32_t NothingCaptured(const Game&, const Sprite&, uint8_t*) {
 void NoScroll(float, float) {}
 void NoBackground() {}
 void NoScreen(Game&) {}
-bool NothingToKeep(HighScoreEntry (&)[kHighScoreRows]) {
-  return true;
+void NothingToKeep(const HighScoreEntry (&)[kHighScoreRows]) {}
+SaveNews NoScoresNews(HighScoreEntry (&)[kHighScoreRows]) {
+  return SaveNews::None;
 }
-bool NoSettingsToKeep(Settings&) {
-  return true;
+void NoSettingsToKeep(const Settings&) {}
+SaveNews NoSettingsNews(Settings&) {
+  return SaveNews::None;
 }
 
 constexpr GameImports kNullImports = {
-    NoClock,      NoSounds, Silence,  NoVolume, NoSheet,       NothingCaptured,  NoScroll,
-    NoBackground, NoScreen, NoScreen, NoScreen, NothingToKeep, NoSettingsToKeep,
+    NoClock,         NoSounds,      Silence,      NoVolume,         NoSheet,
+    NothingCaptured, NoScroll,      NoBackground, NoScreen,         NoScreen,
+    NoScreen,        NothingToKeep, NoScoresNews, NoSettingsToKeep, NoSettingsNews,
 };
 
 }  // namespace

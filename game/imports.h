@@ -22,6 +22,13 @@ struct SheetGeometry {
   int32_t cellSize;  // edge of one square cell in pixels, 0 for an image that is no sheet
 };
 
+// What the game hears of a save it handed over.
+enum class SaveNews : int32_t {
+  None,      // no save finished since it last asked
+  Finished,  // one did: the record it brings is the game's now
+  Failed,    // one failed: the record stays the game's, and is not on the disk
+};
+
 // The largest edge, in pixels, of the square grid the shatter reads a sprite from.
 constexpr int kShatterGridMax = 64;
 constexpr int kShatterBytesPerPixel = 4;
@@ -51,14 +58,20 @@ struct GameImports {
   void (*drawAttract)(Game& game);
   void (*drawPlayFrame)(Game& game);
   void (*drawNameEntry)(Game& game);
-  // The Hall of Gromble changed (a name was engraved): keep it. The table on the disk
-  // is read again, what this copy engraved is merged into it, and the merged table
-  // comes back in `table`. False when it could not be kept: `table` is as it was and a
-  // later keep still carries every row. Never called on a frame or a tick.
-  bool (*keepHighScores)(HighScoreEntry (&table)[kHighScoreRows]);
-  // A setting changed: keep the settings, as keepHighScores keeps the table (the file is
-  // read again, what this copy changed is merged in, and the merged settings come back).
-  bool (*keepSettings)(Settings& settings);
+  // The Hall of Gromble changed (a name was engraved): keep it. A copy of the table is
+  // handed over and the call returns at once; the save (the table on the disk read
+  // again, what this copy engraved merged into it, the file replaced) happens away from
+  // the game, which never waits on a disk.
+  void (*keepHighScores)(const HighScoreEntry (&table)[kHighScoreRows]);
+  // Once a frame: what became of the saves handed over. With a save finished since the
+  // last call, the merged table (with what the game changed since it handed its copy
+  // over) comes back in `table`; a failed save leaves `table` as it was, and a later
+  // keep still carries every row.
+  SaveNews (*takeKeptHighScores)(HighScoreEntry (&table)[kHighScoreRows]);
+  // A setting changed: keep the settings, as keepHighScores keeps the table, and their
+  // news once a frame, as takeKeptHighScores brings the table's.
+  void (*keepSettings)(const Settings& settings);
+  SaveNews (*takeKeptSettings)(Settings& settings);
 };
 
 // The table that does nothing: no clock, silence, no sheets, nothing captured, nothing

@@ -18,6 +18,15 @@ Settings DefaultSettings() {
 }
 
 void Game::KeepSettings() {
-  if (!imports->keepSettings(settings)) SetStatusMessage("%s", kSettingsNotSaved);
+  imports->keepSettings(settings);
+  imports->setSoundVolume(VolumeGain(settings.volume));
+}
+
+// What another copy of the game changed comes in with a finished save, and is heard at
+// once.
+void Game::TakeKeptSettings() {
+  SaveNews news = imports->takeKeptSettings(settings);
+  if (news == SaveNews::None) return;
+  if (news == SaveNews::Failed) SetStatusMessage("%s", kSettingsNotSaved);
   imports->setSoundVolume(VolumeGain(settings.volume));
 }

@@ -9,7 +9,14 @@ struct FileLock {
 
 constexpr int kLockWaitMilliseconds = 2000;  // another copy holds it for a save at most
 
-// Takes the lock, creating its file when `create` is set. Gives up after
-// kLockWaitMilliseconds. Returns 0 or the errno (EWOULDBLOCK when another copy kept it).
+// A lock file that is not a plain file (a pipe, a device): never locked.
+constexpr int kLockNotAPlainFile = -1;
+
+// Takes the lock, creating its file when `create` is set. A symbolic link in its place is
+// never followed (so nothing is ever created where one leads). Gives up after
+// kLockWaitMilliseconds. Returns 0, the errno (EWOULDBLOCK when another copy kept it,
+// ELOOP for a link) or kLockNotAPlainFile.
 int TakeFileLock(const char* lockPath, bool create, FileLock& lock);
+// Why the lock could not be taken, in the player's words.
+const char* LockFailureReason(int error);
 void ReleaseFileLock(FileLock& lock);

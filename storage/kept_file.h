@@ -18,14 +18,19 @@ struct KeptFile {
   const char* entry;         // what one entry is called in a message, e.g. "row"
   const char* entries;       // and more than one, e.g. "rows"
   const char* couldNotSave;  // what the game shows when a save fails
-  const char* inMemoryOnly;  // the line printed when there is nowhere to keep it
+  const char* keptWords;     // e.g. "the Hall of Gromble is kept", before where
 };
 
-// Where one kept file and its companions are.
+// Where one kept file and its companions are. A kept file that is a symbolic link is
+// the player's choice of where it lives: the file it leads to is read, set aside and
+// replaced (through a new file beside it), and the link stays as it is. The lock is
+// always the one in the game's own folder.
 struct KeptPaths {
-  PathText file;   // e.g. .../vorplen/scores
-  PathText lock;   // .../vorplen/scores.lock
-  PathText fresh;  // .../vorplen/scores.new, the text being written
+  PathText file;    // e.g. .../vorplen/scores, or the file its link leads to
+  PathText folder;  // the folder `file` is in, flushed after a replacement
+  PathText lock;    // .../vorplen/scores.lock
+  PathText fresh;   // `file`.new, the text being written
+  int linkError;    // 0, or why a link in the file's place leads to no plain file
 };
 
 // A kept file opened for one load or save: its paths and, while held, its lock.
@@ -45,12 +50,17 @@ struct KeptReading {
   Damage damage;    // problems == 0: the file is whole (or missing)
 };
 
+// Says in the report how the place was found when the base-directory rules did not go
+// as they should (a variable passed over, or no place at all).
+void NotePlace(const KeptFile& file, const StoragePlace& place, KeepReport& report);
+
 // Opens a session for a load: false when the folder does not exist (nothing was ever
 // saved) or its paths do not fit. The lock is taken when it can be; a load without it
 // reads but sets nothing aside.
 bool OpenForLoad(const KeptFile& file, const StoragePlace& place, KeptSession& session,
                  KeepReport& report);
-// Opens a session for a save: makes the folders and takes the lock, or reports why not.
+// Opens a session for a save: makes the folders and takes the lock, or reports why not
+// (a link in the file's place that leads to no plain file is refused too).
 bool OpenForSave(const KeptFile& file, const StoragePlace& place, KeptSession& session,
                  KeepReport& report);
 void CloseSession(KeptSession& session);

@@ -52,7 +52,8 @@ ReplaceFailure WriteRecord(KeptSession& session, const typename Kind::Record& re
 }
 
 // Start-up, after the defaults: `current` holds them on entry and the file's record on
-// return. A missing file leaves the defaults without a word. A damaged one gives what
+// return. A place found otherwise than the rules intend is reported first. A missing
+// file leaves the defaults without a word. A damaged one gives what
 // could be read of it, is set aside, and what was read is written in its place, so the
 // next start finds it too.
 template <typename Kind>
@@ -64,9 +65,9 @@ KeepReport LoadKept(Keeper<typename Kind::Record>& keeper, const StoragePlace& p
   keeper.place = place;
   keeper.defaults = current;
   keeper.kept = current;
+  NotePlace(file, place, report);
   if (!place.known) {
     report.outcome = KeepOutcome::InMemoryOnly;
-    AddToReport(report, "%s", file.inMemoryOnly);
     return report;
   }
   KeptSession session;

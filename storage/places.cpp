@@ -28,20 +28,69 @@ bool FormatPath(PathText& out, const char* format, Parts... parts) {
   return true;
 }
 
+// Puts the folder `parts` name into the place, or says why the value cannot be used.
+template <typename... Parts>
+PlaceProblem FolderFrom(const char* value, StoragePlace& place, const char* format,
+                        Parts... parts) {
+  if (value == nullptr || value[0] == '\0') return PlaceProblem::Unset;
+  if (!IsAbsolute(value)) return PlaceProblem::Relative;
+  if (!FormatPath(place.folder, format, parts...) ||
+      std::strlen(place.folder.text) > kLongestFolder) {
+    place.folder.text[0] = '\0';
+    return PlaceProblem::TooLong;
+  }
+  return PlaceProblem::None;
+}
+
+const char* ProblemWords(PlaceProblem problem) {
+  switch (problem) {
+    case PlaceProblem::None: break;
+    case PlaceProblem::Unset: return "is not set";
+    case PlaceProblem::Relative: return "is not an absolute path";
+    case PlaceProblem::TooLong: return "is too long for a folder's path";
+  }
+  return "";
+}
+
 }  // namespace
 
 StoragePlace PlaceFrom(const PlaceRule& rule, const char* variableValue, const char* homeValue) {
   StoragePlace place{};
-  if (IsAbsolute(variableValue)) {
-    place.known = FormatPath(place.folder, "%s/%s", variableValue, kGameFolder);
-  } else if (IsAbsolute(homeValue)) {
-    place.known = FormatPath(place.folder, "%s/%s/%s", homeValue, rule.underHome, kGameFolder);
+  place.variable = rule.variable;
+  place.variableProblem = FolderFrom(variableValue, place, "%s/%s", variableValue, kGameFolder);
+  if (place.variableProblem != PlaceProblem::None) {
+    place.homeProblem =
+        FolderFrom(homeValue, place, "%s/%s/%s", homeValue, rule.underHome, kGameFolder);
   }
+  place.known =
+      place.variableProblem == PlaceProblem::None || place.homeProblem == PlaceProblem::None;
   return place;
 }
 
 StoragePlace PlaceFromEnvironment(const PlaceRule& rule) {
-  return PlaceFrom(rule, std::getenv(rule.variable), std::getenv("HOME"));
+  return PlaceFrom(rule, std::getenv(rule.variable), std::getenv(kHomeVariable));
+}
+
+void DescribePlace(const StoragePlace& place, char (&note)[kPlaceNoteCapacity]) {
+  note[0] = '\0';
+  if (place.variable == nullptr) {
+    if (!place.known) std::snprintf(note, sizeof note, "there is no folder to keep it in");
+    return;
+  }
+  if (place.variableProblem == PlaceProblem::None) return;
+  if (place.known) {
+    if (place.variableProblem != PlaceProblem::Unset) {
+      std::snprintf(note, sizeof note, "%s %s", place.variable,
+                    ProblemWords(place.variableProblem));
+    }
+  } else if (place.variableProblem == PlaceProblem::Unset &&
+             place.homeProblem == PlaceProblem::Unset) {
+    std::snprintf(note, sizeof note, "neither %s nor %s is set", place.variable, kHomeVariable);
+  } else {
+    std::snprintf(note, sizeof note, "%s %s and %s %s", place.variable,
+                  ProblemWords(place.variableProblem), kHomeVariable,
+                  ProblemWords(place.homeProblem));
+  }
 }
 
 bool JoinPath(PathText& out, const char* folder, const char* name, const char* suffix) {

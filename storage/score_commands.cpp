@@ -34,7 +34,9 @@ int PrintHallOfGromble(const StoragePlace& place, const HighScoreEntry (&default
 int ResetHallOfGromble(const StoragePlace& place, FILE* out, FILE* err) {
   PathText file{}, lockPath{};
   if (!place.known) {
-    std::fprintf(out, "The Hall of Gromble is not kept anywhere: %s\n", kScoresInMemoryOnly);
+    char note[kPlaceNoteCapacity];
+    DescribePlace(place, note);
+    std::fprintf(out, "The Hall of Gromble is not kept anywhere: %s\n", note);
     return kExitDone;
   }
   if (!JoinPath(file, place.folder.text, kScoresFileName) ||

@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr KeptFile kScoresFile = {kScoresFileName, kScoresText,         "row",
-                                  "rows",          kCouldNotSaveScores, kScoresInMemoryOnly};
+constexpr KeptFile kScoresFile = {
+    kScoresFileName, kScoresText,         "row",
+    "rows",          kCouldNotSaveScores, "the Hall of Gromble is kept"};
 
 struct ScoresKind {
   using Record = ScoreTable;

@@ -11,8 +11,6 @@
 
 // What the game shows when a save fails; the report's message goes to stderr.
 constexpr const char* kCouldNotSaveScores = kHallOfGrombleNotSaved;
-constexpr const char* kScoresInMemoryOnly =
-    "neither XDG_DATA_HOME nor HOME is set: the Hall of Gromble is kept in memory only";
 constexpr const char* kScoresFileName = "scores";
 
 using ScoreKeeper = Keeper<ScoreTable>;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr KeptFile kSettingsFile = {
     kSettingsFileName, kSettingsText,         "setting",
-    "settings",        kCouldNotSaveSettings, kSettingsInMemoryOnly};
+    "settings",        kCouldNotSaveSettings, "the settings are kept"};
 
 struct SettingsKind {
   using Record = Settings;
@@ -29,20 +29,22 @@ struct SettingsKind {
     return WriteSettingsText(settings, out, capacity);
   }
 
-  // A setting this copy changed wins; every other keeps what the file holds. When the
-  // two copies put two controls on one key, this copy's keys win for every control.
   static void Merge(Settings& onDisk, const Settings& kept, const Settings& current) {
-    for (const SettingRow& row : kSettingRows) {
-      if (!SameSetting(row, current, kept)) CopySetting(row, current, onDisk);
-    }
-    if (!ControlsShareAKey(onDisk)) return;
-    for (int32_t action = 0; action < kControlActionCount; ++action) {
-      onDisk.bindings[action] = current.bindings[action];
-    }
+    MergeSettings(onDisk, kept, current);
   }
 };
 
 }  // namespace
+
+void MergeSettings(Settings& onDisk, const Settings& kept, const Settings& current) {
+  for (const SettingRow& row : kSettingRows) {
+    if (!SameSetting(row, current, kept)) CopySetting(row, current, onDisk);
+  }
+  if (!ControlsShareAKey(onDisk)) return;
+  for (int32_t action = 0; action < kControlActionCount; ++action) {
+    onDisk.bindings[action] = current.bindings[action];
+  }
+}
 
 StoragePlace SettingsPlace() {
   return PlaceFromEnvironment(kSettingsPlaceRule);

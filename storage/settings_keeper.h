@@ -9,8 +9,6 @@
 #include "storage/settings.h"
 
 constexpr const char* kCouldNotSaveSettings = kSettingsNotSaved;
-constexpr const char* kSettingsInMemoryOnly =
-    "neither XDG_CONFIG_HOME nor HOME is set: the settings are kept in memory only";
 constexpr const char* kSettingsFileName = "settings";
 
 using SettingsKeeper = Keeper<Settings>;
@@ -22,6 +20,11 @@ StoragePlace SettingsPlace();
 // values on return. A missing file keeps them silently; a damaged one keeps what could
 // be read, is moved aside as "settings.damaged" and the message says so.
 KeepReport LoadSettings(SettingsKeeper& keeper, const StoragePlace& place, Settings& settings);
+
+// Puts into `onDisk` the settings `current` changed since `kept`: a setting this copy
+// changed wins, every other keeps what `onDisk` holds. When the two put two controls on
+// one key, `current`'s keys win for every control.
+void MergeSettings(Settings& onDisk, const Settings& kept, const Settings& current);
 
 // After a change: re-reads the file under the lock, puts into it the settings this copy
 // changed since it last loaded or saved, writes it, and gives the merged settings back.

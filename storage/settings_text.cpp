@@ -18,13 +18,32 @@ const char* const kSharedKey = "two controls on one key";
 constexpr const char kKeySeparator[] = " or ";
 constexpr size_t kKeySeparatorLength = sizeof kKeySeparator - 1;
 
+// The blanks a player may put around a key, its '=' and its value.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
 TextSpan Trimmed(TextSpan span) {
-  while (span.length > 0 && span.text[0] == ' ') {
+  while (span.length > 0 && IsBlank(span.text[0])) {
     span.text += 1;
     span.length -= 1;
   }
-  while (span.length > 0 && span.text[span.length - 1] == ' ') span.length -= 1;
+  while (span.length > 0 && IsBlank(span.text[span.length - 1])) span.length -= 1;
   return span;
+}
+
+char LowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A word of a setting's values, however the player capitalised it ("Full Screen").
+bool SpanIsWord(TextSpan span, const char* word) {
+  size_t length = std::strlen(word);
+  if (span.length != length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    if (LowerCase(span.text[i]) != LowerCase(word[i])) return false;
+  }
+  return true;
 }
 
 // A plain decimal number of a few digits, without sign or leading zero.
@@ -80,7 +99,7 @@ bool ReadValue(const SettingRow& row, TextSpan span, Settings& settings) {
     case SettingForm::Word: {
       bool known = false;
       for (int32_t w = 0; w < row.wordCount && !known; ++w) {
-        if (SpanIs(span, row.words[w].word)) {
+        if (SpanIsWord(span, row.words[w].word)) {
           read.*row.field = row.words[w].value;
           known = true;
         }
@@ -114,6 +133,17 @@ void SeparateSharedKeys(const Settings& start, SettingsReading& reading) {
   NoteDamage(reading.damage, 0, kSharedKey);
 }
 
+// The settings the file gave that the reading kept: a control's keys given back for a
+// shared key are not among them.
+int32_t SettingsKept(const bool (&given)[kSettingCount], const Settings& read,
+                     const Settings& kept) {
+  int32_t count = 0;
+  for (int32_t s = 0; s < kSettingCount; ++s) {
+    if (given[s] && SameSetting(kSettingRows[s], read, kept)) count += 1;
+  }
+  return count;
+}
+
 }  // namespace
 
 void ReadSettingsText(const char* bytes, size_t size, const Settings& start,
@@ -134,12 +164,13 @@ void ReadSettingsText(const char* bytes, size_t size, const Settings& start,
           if (given[s]) return kTwice;
           if (!ReadValue(row, value, reading.settings)) return kNotAValue;
           given[s] = true;
-          reading.settingsRead += 1;
           return nullptr;
         }
         return kUnknownKey;
       });
+  Settings read = reading.settings;
   SeparateSharedKeys(start, reading);
+  reading.settingsRead = SettingsKept(given, read, reading.settings);
 }
 
 size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity) {

@@ -13,10 +13,11 @@
 //
 // one setting a line, "key = value", in the order of the settings table; a control's
 // keys by name, two joined by " or ". A setting the file lacks keeps its default, so
-// files written before a setting existed still read whole. Reading never trusts the
-// file: an unknown key, a key given twice or a value out of range is noted as damage
-// and the line is skipped; controls that share a key all keep the keys they started
-// with.
+// files written before a setting existed still read whole. A player's hand is read as
+// well: spaces and tabs around the key, the '=' and the value, and a word value in any
+// capitals ("Full Screen"). Reading never trusts the file: an unknown key, a key given
+// twice or a value out of range is noted as damage and the line is skipped; controls
+// that share a key all keep the keys they started with.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +28,8 @@
 constexpr KeptTextKind kSettingsText = {"settings", 1};
 
 struct SettingsReading {
-  Settings settings;  // what was read, defaults elsewhere
-  int32_t settingsRead;
+  Settings settings;     // what was read, defaults elsewhere
+  int32_t settingsRead;  // the settings the file gave that were kept
   Damage damage;
 };
 

@@ -60,33 +60,83 @@ class ScoreKeepingTest : public ::testing::Test {
   ScratchFolder scratch;
 };
 
-TEST(ScorePlaces, FollowTheBaseDirectoryRules) {
+// The variable, else HOME; a value that cannot be used is passed over for HOME, and the
+// note says what was wrong with it (nothing when the rules went as they should).
+TEST(ScorePlaces, FollowTheBaseDirectoryRulesAndSayWhatWasWrong) {
+  const std::string deep = "/" + std::string(kPathCapacity, 'd');
+  const std::string longest = "/" + std::string(kLongestFolder - 1 - 8, 'd');  // + "/vorplen"
+  const std::string tooLong = longest + "d";
   struct Case {
     const char* variable;
     const char* home;
-    bool known;
-    const char* folder;
+    std::string folder;  // empty: no place
+    const char* note;
   };
   const Case cases[] = {
-      {"/data", "/home/ann", true, "/data/vorplen"},
-      {nullptr, "/home/ann", true, "/home/ann/.local/share/vorplen"},
-      {"", "/home/ann", true, "/home/ann/.local/share/vorplen"},
-      {"relative/data", "/home/ann", true, "/home/ann/.local/share/vorplen"},
-      {"/data", nullptr, true, "/data/vorplen"},
-      {nullptr, nullptr, false, ""},
-      {"", "", false, ""},
-      {"relative", "also/relative", false, ""},
+      {"/data", "/home/ann", "/data/vorplen", ""},
+      {nullptr, "/home/ann", "/home/ann/.local/share/vorplen", ""},
+      {"", "/home/ann", "/home/ann/.local/share/vorplen", ""},
+      {"/data", nullptr, "/data/vorplen", ""},
+      {"/data", "relative", "/data/vorplen", ""},
+      {longest.c_str(), "/home/ann", longest + "/vorplen", ""},
+      {"relative/data", "/home/ann", "/home/ann/.local/share/vorplen",
+       "XDG_DATA_HOME is not an absolute path"},
+      {deep.c_str(), "/home/ann", "/home/ann/.local/share/vorplen",
+       "XDG_DATA_HOME is too long for a folder's path"},
+      {tooLong.c_str(), "/home/ann", "/home/ann/.local/share/vorplen",
+       "XDG_DATA_HOME is too long for a folder's path"},
+      {nullptr, nullptr, "", "neither XDG_DATA_HOME nor HOME is set"},
+      {"", "", "", "neither XDG_DATA_HOME nor HOME is set"},
+      {nullptr, "home/ann", "", "XDG_DATA_HOME is not set and HOME is not an absolute path"},
+      {"relative", "also/relative", "",
+       "XDG_DATA_HOME is not an absolute path and HOME is not an absolute path"},
+      {deep.c_str(), nullptr, "",
+       "XDG_DATA_HOME is too long for a folder's path and HOME is not set"},
+      {nullptr, deep.c_str(), "",
+       "XDG_DATA_HOME is not set and HOME is too long for a folder's path"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.variable ? c.variable : "(unset)").substr(0, 40) + " / " +
+                 (c.home ? c.home : "(unset)"));
     StoragePlace place = PlaceFrom(kScoresPlaceRule, c.variable, c.home);
-    EXPECT_EQ(place.known, c.known) << (c.variable ? c.variable : "(unset)");
-    EXPECT_STREQ(place.folder.text, c.folder) << (c.variable ? c.variable : "(unset)");
+    EXPECT_EQ(place.known, !c.folder.empty());
+    EXPECT_EQ(place.folder.text, c.folder);
+    char note[kPlaceNoteCapacity];
+    DescribePlace(place, note);
+    EXPECT_STREQ(note, c.note);
   }
   EXPECT_STREQ(PlaceFrom(kSettingsPlaceRule, nullptr, "/home/ann").folder.text,
                "/home/ann/.config/vorplen");
-  // A path longer than any the system takes is no place at all.
-  std::string deep = "/" + std::string(kPathCapacity, 'd');
-  EXPECT_FALSE(PlaceFrom(kScoresPlaceRule, deep.c_str(), "/home/ann").known);
+}
+
+// What the player reads at start-up about a place found otherwise than the rules intend.
+TEST(ScorePlaces, ALoadSaysWhereTheTableIsKeptWhenAVariableWasPassedOver) {
+  ScratchFolder home;
+  struct Case {
+    std::string variable;
+    std::string home;
+    KeepOutcome outcome;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"data", home.Path(), KeepOutcome::Kept,
+       "XDG_DATA_HOME is not an absolute path: the Hall of Gromble is kept in " + home.Path() +
+           "/.local/share/vorplen instead"},
+      {"", "", KeepOutcome::InMemoryOnly,
+       "neither XDG_DATA_HOME nor HOME is set: the Hall of Gromble is kept in memory only"},
+      {"", "home", KeepOutcome::InMemoryOnly,
+       "XDG_DATA_HOME is not set and HOME is not an absolute path: the Hall of Gromble is kept "
+       "in memory only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ScoreKeeper keeper;
+    ScoreTable table = DefaultTable();
+    KeepReport report = LoadScores(
+        keeper, PlaceFrom(kScoresPlaceRule, c.variable.c_str(), c.home.c_str()), table.rows);
+    EXPECT_EQ(report.outcome, c.outcome);
+    EXPECT_EQ(report.message, c.message);
+  }
 }
 
 TEST_F(ScoreKeepingTest, AMissingFileMeansTheDefaultsAndNothingIsWrittenUntilASave) {
@@ -116,7 +166,7 @@ TEST_F(ScoreKeepingTest, NowhereToKeepItLeavesTheTableInMemory) {
   ScoreTable table = DefaultTable();
   KeepReport report = LoadScores(keeper, PlaceFrom(kScoresPlaceRule, nullptr, nullptr), table.rows);
   EXPECT_EQ(report.outcome, KeepOutcome::InMemoryOnly);
-  EXPECT_STREQ(report.message, kScoresInMemoryOnly);
+  EXPECT_NE(report.message[0], '\0') << "said at start-up";
   report = Engrave(keeper, table, 9000, "ACE");
   EXPECT_EQ(report.outcome, KeepOutcome::InMemoryOnly);
   EXPECT_STREQ(report.message, "") << "said once, at start-up";

@@ -73,12 +73,6 @@ Spread SpreadOf(std::vector<double> times) {
 void NoSound() {}
 void NoSoundId(SoundId) {}
 void NoVolume(float) {}
-bool KeepNoScores(HighScoreEntry (&)[kHighScoreRows]) {
-  return true;
-}
-bool KeepNoSettings(Settings&) {
-  return true;
-}
 
 // The shatters the game asked for, counted on their way to the real capture.
 int shattersCaptured = 0;
@@ -94,8 +88,11 @@ GameImports BenchImports() {
   imports.loadSounds = NoSound;
   imports.playSound = NoSoundId;
   imports.setSoundVolume = NoVolume;
-  imports.keepHighScores = KeepNoScores;
-  imports.keepSettings = KeepNoSettings;
+  // Nothing is kept: the null table's saves.
+  imports.keepHighScores = NullImports().keepHighScores;
+  imports.takeKeptHighScores = NullImports().takeKeptHighScores;
+  imports.keepSettings = NullImports().keepSettings;
+  imports.takeKeptSettings = NullImports().takeKeptSettings;
   return imports;
 }
 

@@ -36,13 +36,11 @@ void CountPlay(Game&) {
 void CountNameEntry(Game&) {
   importCalls.nameEntryDraws += 1;
 }
-bool CountKeep(HighScoreEntry (&)[kHighScoreRows]) {
+void CountKeep(const HighScoreEntry (&)[kHighScoreRows]) {
   importCalls.highScoreKeeps += 1;
-  return true;
 }
-bool CountSettingsKeep(Settings&) {
+void CountSettingsKeep(const Settings&) {
   importCalls.settingsKeeps += 1;
-  return true;
 }
 void NoteGain(float gain) {
   importCalls.soundGain = gain;

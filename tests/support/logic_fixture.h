@@ -35,8 +35,8 @@ struct ImportCalls {
   int scrolls;
   int backgroundRebuilds;
   int attractDraws, playDraws, nameEntryDraws;
-  int highScoreKeeps;  // the table handed over to be kept (always kept)
-  int settingsKeeps;   // the settings handed over to be kept (always kept)
+  int highScoreKeeps;  // the table handed over to be kept (no save ever finishes)
+  int settingsKeeps;   // the settings handed over to be kept (no save ever finishes)
   float soundGain;     // the last master volume asked for
 };
 extern ImportCalls importCalls;

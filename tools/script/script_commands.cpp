@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/kept_files.h"
 #include "app/shell.h"
 #include "game/game.h"
 #include "game/keys.h"
@@ -31,6 +32,8 @@ constexpr int64_t kLargestWindowEdge = 16384;
 constexpr int64_t kSeedHighest = 0xffffffffLL;
 constexpr double kLowestRefreshHz = 1.0;
 constexpr double kHighestRefreshHz = 1000.0;
+// How long a script's frame waits for a save at the disk before it goes on without it.
+constexpr int kScriptSaveWaitMilliseconds = 10000;
 
 struct Session {
   bool windowOpen = false;
@@ -79,10 +82,13 @@ void WaitForScriptClock() {
 }
 
 // A frame runs, as in vorplen, once no event is waiting and only while the window is
-// active.
+// active. In a script (not a demo) the saves handed over are waited for first, so the
+// frame after a save was handed over always has its outcome: the same script plays the
+// same game, however slow the disk.
 ScriptOutcome Frame() {
   ScriptOutcome outcome = DrainEvents();
   if (outcome != ScriptOutcome::Continue) return outcome;
+  if (session.use == ScriptUse::Script) SettleKeptFiles(kScriptSaveWaitMilliseconds);
   WaitForScriptClock();
   if (theGlWindow->active == 1) RunFrame();
   session.framesRun = true;
@@ -537,6 +543,7 @@ bool EndScriptedGame() {
   if (session.windowOpen) CloseWindow();
   session.windowOpen = false;
   ShutDown();
+  FinishKeptFiles();
   RemoveScratchFiles();
   char complaint[kRecordingComplaintSize];
   if (FinishRecording(complaint)) return true;

@@ -1,0 +1,212 @@
+// The worker thread that saves the kept files, and the game's side of it.
+
+#include "storage/kept_saver.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <chrono>
+
+#include "storage/score_merge.h"
+
+namespace {
+
+// How each kind is saved, and how a record is brought up to date with a save: `saved`
+// receives what `current` changed since `given` (the record the save was given).
+struct ScoresSaving {
+  using Record = ScoreTable;
+  static KeepReport Save(Keeper<ScoreTable>& keeper, ScoreTable& table) {
+    return SaveScores(keeper, table.rows);
+  }
+  static void Merge(ScoreTable& saved, const ScoreTable& given, const ScoreTable& current) {
+    MergeEngravings(saved, given, current);
+  }
+};
+
+struct SettingsSaving {
+  using Record = Settings;
+  static KeepReport Save(Keeper<Settings>& keeper, Settings& settings) {
+    return SaveSettings(keeper, settings);
+  }
+  static void Merge(Settings& saved, const Settings& given, const Settings& current) {
+    MergeSettings(saved, given, current);
+  }
+};
+
+// `record`, made from the record `given` to a save, brought up to date with what that
+// save left.
+template <typename Kind>
+typename Kind::Record BroughtUpToDate(const SaveSlot<typename Kind::Record>& slot,
+                                      const typename Kind::Record& record) {
+  typename Kind::Record brought = slot.result;
+  Kind::Merge(brought, slot.taken, record);
+  return brought;
+}
+
+}  // namespace
+
+KeptSaver::KeptSaver(FILE* reports) : reports_(reports) {}
+
+KeptSaver::~KeptSaver() {
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    finishing_ = true;
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  worker_.join();
+}
+
+// The worker takes no signal: they are the game's thread's to hear.
+void KeptSaver::StartWorker() {
+  if (worker_.joinable()) return;
+  finishing_ = false;
+  stopping_ = false;
+  sigset_t every, before;
+  sigfillset(&every);
+  pthread_sigmask(SIG_BLOCK, &every, &before);
+  worker_ = std::thread(&KeptSaver::Work, this);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+template <typename Record>
+bool KeptSaver::MaySave(const SaveSlot<Record>& slot) const {
+  return slot.wanted && !slot.saving && (!slot.finished || finishing_);
+}
+
+template <typename Record>
+bool KeptSaver::Settled(const SaveSlot<Record>& slot) const {
+  return !slot.saving && !MaySave(slot);
+}
+
+void KeptSaver::Work() {
+  std::unique_lock<std::mutex> hold(mutex_);
+  for (;;) {
+    if (MaySave(scores_)) {
+      SaveIn<ScoresSaving>(scores_, hold);
+    } else if (MaySave(settings_)) {
+      SaveIn<SettingsSaving>(settings_, hold);
+    } else if (stopping_) {
+      return;
+    } else {
+      wake_.wait(hold);
+    }
+  }
+}
+
+// One save, with the mutex let go for the disk's part. An outcome the game will not
+// take any more (it is quitting) is folded into the record handed over since.
+template <typename Kind>
+void KeptSaver::SaveIn(SaveSlot<typename Kind::Record>& slot, std::unique_lock<std::mutex>& hold) {
+  if (slot.finished) slot.handed = BroughtUpToDate<Kind>(slot, slot.handed);
+  slot.finished = false;
+  slot.wanted = false;
+  slot.saving = true;
+  slot.taken = slot.handed;
+  typename Kind::Record record = slot.taken;
+  hold.unlock();
+  KeepReport report = Kind::Save(slot.keeper, record);
+  PrintKeepReport(report, reports_);
+  hold.lock();
+  slot.result = record;
+  slot.outcome = report.outcome;
+  slot.saving = false;
+  slot.finished = true;
+  settled_.notify_all();
+}
+
+template <typename Kind>
+bool KeptSaver::Take(SaveSlot<typename Kind::Record>& slot, typename Kind::Record& current,
+                     KeepOutcome& outcome) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  if (!slot.finished) return false;
+  current = BroughtUpToDate<Kind>(slot, current);
+  if (slot.wanted) slot.handed = BroughtUpToDate<Kind>(slot, slot.handed);
+  slot.finished = false;
+  outcome = slot.outcome;
+  wake_.notify_one();
+  return true;
+}
+
+KeepReport KeptSaver::LoadScores(const StoragePlace& place, ScoreTable& table) {
+  {
+    std::unique_lock<std::mutex> hold(mutex_);
+    settled_.wait(hold, [this] { return !scores_.saving; });
+    scores_.wanted = false;
+    scores_.finished = false;
+  }
+  KeepReport report = ::LoadScores(scores_.keeper, place, table.rows);
+  StartWorker();
+  return report;
+}
+
+KeepReport KeptSaver::LoadSettings(const StoragePlace& place, Settings& settings) {
+  {
+    std::unique_lock<std::mutex> hold(mutex_);
+    settled_.wait(hold, [this] { return !settings_.saving; });
+    settings_.wanted = false;
+    settings_.finished = false;
+  }
+  KeepReport report = ::LoadSettings(settings_.keeper, place, settings);
+  StartWorker();
+  return report;
+}
+
+void KeptSaver::HandScores(const ScoreTable& table) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  scores_.handed = table;
+  scores_.wanted = true;
+  wake_.notify_one();
+}
+
+void KeptSaver::HandSettings(const Settings& settings) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  settings_.handed = settings;
+  settings_.wanted = true;
+  wake_.notify_one();
+}
+
+bool KeptSaver::TakeScores(ScoreTable& table, KeepOutcome& outcome) {
+  return Take<ScoresSaving>(scores_, table, outcome);
+}
+
+bool KeptSaver::TakeSettings(Settings& settings, KeepOutcome& outcome) {
+  return Take<SettingsSaving>(settings_, settings, outcome);
+}
+
+bool KeptSaver::Settle(int milliseconds) {
+  std::unique_lock<std::mutex> hold(mutex_);
+  return settled_.wait_for(hold, std::chrono::milliseconds(milliseconds),
+                           [this] { return Settled(scores_) && Settled(settings_); });
+}
+
+bool KeptSaver::Finish(int milliseconds) {
+  if (!worker_.joinable()) return true;
+  {
+    std::unique_lock<std::mutex> hold(mutex_);
+    finishing_ = true;
+    wake_.notify_one();
+    bool settled = settled_.wait_for(hold, std::chrono::milliseconds(milliseconds),
+                                     [this] { return Settled(scores_) && Settled(settings_); });
+    if (!settled) {
+      hold.unlock();
+      worker_.detach();
+      return false;
+    }
+    stopping_ = true;
+    wake_.notify_one();
+  }
+  worker_.join();
+  return true;
+}
+
+bool KeptSaver::ScoresUnsaved() {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return scores_.saving || scores_.wanted;
+}
+
+bool KeptSaver::SettingsUnsaved() {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return settings_.saving || settings_.wanted;
+}
