@@ -13,6 +13,10 @@ using namespace enemy_world;
 
 namespace {
 
+struct ScoreRows {
+  HighScoreEntry rows[kHighScoreRows];
+};
+
 class HighScoreTest : public LogicTest {
  protected:
   // Ends a game with the given score in name entry, as the game-over frame does.
@@ -180,6 +184,68 @@ TEST_F(HighScoreTest, AScoreThatBeatsNoRowGetsNoRowAndEnterStoresNothing) {
   for (int row = 0; row < kHighScoreRows; ++row) {
     EXPECT_STRNE(highScores[row].name, "EVE") << "row " << row;
     EXPECT_NE(highScores[row].score, 50) << "row " << row;
+  }
+}
+
+// What the game's save brings back on a later frame, as its imports say it.
+struct SaveAnswer {
+  SaveNews news;
+  ScoreRows rows;  // the table as the save merged it, when it finished
+};
+SaveAnswer saveAnswer;
+
+SaveNews AnswerTable(HighScoreEntry (&table)[kHighScoreRows]) {
+  if (saveAnswer.news == SaveNews::Finished) {
+    for (int row = 0; row < kHighScoreRows; ++row) table[row] = saveAnswer.rows.rows[row];
+  }
+  SaveNews news = saveAnswer.news;
+  saveAnswer.news = SaveNews::None;
+  return news;
+}
+
+// The outcome of the table's save, taken on the next frame: a table merged with another
+// copy's rows replaces the game's and the highlight follows the engraved row; a failed
+// save says so on the status line and leaves the table as it was; no news changes
+// nothing.
+TEST_F(HighScoreTest, TheSavesOutcomeComesBackOnTheNextFrame) {
+  struct Case {
+    const char* what;
+    SaveNews news;
+    int32_t rowAbove;  // a row another copy engraved above ACE's, or 0
+    int32_t highlight;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"kept, with another copy's row above", SaveNews::Finished, 4700, 3, ""},
+      {"kept as it was", SaveNews::Finished, 0, 2, ""},
+      {"failed", SaveNews::Failed, 0, 2, kHallOfGrombleNotSaved},
+      {"not yet", SaveNews::None, 0, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    GameImports imports = LogicTestImports();
+    imports.takeKeptHighScores = AnswerTable;
+    game->imports = &imports;
+    EnterScore(4700);
+    Type("ACE");
+    Confirm();
+    ASSERT_EQ(highlightRow, 2);
+    EXPECT_EQ(importCalls.highScoreKeeps, 1) << "handed over once";
+    for (int row = 0; row < kHighScoreRows; ++row) saveAnswer.rows.rows[row] = highScores[row];
+    if (c.rowAbove != 0) {
+      for (int row = kHighScoreRows - 1; row > 2; --row) {
+        saveAnswer.rows.rows[row] = saveAnswer.rows.rows[row - 1];
+      }
+      saveAnswer.rows.rows[2] = HighScoreEntry{c.rowAbove, "EVE"};
+    }
+    saveAnswer.news = c.news;
+    game->SetStatusMessage("%s", "");
+    game->UpdateFrame();
+    EXPECT_EQ(highlightRow, c.highlight);
+    EXPECT_STREQ(highScores[highlightRow].name, "ACE");
+    EXPECT_EQ(highScores[3].score, c.rowAbove != 0 ? 4700 : 4600);
+    EXPECT_STREQ(game->statusMessage, c.status);
   }
 }
 

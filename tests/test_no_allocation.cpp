@@ -1,11 +1,12 @@
 // The frame and tick paths allocate nothing: every operator new, malloc, calloc and
 // realloc made by the frames' own thread during a few hundred frames of attract and
 // play is counted, and the count must stay at zero; so do the recording's notes of
-// every event and frame, through many writes of its buffer. The frames run without a
-// GL context (drawing calls are no-ops), so only the game's own code is measured, not
-// the driver's shader compiler. The C allocators are interposed here, in the test's own
-// executable, and pass each call on to the next definition (the C library's, or the
-// sanitizer's in a sanitizer build).
+// every event and frame, through many writes of its buffer, and the keys and frames
+// that hand the kept files' saves over to their worker and take the outcomes back. The frames run
+// without a GL context (drawing calls are no-ops), so only the game's own code is measured, not the
+// driver's shader compiler. The C allocators are interposed here, in the test's own executable, and
+// pass each call on to the next definition (the C library's, or the sanitizer's in a sanitizer
+// build).
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -18,12 +19,15 @@
 #include <cstring>
 #include <new>
 
+#include "app/kept_files.h"
 #include "app/shell.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/keys.h"
 #include "game/random.h"
 #include "render/graphics.h"
+#include "tests/kept_world.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/script/recorder.h"
 
 // The allocators run before the sanitizers have started (the sanitizer's own start-up
@@ -218,6 +222,50 @@ TEST(NoAllocation, AttractAndPlayFramesAllocateNothing) {
   EXPECT_EQ(allocations, 0);
   ReleaseGraphics();
   CloseSounds();
+  delete game;
+}
+
+// A name engraved and the volume changed, with the real kept files in a scratch folder:
+// the key that hands each save over, the frames while the worker saves, and the frame
+// that takes its outcome back allocate nothing (the worker's own thread may).
+TEST(NoAllocation, HandingSavesOverAndTakingThemBackAllocatesNothing) {
+  ScratchFolder scratch;
+  ChooseKeptPlaces(kept_world::PlaceIn(scratch.Join("data/vorplen")),
+                   kept_world::PlaceIn(scratch.Join("config/vorplen")));
+  GameImports imports = NullImports();
+  imports.keepHighScores = KeepHighScores;
+  imports.takeKeptHighScores = TakeKeptHighScores;
+  imports.keepSettings = KeepSettings;
+  imports.takeKeptSettings = TakeKeptSettings;
+  auto* game = new Game();
+  game->imports = &imports;
+  game->InitOnce();
+  LoadKeptSettings(game->settings);  // start-up: the worker starts here
+  LoadKeptScores(highScores);
+  int clockMs = 0;
+  RunFrames(*game, 100, clockMs);
+  game->StartGame();
+  game->AddScore(500);
+  game->EndGame();
+  while (game->mode != GameMode::NameEntry && clockMs < 60000) RunFrames(*game, 1, clockMs);
+  ASSERT_EQ(game->mode, GameMode::NameEntry);
+  allocations = 0;
+  counting = true;
+  const int keys[] = {'A', 'C', 'E', kKeyEnter};
+  for (int key : keys) game->OnKey(key, true);
+  game->OnKey('3', true);
+  counting = false;
+  RunFrames(*game, 5, clockMs);
+  ASSERT_TRUE(SettleKeptFiles(10000));
+  RunFrames(*game, 5, clockMs);  // the outcomes come back
+  ASSERT_TRUE(SettleKeptFiles(10000));
+  RunFrames(*game, 5, clockMs);
+  EXPECT_EQ(allocations, 0);
+  FinishKeptFiles();
+  EXPECT_NE(ReadWholeFile(scratch.Join("data/vorplen/scores")).find("500 \"ACE\""),
+            std::string::npos);
+  EXPECT_NE(ReadWholeFile(scratch.Join("config/vorplen/settings")).find("volume = 3"),
+            std::string::npos);
   delete game;
 }
 

@@ -106,6 +106,38 @@ TEST_F(OptionsPageTest, LeftAndRightChangeTheVolumeAndTheStartUpAnswerAndKeepThe
   EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 7) << "each change kept at once";
 }
 
+// What a save of the settings brings back on a later frame, as the imports say it.
+SaveNews settingsNews = SaveNews::None;
+int32_t volumeOnTheDisk = 0;
+SaveNews AnswerSettings(Settings& settings) {
+  if (settingsNews == SaveNews::Finished) settings.volume = volumeOnTheDisk;
+  SaveNews news = settingsNews;
+  settingsNews = SaveNews::None;
+  return news;
+}
+
+// A finished save brings another copy's volume, which is heard at once; a failed one
+// says so on the status line and keeps the game's settings.
+TEST_F(OptionsPageTest, ASavesOutcomeIsHeardOnTheNextFrame) {
+  GameImports imports = LogicTestImports();
+  imports.takeKeptSettings = AnswerSettings;
+  game->imports = &imports;
+  Press(kKeyLeft);
+  ASSERT_EQ(game->settings.volume, 6);
+  settingsNews = SaveNews::Finished;
+  volumeOnTheDisk = 2;
+  game->UpdateFrame();
+  EXPECT_EQ(game->settings.volume, 2);
+  EXPECT_FLOAT_EQ(importCalls.soundGain, VolumeGain(2));
+  EXPECT_STRNE(game->statusMessage, kSettingsNotSaved);
+  Press(kKeyRight);
+  settingsNews = SaveNews::Failed;
+  game->UpdateFrame();
+  EXPECT_EQ(game->settings.volume, 3);
+  EXPECT_STREQ(game->statusMessage, kSettingsNotSaved);
+  game->imports = &LogicTestImports();
+}
+
 // Enter waits for the next key: its own repeats bind nothing, a key no control may take
 // leaves it waiting, Esc keeps the old keys, and the key pressed becomes the control's.
 TEST_F(OptionsPageTest, EnterBindsTheNextKeyToTheChosenControl) {

@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "storage/file_lock.h"
+#include "storage/kept_saver.h"
 #include "storage/score_commands.h"
 #include "storage/score_keeper.h"
 #include "storage/score_merge.h"
@@ -392,6 +396,180 @@ TEST_F(ScoreKeepingTest, ASaveSetsAsideAFileDamagedSinceTheLoad) {
   EXPECT_NE(std::string(report.message).find("damaged"), std::string::npos);
   EXPECT_EQ(RowsOnDisk(), (std::vector<std::string>{"9500 EVE", "8000 BOB"}));
   EXPECT_TRUE(PathExists(File("scores.damaged")));
+}
+
+// Links in the game's folder. The lock is the game's own file: a link or anything but a
+// plain file in its place is never followed or created through, and the save fails
+// saying why. The scores file is the player's: a link to a file is written through (the
+// file it leads to is replaced, beside itself, and the link stays); a link that leads to
+// no file is refused.
+TEST_F(ScoreKeepingTest, LinksAreWrittenThroughOrRefusedButTheLockIsNeverFollowed) {
+  struct Case {
+    const char* what;
+    const char* name;     // in the game's folder: a link to `elsewhere`, or a FIFO
+    bool targetExists;    // `elsewhere` exists before the save
+    bool fifo;            // a FIFO stands at `name` instead of a link
+    const char* refusal;  // empty: the save works
+  };
+  const Case cases[] = {
+      {"the lock links to a file elsewhere", "scores.lock", true, false,
+       "it is a symbolic link, which the game never follows"},
+      {"the lock links to nothing", "scores.lock", false, false,
+       "it is a symbolic link, which the game never follows"},
+      {"the lock is a FIFO", "scores.lock", false, true, "it is not a plain file"},
+      {"the scores link to a file elsewhere", "scores", true, false, ""},
+      {"the scores link to nothing", "scores", false, false,
+       "scores is a symbolic link that leads to no file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder caseFolder;
+    std::string folder = caseFolder.Join("vorplen");
+    std::string other = caseFolder.Join("elsewhere");
+    std::string target = other + "/file";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(other.c_str(), 0700), 0);
+    const std::string before = kHeader + "9500 \"EVE\"\n" + kEnd;
+    if (c.targetExists) WriteWholeFile(target, before);
+    std::string path = folder + "/" + c.name;
+    if (c.fifo) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+      ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+    }
+
+    ScoreKeeper keeper;
+    ScoreTable table = DefaultTable();
+    LoadScores(keeper, PlaceIn(folder), table.rows);
+    KeepReport report = Engrave(keeper, table, 5000, "ACE");
+    struct stat status;
+    ASSERT_EQ(lstat(path.c_str(), &status), 0);
+    EXPECT_EQ(S_ISLNK(status.st_mode), !c.fifo) << "what stood there still stands";
+    EXPECT_EQ(PathExists(target), c.targetExists) << "nothing is made where a link leads";
+    if (c.refusal[0] != '\0') {
+      EXPECT_EQ(report.outcome, KeepOutcome::Failed);
+      std::string message = report.message;
+      EXPECT_EQ(message.rfind(kCouldNotSaveScores, 0), 0u) << message;
+      EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+      if (c.targetExists) {
+        EXPECT_EQ(ReadWholeFile(target), before);
+      }
+      continue;
+    }
+    ASSERT_EQ(report.outcome, KeepOutcome::Kept) << report.message;
+    EXPECT_EQ(ReadWholeFile(target), ScoresText(table));
+    EXPECT_EQ(FolderNames(other), std::vector<std::string>{"file"});
+    EXPECT_EQ(RowTexts(table), (std::vector<std::string>{"9500 EVE", "5000 ACE"}))
+        << "what the file it leads to held was read";
+    ScoreKeeper next;
+    ScoreTable restarted = DefaultTable();
+    LoadScores(next, PlaceIn(folder), restarted.rows);
+    EXPECT_EQ(RowTexts(restarted), RowTexts(table));
+  }
+}
+
+// ---- Saving off the game's thread
+
+constexpr int kSettleMilliseconds = 10000;  // far longer than any save here takes
+
+// The game's side of the saver: a table handed over, taken back on a later frame.
+class ScoreSavingTest : public ScoreKeepingTest {
+ protected:
+  void SetUp() override {
+    reports = std::tmpfile();
+    saver = std::make_unique<KeptSaver>(reports);
+    table = DefaultTable();
+    saver->LoadScores(Place(), table);
+  }
+  void TearDown() override {
+    saver.reset();
+    std::fclose(reports);
+  }
+
+  // Engraves a row into the game's table, as name entry does, and hands it over.
+  void EngraveAndHand(int32_t score, const char* name) {
+    EngraveRow(table, Row(score, name));
+    saver->HandScores(table);
+  }
+
+  // Another copy of the game, saving a row of its own.
+  void AnotherCopyEngraves(int32_t score, const char* name) {
+    ScoreKeeper keeper;
+    ScoreTable other;
+    Start(keeper, other);
+    ASSERT_EQ(Engrave(keeper, other, score, name).outcome, KeepOutcome::Kept);
+  }
+
+  // The frame after the saves settled: what came back, if anything.
+  bool SettleAndTake(KeepOutcome& outcome) {
+    EXPECT_TRUE(saver->Settle(kSettleMilliseconds));
+    return saver->TakeScores(table, outcome);
+  }
+
+  FILE* reports = nullptr;
+  std::unique_ptr<KeptSaver> saver;
+  ScoreTable table;
+};
+
+// A table handed over is saved while the game goes on: nothing comes back while the
+// disk is busy (here: another copy holds the lock), and what comes back is the table
+// merged with the other copy's rows, with the row the game engraved meanwhile too. The
+// second row, handed over while the first save was still at the disk, is saved once,
+// after the game took the first outcome.
+TEST_F(ScoreSavingTest, AHandedTableComesBackMergedWithWhatTheGameDidMeanwhile) {
+  AnotherCopyEngraves(9000, "EVE");
+  FileLock busy{-1};
+  ASSERT_EQ(TakeFileLock(File("scores.lock").c_str(), false, busy), 0);
+  EngraveAndHand(5000, "ACE");
+  KeepOutcome outcome = KeepOutcome::Failed;
+  EXPECT_FALSE(saver->TakeScores(table, outcome)) << "no save can have finished";
+  EngraveAndHand(4500, "BOB");
+  ReleaseFileLock(busy);
+
+  ASSERT_TRUE(SettleAndTake(outcome));
+  EXPECT_EQ(outcome, KeepOutcome::Kept);
+  std::vector<std::string> merged = {"777770 wexo", "9000 EVE", "5000 ACE",  "4800 wexo",
+                                     "4600 wexo",   "4500 BOB", "4400 wexo", "4200 wexo",
+                                     "4000 wexo",   "3800 wexo"};
+  EXPECT_EQ(RowTexts(table), merged);
+  while (SettleAndTake(outcome)) EXPECT_EQ(outcome, KeepOutcome::Kept);
+  EXPECT_EQ(RowTexts(table), merged);
+  EXPECT_EQ(RowsOnDisk(), merged) << "every row once";
+}
+
+// A save that fails comes back as failed with the game's table as it was; the next save
+// that works writes every row.
+TEST_F(ScoreSavingTest, AFailedSaveComesBackFailedAndTheNextCarriesEveryRow) {
+  WriteWholeFile(Folder(), "a file where the folder should be\n");
+  EngraveAndHand(5000, "ACE");
+  KeepOutcome outcome = KeepOutcome::Kept;
+  ASSERT_TRUE(SettleAndTake(outcome));
+  EXPECT_EQ(outcome, KeepOutcome::Failed);
+  EXPECT_EQ(RowTexts(table)[1], "5000 ACE");
+  std::fflush(reports);
+  EXPECT_GT(std::ftell(reports), 0) << "the worker said why on its report stream";
+
+  ASSERT_EQ(unlink(Folder().c_str()), 0);
+  EngraveAndHand(4500, "BOB");
+  ASSERT_TRUE(SettleAndTake(outcome));
+  EXPECT_EQ(outcome, KeepOutcome::Kept);
+  EXPECT_EQ(RowsOnDisk(), RowTexts(table));
+  EXPECT_EQ(RowTexts(table)[1], "5000 ACE");
+  EXPECT_EQ(RowTexts(table)[4], "4500 BOB");
+}
+
+// Quitting saves what was handed over even when the game never took the last outcome,
+// merged with what another copy wrote in between, and every row once.
+TEST_F(ScoreSavingTest, QuittingSavesWhatWasHandedOverThoughNoOutcomeWasTaken) {
+  EngraveAndHand(5000, "ACE");
+  ASSERT_TRUE(saver->Settle(kSettleMilliseconds));
+  AnotherCopyEngraves(9000, "EVE");
+  EngraveAndHand(4500, "BOB");
+  ASSERT_TRUE(saver->Finish(kSettleMilliseconds));
+  EXPECT_FALSE(saver->ScoresUnsaved());
+  EXPECT_EQ(RowsOnDisk(), (std::vector<std::string>{
+                              "777770 wexo", "9000 EVE", "5000 ACE", "4800 wexo", "4600 wexo",
+                              "4500 BOB", "4400 wexo", "4200 wexo", "4000 wexo", "3800 wexo"}));
 }
 
 TEST_F(ScoreKeepingTest, TheScoresCommandPrintsPositionScoreAndName) {

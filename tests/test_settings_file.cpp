@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "game/keys.h"
+#include "storage/kept_saver.h"
 #include "storage/settings_keeper.h"
 #include "storage/settings_text.h"
 #include "tests/kept_world.h"
@@ -78,6 +80,7 @@ TEST(SettingsFile, ReadsTheKeysOfEachControl) {
       {"fire = K", kFire, {{'K', kNoKey}}},
       {"thrust = Enter or Backspace", kThrust, {{kKeyEnter, kKeyBackspace}}},
       {"  pause =  K  ", kPause, {{'K', kNoKey}}},
+      {"\tpause\t=\tK\t", kPause, {{'K', kNoKey}}},
       {"fire = k", kFire, {}},
       {"fire = F1", kFire, {}},
       {"fire = Esc", kFire, {}},
@@ -115,6 +118,26 @@ TEST(SettingsFile, ControlsThatShareAKeyAllKeepTheirKeys) {
   EXPECT_EQ(reading.settings.bindings[kThrust].keys[0], kKeySpace);
 }
 
+// What the report counts as kept: the settings whose values the reading kept, so a
+// control's key given back for a shared key is not among them.
+TEST(SettingsFile, CountsOnlyTheSettingsItKept) {
+  struct Case {
+    std::string lines;
+    int32_t kept;
+  };
+  const Case cases[] = {
+      {"volume = 3\nfire = K\n", 2},
+      {"volume = 3\nfire = Left\n", 1},
+      {"volume = 3\nfire = Left\nturn left = Left\n", 2},
+      {"fire = K\nthrust = K\n", 0},
+      {"volume = 3\nvolume = 4\ncolour = red\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    EXPECT_EQ(Read(kHeader + c.lines + kEnd).settingsRead, c.kept);
+  }
+}
+
 struct SettingsCase {
   const char* what;
   std::string text;
@@ -128,6 +151,11 @@ TEST(SettingsFile, KeepsWhatCanBeReadOfADamagedFile) {
       {"whole", kHeader + "volume = 3\nstart in = window\n" + kEnd, 3, kStartInWindow, false},
       {"spaced by hand", kHeader + "volume=3\n  start in  =  window \n" + kEnd, 3, kStartInWindow,
        false},
+      {"tabs around the '='", kHeader + "volume\t=\t3\n\tstart in \t= window\t\n" + kEnd, 3,
+       kStartInWindow, false},
+      {"words in capitals", kHeader + "start in = Full Screen\nsmooth motion = OFF\n" + kEnd, v,
+       kStartInFullScreen, false},
+      {"a word in odd capitals", kHeader + "start in = wINDOW\n" + kEnd, v, kStartInWindow, false},
       {"a setting left out keeps its default", kHeader + "volume = 2\n" + kEnd, 2, kStartInAsk,
        false},
       {"an unknown setting", kHeader + "colour = red\nvolume = 2\n" + kEnd, 2, kStartInAsk, true},
@@ -249,22 +277,30 @@ TEST_F(SettingsKeepingTest, ADamagedFileKeepsWhatCouldBeReadAndIsMovedAside) {
     const char* what;
     void (*make)(const std::string& path);
     int32_t volume;
+    const char* kept;  // what the message says was kept
   };
   const Case cases[] = {
       {"an unknown key",
        [](const std::string& path) {
          WriteWholeFile(path, "vorplen settings 1\ncolour = red\nvolume = 2\nend\n");
        },
-       2},
+       2, "kept 1 setting;"},
+      {"two controls on one key",
+       [](const std::string& path) {
+         WriteWholeFile(path, "vorplen settings 1\nvolume = 2\nfire = Left\nend\n");
+       },
+       2, "kept 1 setting;"},
       {"CRLF line ends",
        [](const std::string& path) {
          WriteWholeFile(path, "vorplen settings 1\r\nvolume = 2\r\nend\r\n");
        },
-       2},
+       2, "kept 1 setting;"},
       {"a FIFO in its place",
-       [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, kHighestVolume},
+       [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, kHighestVolume,
+       "nothing in it could be read"},
       {"a folder in its place",
-       [](const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }, kHighestVolume},
+       [](const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }, kHighestVolume,
+       "nothing in it could be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -277,6 +313,7 @@ TEST_F(SettingsKeepingTest, ADamagedFileKeepsWhatCouldBeReadAndIsMovedAside) {
     KeepReport report = LoadSettings(keeper, PlaceIn(folder), settings);
     EXPECT_NE(std::string(report.message).find(folder + "/settings.damaged"), std::string::npos)
         << report.message;
+    EXPECT_NE(std::string(report.message).find(c.kept), std::string::npos) << report.message;
     EXPECT_EQ(settings.volume, c.volume);
     EXPECT_TRUE(PathExists(folder + "/settings.damaged"));
     SettingsKeeper again;
@@ -284,6 +321,59 @@ TEST_F(SettingsKeepingTest, ADamagedFileKeepsWhatCouldBeReadAndIsMovedAside) {
     EXPECT_STREQ(LoadSettings(again, PlaceIn(folder), next).message, "");
     EXPECT_EQ(next.volume, c.volume);
   }
+}
+
+// The settings handed over are saved off the game's thread: what comes back holds what
+// another copy changed meanwhile and what the game changed since it handed them over,
+// each setting's latest value winning.
+TEST_F(SettingsKeepingTest, HandedSettingsComeBackWithAnotherCopysChange) {
+  FILE* reports = std::tmpfile();
+  {
+    KeptSaver saver(reports);
+    Settings settings = DefaultSettings();
+    saver.LoadSettings(PlaceIn(Folder()), settings);
+    SettingsKeeper other;
+    Settings otherSettings;
+    Start(other, otherSettings);
+    otherSettings.startIn = kStartInWindow;
+    ASSERT_EQ(SaveSettings(other, otherSettings).outcome, KeepOutcome::Kept);
+
+    settings.volume = 3;
+    saver.HandSettings(settings);
+    settings.smoothMotion = kSmoothMotionOff;  // after the hand-over: not in this save
+    ASSERT_TRUE(saver.Settle(10000));
+    KeepOutcome outcome = KeepOutcome::Failed;
+    ASSERT_TRUE(saver.TakeSettings(settings, outcome));
+    EXPECT_EQ(outcome, KeepOutcome::Kept);
+    EXPECT_EQ(settings.volume, 3);
+    EXPECT_EQ(settings.startIn, kStartInWindow);
+    EXPECT_EQ(settings.smoothMotion, kSmoothMotionOff);
+    EXPECT_EQ(ReadWholeFile(File()),
+              kHeader + "volume = 3\nstart in = window\n" + kDefaultRest + kEnd);
+    EXPECT_FALSE(saver.TakeSettings(settings, outcome)) << "one outcome, taken once";
+  }
+  std::fclose(reports);
+}
+
+// A settings file that is a link to the player's own file elsewhere: that file is read
+// and replaced, and the link stays.
+TEST_F(SettingsKeepingTest, ALinkedFileIsWrittenThrough) {
+  ASSERT_EQ(mkdir(Folder().c_str(), 0700), 0);
+  std::string mine = scratch.Join("dotfiles-settings");
+  WriteWholeFile(mine, kHeader + "volume = 5\n" + kEnd);
+  ASSERT_EQ(symlink(mine.c_str(), File().c_str()), 0);
+  SettingsKeeper keeper;
+  Settings settings;
+  EXPECT_STREQ(Start(keeper, settings).message, "");
+  EXPECT_EQ(settings.volume, 5);
+  settings.startIn = kStartInFullScreen;
+  ASSERT_EQ(SaveSettings(keeper, settings).outcome, KeepOutcome::Kept);
+  struct stat status;
+  ASSERT_EQ(lstat(File().c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  EXPECT_EQ(ReadWholeFile(mine),
+            kHeader + "volume = 5\nstart in = full screen\n" + kDefaultRest + kEnd);
+  EXPECT_FALSE(PathExists(mine + ".new"));
 }
 
 TEST_F(SettingsKeepingTest, AFailedSaveSaysSoAndKeepsTheChange) {
