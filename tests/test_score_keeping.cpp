@@ -466,6 +466,24 @@ TEST_F(ScoreKeepingTest, LinksAreWrittenThroughOrRefusedButTheLockIsNeverFollowe
     LoadScores(next, PlaceIn(folder), restarted.rows);
     EXPECT_EQ(RowTexts(restarted), RowTexts(table));
   }
+
+  // A link to a folder reads as damage, as a folder in its place does: the link itself is
+  // set aside at the start, and what it leads to stays as it was.
+  MakeFolder();
+  std::string elsewhere = scratch.Join("a folder");
+  ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+  ASSERT_EQ(symlink(elsewhere.c_str(), File().c_str()), 0);
+  ScoreKeeper keeper;
+  ScoreTable table;
+  KeepReport report = Start(keeper, table);
+  EXPECT_NE(std::string(report.message).find(File("scores.damaged")), std::string::npos)
+      << report.message;
+  struct stat aside;
+  ASSERT_EQ(lstat(File("scores.damaged").c_str(), &aside), 0);
+  EXPECT_TRUE(S_ISLNK(aside.st_mode));
+  EXPECT_TRUE(PathExists(elsewhere));
+  ASSERT_EQ(Engrave(keeper, table, 5000, "ACE").outcome, KeepOutcome::Kept);
+  EXPECT_EQ(ReadWholeFile(File()), ScoresText(table));
 }
 
 // ---- Saving off the game's thread
