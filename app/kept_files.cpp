@@ -36,16 +36,6 @@ bool NothingSet(const StoragePlace& place) {
          place.homeProblem == PlaceProblem::Unset;
 }
 
-ScoreTable TableOf(const HighScoreEntry (&rows)[kHighScoreRows]) {
-  ScoreTable table;
-  for (int32_t row = 0; row < kHighScoreRows; ++row) table.rows[row] = rows[row];
-  return table;
-}
-
-void CopyRows(const ScoreTable& table, HighScoreEntry (&rows)[kHighScoreRows]) {
-  for (int32_t row = 0; row < kHighScoreRows; ++row) rows[row] = table.rows[row];
-}
-
 SaveNews NewsOf(KeepOutcome outcome) {
   return outcome == KeepOutcome::Failed ? SaveNews::Failed : SaveNews::Finished;
 }
@@ -71,7 +61,7 @@ void LoadKeptSettings(Settings& settings) {
 
 void LoadKeptScores(HighScoreEntry (&table)[kHighScoreRows]) {
   ChoosePlacesFromEnvironment();
-  ScoreTable loaded = TableOf(table);
+  ScoreTable loaded = TableOfRows(table);
   KeepReport report = Saver().LoadScores(scoresPlace, loaded);
   CopyRows(loaded, table);
   if (NothingSet(scoresPlace) && settingsInMemoryOnly.outcome == KeepOutcome::InMemoryOnly) {
@@ -84,11 +74,11 @@ void LoadKeptScores(HighScoreEntry (&table)[kHighScoreRows]) {
 }
 
 void KeepHighScores(const HighScoreEntry (&table)[kHighScoreRows]) {
-  Saver().HandScores(TableOf(table));
+  Saver().HandScores(TableOfRows(table));
 }
 
 SaveNews TakeKeptHighScores(HighScoreEntry (&table)[kHighScoreRows]) {
-  ScoreTable current = TableOf(table);
+  ScoreTable current = TableOfRows(table);
   KeepOutcome outcome = KeepOutcome::Kept;
   if (!Saver().TakeScores(current, outcome)) return SaveNews::None;
   CopyRows(current, table);

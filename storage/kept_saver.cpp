@@ -15,6 +15,9 @@ namespace {
 // receives what `current` changed since `given` (the record the save was given).
 struct ScoresSaving {
   using Record = ScoreTable;
+  static KeepReport Load(Keeper<ScoreTable>& keeper, const StoragePlace& place, ScoreTable& table) {
+    return LoadScores(keeper, place, table.rows);
+  }
   static KeepReport Save(Keeper<ScoreTable>& keeper, ScoreTable& table) {
     return SaveScores(keeper, table.rows);
   }
@@ -25,6 +28,9 @@ struct ScoresSaving {
 
 struct SettingsSaving {
   using Record = Settings;
+  static KeepReport Load(Keeper<Settings>& keeper, const StoragePlace& place, Settings& settings) {
+    return LoadSettings(keeper, place, settings);
+  }
   static KeepReport Save(Keeper<Settings>& keeper, Settings& settings) {
     return SaveSettings(keeper, settings);
   }
@@ -33,8 +39,8 @@ struct SettingsSaving {
   }
 };
 
-// `record`, made from the record `given` to a save, brought up to date with what that
-// save left.
+// `record`, made from what the slot's last save was given (`taken`), brought up to date
+// with what that save left (`result`).
 template <typename Kind>
 typename Kind::Record BroughtUpToDate(const SaveSlot<typename Kind::Record>& slot,
                                       const typename Kind::Record& record) {
@@ -129,42 +135,42 @@ bool KeptSaver::Take(SaveSlot<typename Kind::Record>& slot, typename Kind::Recor
   return true;
 }
 
-KeepReport KeptSaver::LoadScores(const StoragePlace& place, ScoreTable& table) {
+template <typename Kind>
+KeepReport KeptSaver::LoadInto(SaveSlot<typename Kind::Record>& slot, const StoragePlace& place,
+                               typename Kind::Record& record) {
   {
     std::unique_lock<std::mutex> hold(mutex_);
-    settled_.wait(hold, [this] { return !scores_.saving; });
-    scores_.wanted = false;
-    scores_.finished = false;
+    settled_.wait(hold, [&slot] { return !slot.saving; });
+    slot.wanted = false;
+    slot.finished = false;
   }
-  KeepReport report = ::LoadScores(scores_.keeper, place, table.rows);
+  KeepReport report = Kind::Load(slot.keeper, place, record);
   StartWorker();
   return report;
+}
+
+KeepReport KeptSaver::LoadScores(const StoragePlace& place, ScoreTable& table) {
+  return LoadInto<ScoresSaving>(scores_, place, table);
 }
 
 KeepReport KeptSaver::LoadSettings(const StoragePlace& place, Settings& settings) {
-  {
-    std::unique_lock<std::mutex> hold(mutex_);
-    settled_.wait(hold, [this] { return !settings_.saving; });
-    settings_.wanted = false;
-    settings_.finished = false;
-  }
-  KeepReport report = ::LoadSettings(settings_.keeper, place, settings);
-  StartWorker();
-  return report;
+  return LoadInto<SettingsSaving>(settings_, place, settings);
+}
+
+template <typename Record>
+void KeptSaver::Hand(SaveSlot<Record>& slot, const Record& record) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  slot.handed = record;
+  slot.wanted = true;
+  wake_.notify_one();
 }
 
 void KeptSaver::HandScores(const ScoreTable& table) {
-  std::lock_guard<std::mutex> hold(mutex_);
-  scores_.handed = table;
-  scores_.wanted = true;
-  wake_.notify_one();
+  Hand(scores_, table);
 }
 
 void KeptSaver::HandSettings(const Settings& settings) {
-  std::lock_guard<std::mutex> hold(mutex_);
-  settings_.handed = settings;
-  settings_.wanted = true;
-  wake_.notify_one();
+  Hand(settings_, settings);
 }
 
 bool KeptSaver::TakeScores(ScoreTable& table, KeepOutcome& outcome) {

@@ -71,10 +71,15 @@ class KeptSaver {
   bool SettingsUnsaved();
 
  private:
+  template <typename Kind>
+  KeepReport LoadInto(SaveSlot<typename Kind::Record>& slot, const StoragePlace& place,
+                      typename Kind::Record& record);
   void StartWorker();
   void Work();
   template <typename Kind>
   void SaveIn(SaveSlot<typename Kind::Record>& slot, std::unique_lock<std::mutex>& hold);
+  template <typename Record>
+  void Hand(SaveSlot<Record>& slot, const Record& record);
   template <typename Kind>
   bool Take(SaveSlot<typename Kind::Record>& slot, typename Kind::Record& current,
             KeepOutcome& outcome);

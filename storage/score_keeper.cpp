@@ -35,16 +35,6 @@ struct ScoresKind {
   }
 };
 
-ScoreTable TableOf(const HighScoreEntry (&rows)[kHighScoreRows]) {
-  ScoreTable table;
-  for (int32_t row = 0; row < kHighScoreRows; ++row) table.rows[row] = rows[row];
-  return table;
-}
-
-void CopyRows(const ScoreTable& table, HighScoreEntry (&rows)[kHighScoreRows]) {
-  for (int32_t row = 0; row < kHighScoreRows; ++row) rows[row] = table.rows[row];
-}
-
 }  // namespace
 
 StoragePlace ScoresPlace() {
@@ -53,14 +43,14 @@ StoragePlace ScoresPlace() {
 
 KeepReport LoadScores(ScoreKeeper& keeper, const StoragePlace& place,
                       HighScoreEntry (&table)[kHighScoreRows]) {
-  ScoreTable current = TableOf(table);
+  ScoreTable current = TableOfRows(table);
   KeepReport report = LoadKept<ScoresKind>(keeper, place, current);
   CopyRows(current, table);
   return report;
 }
 
 KeepReport SaveScores(ScoreKeeper& keeper, HighScoreEntry (&table)[kHighScoreRows]) {
-  ScoreTable current = TableOf(table);
+  ScoreTable current = TableOfRows(table);
   KeepReport report = SaveKept<ScoresKind>(keeper, current);
   CopyRows(current, table);
   return report;

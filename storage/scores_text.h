@@ -24,6 +24,16 @@ struct ScoreTable {
   HighScoreEntry rows[kHighScoreRows];
 };
 
+inline ScoreTable TableOfRows(const HighScoreEntry (&rows)[kHighScoreRows]) {
+  ScoreTable table;
+  for (int32_t row = 0; row < kHighScoreRows; ++row) table.rows[row] = rows[row];
+  return table;
+}
+
+inline void CopyRows(const ScoreTable& table, HighScoreEntry (&rows)[kHighScoreRows]) {
+  for (int32_t row = 0; row < kHighScoreRows; ++row) rows[row] = table.rows[row];
+}
+
 struct ScoresReading {
   ScoreTable table;  // the rows read, best first; the rest empty
   int32_t rows;      // how many rows were read
