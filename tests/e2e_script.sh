@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vorplen-script end to end, in its own virtual display: a game started with P, the
-# rebuild on F1 keeping the game, Esc from name entry, and the errors of bad lines.
+# rebuild on F1 keeping the game, Esc from name entry, the report, a run without
+# pixels, and the errors of bad lines.
 #   e2e_script.sh VORPLEN VORPLEN_SCRIPT
 set -uo pipefail
 
@@ -19,9 +20,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs the driver on a script given on stdin; sets out, err and status.
+# Runs the driver (with any options given) on a script given on stdin; sets out, err
+# and status.
 run_script() {
-  "$script_driver" >"$work/out" 2>"$work/err"
+  "$script_driver" "$@" >"$work/out" 2>"$work/err"
   status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
@@ -91,6 +93,41 @@ SCRIPT
 [[ $status == 0 ]] || fail "Esc in name entry ended with $status: $err"
 [[ -z "$out" ]] || fail "lines after Esc still ran: $out"
 
+# The report: the game line, a line for each live sprite, sorted, the sprites spawned
+# where the script put them, and the sounds since the last report, so a second report
+# straight after the first hears none. It is the same without pixels, where F1's new
+# window makes no pixels either and a screenshot is refused.
+report_script='seed 3
+frame
+advance 3.2
+key P press
+ticks 70
+spawn Saucer 200 100 0 0
+spawn Cup -140 -60 0 0
+report
+key F1 press
+frame
+report'
+run_script <<<"$report_script"
+[[ $status == 0 ]] || fail "the report script ended with $status: $err"
+drawn=$(grep -v '^[0-9]*$' <<<"$out")
+grep -qx 'game Play score 0 lives 2 level 0 page 2 multiplier 1 powers start-shield shield 100 paused no' \
+  <<<"$drawn" || fail "no game line in play: $drawn"
+grep -qx 'sprite Saucer 200.00 100.00 heading [0-9]* angle 0.00' <<<"$drawn" ||
+  fail "the spawned saucer is not where it was put: $drawn"
+sed -n '/^report 1$/,/^sounds/p' <<<"$drawn" | grep '^sprite' | LC_ALL=C sort -c ||
+  fail "the sprite lines are not sorted"
+[[ $(grep -c '^report [12]$' <<<"$drawn") == 2 ]] || fail "not two reports: $drawn"
+[[ $(grep '^sounds' <<<"$drawn" | head -1) == "sounds 13 "* ]] ||
+  fail "the first report did not hear the intro's sound: $drawn"
+run_script --no-pixels <<<"$report_script"
+[[ $status == 0 ]] || fail "the report script without pixels ended with $status: $err"
+[[ "$(grep -v '^[0-9]*$' <<<"$out")" == "$drawn" ]] ||
+  fail "the reports without pixels differ from the drawn ones"
+run_script --no-pixels < <(printf 'frame\nscreenshot %s\n' "$work/shot.png")
+[[ $status == 2 && "$err" == *"without pixels"* && ! -e "$work/shot.png" ]] ||
+  fail "a screenshot without pixels ended with $status: $err"
+
 # A fresh game keeps the pool's invariants.
 run_script <<'SCRIPT'
 check
@@ -121,6 +158,7 @@ now -1|3
 advance nan|3
 type a!b|3
 fullscreen yes|3
+report now|3
 CASES
 
 # A broken invariant fails check with exit code 3.

@@ -535,3 +535,17 @@ bool ParseClass(const char* text, int32_t* classId, ScriptError& error) {
   *classId = static_cast<int32_t>(value);
   return true;
 }
+
+const char* ClassName(int32_t classId) {
+  for (const ClassNameRow& row : kClassNames) {
+    if (row.id == classId) return row.name;
+  }
+  return "?";
+}
+
+const char* ModeName(GameMode mode) {
+  for (const ModeNameRow& row : kModeNames) {
+    if (row.mode == mode) return row.name;
+  }
+  return "?";
+}

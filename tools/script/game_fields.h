@@ -33,3 +33,6 @@ int32_t SlotOf(const Game& game, const Sprite* sprite);
 bool ParseSlot(const char* text, int32_t* slot, ScriptError& error);
 // A class by its name ("Saucer") or its id.
 bool ParseClass(const char* text, int32_t* classId, ScriptError& error);
+// The names ParseClass and `set mode` read: "Saucer", "Play"; "?" for no class or mode.
+const char* ClassName(int32_t classId);
+const char* ModeName(GameMode mode);

@@ -2,7 +2,10 @@
 // bug. The script's clock and its answer to the start-up question stand in for the
 // real ones; everything else is the game as it ships.
 //
-//   vorplen-script [SCRIPT]     (standard input when no file is named)
+//   vorplen-script [--no-pixels] [SCRIPT]     (standard input when no file is named)
+//
+// --no-pixels runs the same game with GL making no pixels and the shatter reading
+// none, so no sparks and no screenshots, several times faster (tools/script/no_pixels.h).
 //
 // One command per line, '#' begins a comment. Exit codes: 0 at the end of the script
 // or when the game ends (Esc), 2 for a line that cannot be read or done (its number
@@ -12,19 +15,26 @@
 // answer one.
 
 #include <cstdio>
+#include <cstring>
 
 #include "tools/script/script_commands.h"
 #include "tools/script/script_runner.h"
 
 int main(int argc, char** argv) {
-  if (argc > 2) {
-    fprintf(stderr, "usage: %s [SCRIPT]\n", argv[0]);
+  int first = 1;
+  if (argc > first && strcmp(argv[first], "--no-pixels") == 0) {
+    RunWithoutPixels();
+    ++first;
+  }
+  if (argc > first + 1) {
+    fprintf(stderr, "usage: %s [--no-pixels] [SCRIPT]\n", argv[0]);
     return kScriptExitBadLine;
   }
-  const char* scriptName = argc == 2 ? argv[1] : "<stdin>";
-  FILE* in = argc == 2 ? fopen(argv[1], "r") : stdin;
+  const char* path = argc > first ? argv[first] : nullptr;
+  const char* scriptName = path != nullptr ? path : "<stdin>";
+  FILE* in = path != nullptr ? fopen(path, "r") : stdin;
   if (in == nullptr) {
-    fprintf(stderr, "%s: cannot open %s\n", argv[0], argv[1]);
+    fprintf(stderr, "%s: cannot open %s\n", argv[0], path);
     return kScriptExitBadLine;
   }
   int exitCode = kScriptExitDone;

@@ -17,6 +17,8 @@
 #include "platform/window.h"
 #include "tools/script/game_fields.h"
 #include "tools/script/game_operations.h"
+#include "tools/script/no_pixels.h"
+#include "tools/script/observable_report.h"
 #include "tools/script/recorder.h"
 #include "tools/script/scratch_files.h"
 #include "tools/script/screenshot.h"
@@ -42,8 +44,17 @@ struct Session {
   ScriptUse use = ScriptUse::Script;
   bool pacing = false;    // a shown demo: frames wait for the real clock
   int64_t realStart = 0;  //   which read this at the script clock's 0
+  bool noPixels = false;  // --no-pixels: GL makes no pixels, the shatter reads none
+  int reports = 0;        // `report`s written so far
 };
 Session session;
+
+// Every window the script opens, first or rebuilt, and, without pixels, its context
+// set to discard them.
+bool OpenScriptWindow() {
+  if (!OpenWindow()) return false;
+  return !session.noPixels || DiscardPixels();
+}
 
 void SetClock(int64_t milliseconds) {
   session.clockMs = milliseconds;
@@ -60,14 +71,14 @@ ScriptOutcome DrainEvents() {
     CloseWindow();
     session.windowOpen = false;
     if (running != 1) return ScriptOutcome::GameEnded;
-    if (!OpenWindow()) return ScriptOutcome::NoWindow;
+    if (!OpenScriptWindow()) return ScriptOutcome::NoWindow;
     session.windowOpen = true;
   }
 }
 
 ScriptOutcome EnsureWindow() {
   if (session.windowOpen) return ScriptOutcome::Continue;
-  if (!OpenWindow()) return ScriptOutcome::NoWindow;
+  if (!OpenScriptWindow()) return ScriptOutcome::NoWindow;
   session.windowOpen = true;
   return DrainEvents();
 }
@@ -341,19 +352,40 @@ ScriptOutcome DoDump(const ScriptLine&, ScriptError&) {
   return ScriptOutcome::Continue;
 }
 
+// The sounds noted so far go unheard (a demo prints no reports), so that what comes
+// next is all a later list holds.
+void ForgetSounds() {
+  int32_t ids[1];
+  while (TakeSoundLog(ids, 1) > 0) {}
+}
+
 ScriptOutcome DoSounds(const ScriptLine&, ScriptError&) {
   if (!PrintsReports()) {
-    int32_t ids[1];
-    while (TakeSoundLog(ids, 1) > 0) {}
+    ForgetSounds();
     return ScriptOutcome::Continue;
   }
   DumpSounds(stdout);
   return ScriptOutcome::Continue;
 }
 
+// `report`: what a player can observe, a few lines of text (tools/script/observable_report.h).
+ScriptOutcome DoReport(const ScriptLine&, ScriptError&) {
+  if (!PrintsReports()) {
+    ForgetSounds();
+    return ScriptOutcome::Continue;
+  }
+  session.reports += 1;
+  WriteObservableReport(stdout, *theGame, session.reports);
+  return ScriptOutcome::Continue;
+}
+
 ScriptOutcome DoScreenshot(const ScriptLine& line, ScriptError& error) {
   if (session.use != ScriptUse::Script) {
     Fail(error, "a demo writes no pictures");
+    return ScriptOutcome::BadLine;
+  }
+  if (session.noPixels) {
+    Fail(error, "a run without pixels (--no-pixels) has no picture to write");
     return ScriptOutcome::BadLine;
   }
   WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
@@ -474,6 +506,7 @@ constexpr Command kCommands[] = {
     {"focus", 1, 1, true, false, DoFocus},
     {"dump", 0, 0, true, true, DoDump},
     {"sounds", 0, 0, true, true, DoSounds},
+    {"report", 0, 0, true, true, DoReport},
     {"screenshot", 1, kAnyNumber, true, false, DoScreenshot},
     {"set", 1, kAnyNumber, true, true, DoSet},
     {"spawn", 5, 6, true, true, DoSpawn},
@@ -484,6 +517,11 @@ constexpr Command kCommands[] = {
 };
 
 }  // namespace
+
+void RunWithoutPixels() {
+  session.noPixels = true;
+  StartNoRasterizerThreads();
+}
 
 // The script is the game's only input: the display's own focus changes are not heard,
 // `focus lost` and `focus gained` stand for them.
@@ -501,7 +539,10 @@ bool StartScriptedGame(ScriptUse use, int* exitCode) {
     session.realStart = ReadRealClockCounter();
   }
   KeepFilesInScratch();
-  if (StartUp(StartAnswer::Windowed, exitCode)) return true;
+  if (StartUp(StartAnswer::Windowed, exitCode)) {
+    if (session.noPixels) ReadNoPixels(*theGame);
+    return true;
+  }
   if (*exitCode == kExitNoDisplay) *exitCode = kScriptExitNoWindow;
   RemoveScratchFiles();
   return false;

@@ -26,6 +26,10 @@ enum class ScriptUse {
 // A demo neither prints reports nor keeps, records or pictures anything: `dump` and
 // `sounds` are quiet in it, and `keep`, `record` and `screenshot` are lines it cannot do.
 
+// vorplen-script --no-pixels, before the game starts: the game draws as ever but GL
+// makes no pixels, the shatter reads none (so no sparks) and `screenshot` is refused
+// (tools/script/no_pixels.h).
+void RunWithoutPixels();
 // Starts the game as vorplen does, with the script's clock, no question asked and no
 // message box ever shown. False when the program must end with *exitCode.
 bool StartScriptedGame(ScriptUse use, int* exitCode);
