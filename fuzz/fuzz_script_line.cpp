@@ -1,7 +1,7 @@
 // The script driver's reading of its lines, fed any text: each line is cut into words
 // as the driver cuts it, every word goes through every kind of value a command reads,
 // and `set` and `sprite` lines set their field on a game of their own, which then
-// writes the field back as a dump would.
+// writes the field back as a dump would, and the game's observable report.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "tools/script/game_fields.h"
 #include "tools/script/json_writer.h"
+#include "tools/script/observable_report.h"
 #include "tools/script/script_text.h"
 
 namespace {
@@ -104,6 +105,7 @@ void RunLine(const char* text, std::unique_ptr<Game>& game) {
   if (game == nullptr) game = std::make_unique<Game>();
   if (sets) SetGameField(*game, line);
   if (setsSprite) SetSpriteField(*game, line);
+  WriteObservableReport(discard, *game, 1);
 }
 
 }  // namespace
