@@ -49,9 +49,10 @@ int main(int argc, char** argv) {
   switch (line.verdict) {
     case CommandLineVerdict::ShowHelp: WriteUsage(stdout); return AnsweredExitCode();
     case CommandLineVerdict::ShowVersion: WriteVersion(stdout); return AnsweredExitCode();
-    case CommandLineVerdict::ShowScores:
-      ResetHighScores();
-      return ScoresExitCode(PrintHallOfGromble(ScoresPlace(), highScores, stdout, stderr));
+    case CommandLineVerdict::ShowScores: {
+      HallOfGromble defaults;
+      return ScoresExitCode(PrintHallOfGromble(ScoresPlace(), defaults.rows, stdout, stderr));
+    }
     case CommandLineVerdict::ResetScores:
       return ScoresExitCode(ResetHallOfGromble(ScoresPlace(), stdout, stderr));
     case CommandLineVerdict::PlayDemo:

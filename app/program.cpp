@@ -74,7 +74,9 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   theGlWindow = &glWindow;
 
   glWindow.game = new Game();
+  theGame = glWindow.game;
   glWindow.game->imports = &RealImports();
+  SetTextureMessageSink(ShowOnStatusLine);
   LoadKeptSettings(glWindow.game->settings);
   glWindow.appInfo = &appInfo;
   glWindow.title = kTitle;
@@ -85,8 +87,8 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   glWindow.fullscreen = 1;
   if (!ChooseFullscreen(answer, glWindow.game->settings.startIn)) glWindow.fullscreen = 0;
 
-  glWindow.game->InitOnce();
-  LoadKeptScores(highScores);
+  InitOnce(*glWindow.game);
+  LoadKeptScores(glWindow.game->hall.rows);
   if (!RegisterWindowClass(&appInfo)) {
     ShowErrorBox("Error Registering Window Class!", "Error");
     *exitCode = kExitNoVideo;
@@ -108,7 +110,7 @@ bool OpenWindow() {
     running = 0;
     return false;
   }
-  if (!InitGraphics(*glWindow.game)) RequestQuit();
+  if (!OpenGraphics(*glWindow.game)) RequestQuit();
   return true;
 }
 

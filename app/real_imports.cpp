@@ -11,15 +11,11 @@
 
 namespace {
 
-void RebuildTheBackground() {
-  if (theGame != nullptr) RebuildBackgroundEffect(*theGame);
-}
-
 constexpr GameImports kRealImports = {
     InitClock,           StartLoadingSounds, PlayBankSound,    SetMasterVolume,
-    LoadedSheetGeometry, SampleSpritePixels, ScrollBackground, RebuildTheBackground,
-    DrawAttract,         DrawPlayFrame,      DrawNameEntry,    KeepHighScores,
-    TakeKeptHighScores,  KeepSettings,       TakeKeptSettings,
+    LoadedSheetGeometry, SampleSpritePixels, ScrollBackground, RebuildBackgroundEffect,
+    MoveBackground,      DrawAttract,        DrawPlayFrame,    DrawNameEntry,
+    KeepHighScores,      TakeKeptHighScores, KeepSettings,     TakeKeptSettings,
 };
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
+#include "render/graphics.h"
 
+Game* theGame = nullptr;
 GlWindow* theGlWindow = nullptr;
 AppInfo* theAppInfo = nullptr;
 int32_t running = 0;
@@ -97,11 +99,30 @@ void RunFrame() {
   if (theGlWindow->glReady != 1) return;
   UpdateClock();
   if (shellWatch != nullptr && shellWatch->frameBegan != nullptr) shellWatch->frameBegan(game);
-  game.UpdateFrame();
+  UpdateFrame(game);
   SwapWindowBuffers(theGlWindow->deviceContext);
   if (shellWatch != nullptr && shellWatch->frameEnded != nullptr) shellWatch->frameEnded(game);
   AfterFirstFrame();
   PaceFrame(*theGlWindow);
+}
+
+void ShowOnStatusLine(const char* message) {
+  if (theGame != nullptr) theGame->messages.SetStatus("%s", message);
+}
+
+bool OpenGraphics(Game& game) {
+  BuildDirectionTable(game);
+  UpdateViewExtents(game);
+  return InitGraphics(game, game.random);
+}
+
+void ReshapeGame(Game& game, int width, int height) {
+  SetViewport(game, width, height);
+  Reshape(game.random, width, height);
+}
+
+void RebuildBackground(Game& game) {
+  RebuildBackgroundEffect(game, game.random);
 }
 
 void InitClock() {
@@ -117,14 +138,14 @@ void UpdateClock() {
   InitClock();
   Game& game = *theGame;
   int64_t elapsedMs = CountsToMilliseconds(ReadClockCounter() - clockOrigin, clockFrequency);
-  game.now = static_cast<double>(elapsedMs) / static_cast<double>(kMillisecondsPerSecond);
+  game.clock.now = static_cast<double>(elapsedMs) / static_cast<double>(kMillisecondsPerSecond);
   // The frame that takes the sample is not counted.
-  double sinceSample = game.now - game.fpsSampleTime;
+  double sinceSample = game.clock.now - game.clock.fpsSampleTime;
   if (sinceSample < kFpsSampleSeconds) {
-    game.framesSinceSample += 1;
+    game.clock.framesSinceSample += 1;
   } else {
-    game.fps = static_cast<float>(game.framesSinceSample / sinceSample);
-    game.framesSinceSample = 0;
-    game.fpsSampleTime = game.now;
+    game.clock.fps = static_cast<float>(game.clock.framesSinceSample / sinceSample);
+    game.clock.framesSinceSample = 0;
+    game.clock.fpsSampleTime = game.clock.now;
   }
 }

@@ -29,6 +29,9 @@ struct GlWindow {
   int32_t refreshHz;      // the display's refresh rate, which frames are paced to
 };
 
+// The one Game, made by StartUp: the shell hands it to the simulation (and the script
+// driver to its commands).
+extern Game* theGame;
 extern GlWindow* theGlWindow;
 extern AppInfo* theAppInfo;
 extern int32_t running;
@@ -89,6 +92,16 @@ void UnregisterWindowClass(AppInfo* appInfo);
 bool CreateGlWindow(GlWindow* window);
 // Releases the context and the window, and shows the cursor again after full screen.
 bool DestroyGlWindow(GlWindow* window);
+// What the image decoder has to say, on the status line of theGame.
+void ShowOnStatusLine(const char* message);
+// The game's side of a new GL context: the direction table, the view's extents and the
+// graphics (textures, text printer, background seeded from the game's random source).
+bool OpenGraphics(Game& game);
+// The window's client area is now width x height pixels: the game's view, then the
+// window's projection and a reseeded background.
+void ReshapeGame(Game& game, int width, int height);
+// Key B's fresh background, seeded from the game's random source.
+void RebuildBackground(Game& game);
 // Puts the game's icon (the compiled-in PNG_ICON) on a new window; a window whose icon
 // cannot be read keeps the desktop's default.
 void ShowGameIcon(void* windowHandle);

@@ -88,7 +88,7 @@ bool CreateGlWindow(GlWindow* window) {
   window->refreshHz = ReadRefreshRate(window->windowHandle);
   if (window->refreshHz <= 0) window->refreshHz = kAssumedRefreshHz;
   window->active = 1;
-  Reshape(*window->game, clientWidth, clientHeight);
+  ReshapeGame(*window->game, clientWidth, clientHeight);
   window->glReady = 1;
   return true;
 }

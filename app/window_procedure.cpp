@@ -11,7 +11,7 @@ namespace {
 KeyListener keyListener = nullptr;
 
 void DeliverKey(GlWindow* window, int key, bool down) {
-  window->game->OnKey(key, down);
+  OnKey(*window->game, key, down);
   if (keyListener != nullptr) keyListener(key, down);
 }
 
@@ -24,7 +24,7 @@ void OnKeyDown(GlWindow* window, int key) {
   switch (key) {
     case kKeyEsc:
       // The game may want it (the options page goes back); else it quits.
-      if (!window->game->EscapeKey()) RequestQuit();
+      if (!EscapeKey(*window->game)) RequestQuit();
       break;
     case kKeyF1: RequestFullscreenToggle(); break;
     default: DeliverKey(window, key, true); break;
@@ -39,7 +39,7 @@ void OnKeyUp(GlWindow* window, int key) {
 // A restore, a maximise and a resize all leave the window shown at its new size.
 void OnShownAtSize(GlWindow* window, int width, int height) {
   window->active = 1;
-  Reshape(*window->game, width, height);
+  ReshapeGame(*window->game, width, height);
 }
 
 // The next window is made in the other mode; the quit ends only this window's pump.
@@ -65,11 +65,11 @@ void WindowProcedure(GlWindow* window, const PlatformEvent& event) {
     case PlatformEventKind::Resized: OnShownAtSize(window, event.width, event.height); break;
     case PlatformEventKind::CloseRequested: RequestQuit(); break;
     case PlatformEventKind::FullscreenToggle: OnFullscreenToggle(window); break;
-    case PlatformEventKind::FocusLost: window->game->OnFocusLost(); break;
-    case PlatformEventKind::PadDown: window->game->OnPad(event.key, true); break;
-    case PlatformEventKind::PadUp: window->game->OnPad(event.key, false); break;
-    case PlatformEventKind::PadPlugged: window->game->OnPadPlugged(GamepadName()); break;
-    case PlatformEventKind::PadUnplugged: window->game->OnPadUnplugged(); break;
+    case PlatformEventKind::FocusLost: OnFocusLost(*window->game); break;
+    case PlatformEventKind::PadDown: OnPad(*window->game, event.key, true); break;
+    case PlatformEventKind::PadUp: OnPad(*window->game, event.key, false); break;
+    case PlatformEventKind::PadPlugged: OnPadPlugged(*window->game, GamepadName()); break;
+    case PlatformEventKind::PadUnplugged: OnPadUnplugged(*window->game); break;
     case PlatformEventKind::FocusGained:
     case PlatformEventKind::Quit:
     case PlatformEventKind::Other: break;

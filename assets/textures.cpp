@@ -10,7 +10,6 @@
 #include <GL/gl.h>
 #include <png.h>
 
-#include "game/game.h"
 #include "platform/resources.h"
 
 // The clouds tile the world's 3 x 3 copies; every other image clamps at its edges.
@@ -229,8 +228,10 @@ bool DecodePngQuietly(const char* name, TextureEntry& entry, char (&message)[kDe
   return decoded;
 }
 
+TextureMessageSink messageSink = nullptr;
+
 void ShowDecodeMessage(const char* message) {
-  if (message[0] != '\0' && theGame != nullptr) theGame->SetStatusMessage("%s", message);
+  if (message[0] != '\0' && messageSink != nullptr) messageSink(message);
 }
 
 // The ten images decoded ahead on a worker thread while the first window is made;
@@ -277,6 +278,10 @@ void FreeTexturesAhead() {
 }
 
 }  // namespace
+
+void SetTextureMessageSink(TextureMessageSink sink) {
+  messageSink = sink;
+}
 
 void StartDecodingTextures() {
   if (texturesAhead.inFlight) return;

@@ -26,6 +26,11 @@ struct TextureEntry {
                         // for the shatter to sample; null for every other image
 };
 
+// Where what the decoder says goes ("PNG Error: %s", "Can't find resource %s", ...): the
+// shell puts it on the game's status line. Nowhere until it is set.
+using TextureMessageSink = void (*)(const char* message);
+void SetTextureMessageSink(TextureMessageSink sink);
+
 // A table of kTextureCount entries, each image decoded and uploaded into the current
 // GL context (an image that fails keeps glName 0 and says why on the status line);
 // null when the table itself cannot be made. Images decoded ahead are taken as they

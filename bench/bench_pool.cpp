@@ -21,13 +21,13 @@ void BM_SpawnKillCompact(benchmark::State& state) {
   Game* game = BenchGame();
   const int32_t n = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
-    game->ClearSprites();
+    ClearSprites(*game);
     for (int32_t i = 0; i < n; ++i) {
-      game->SpawnSpriteWithoutLaunch(kPlainClass, static_cast<float>(i), 0, 0, 0, 0);
+      SpawnSpriteWithoutLaunch(*game, kPlainClass, static_cast<float>(i), 0, 0, 0, 0);
     }
-    for (int32_t i = 0; i < n; i += 2) game->KillSprite(game->sprites[i]);
-    game->CompactSprites();
-    benchmark::DoNotOptimize(game->spriteSlotsUsed);
+    for (int32_t i = 0; i < n; i += 2) KillSprite(*game, game->pool.sprites[i]);
+    CompactSprites(*game);
+    benchmark::DoNotOptimize(game->pool.slotsUsed);
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
@@ -39,7 +39,7 @@ void BM_WrappedOffset(benchmark::State& state) {
   for (auto _ : state) {
     p.x += 0.5f;
     if (p.x > 1920) p.x = -1920;
-    benchmark::DoNotOptimize(game->WrappedOffset(p, q, &unit, nullptr));
+    benchmark::DoNotOptimize(WrappedOffset(*game, p, q, &unit, nullptr));
     benchmark::DoNotOptimize(unit);
   }
 }

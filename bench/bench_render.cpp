@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/shell.h"
 #include "effects/floating_texts.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "render/graphics.h"
-#include "render/score_display.h"
 #include "render/screens.h"
 #include "render/starfield.h"
 #include "render/text.h"
@@ -19,8 +19,8 @@ namespace {
 Game& BenchGame() {
   static Game* game = [] {
     auto* g = new Game();
-    g->InitOnce();
-    InitGraphics(*g);
+    InitOnce(*g);
+    OpenGraphics(*g);
     return g;
   }();
   return *game;
@@ -29,9 +29,9 @@ Game& BenchGame() {
 void BM_StarfieldStep(benchmark::State& state) {
   Game& game = BenchGame();
   Starfield field(game);
-  field.Setup();
+  field.Setup(game.random);
   for (auto _ : state) {
-    field.Step();
+    field.Move(game.random);
     benchmark::DoNotOptimize(field.dimStars[0].z);
   }
 }
@@ -39,35 +39,36 @@ BENCHMARK(BM_StarfieldStep);
 
 void BM_RollingOdometer(benchmark::State& state) {
   Game& game = BenchGame();
-  game.CreateScoreDigits();
+  CreateScoreDigits(game);
   float now = 0.0f;
   for (auto _ : state) {
     now += 0.016f;
-    game.now = now;
-    game.SetScoreDisplay(0, 987654);
+    game.clock.now = now;
+    SetScoreDisplay(game, 0, 987654);
     UpdateScoreDisplay(game);
-    benchmark::DoNotOptimize(game.scoreDigits[5].texV);
+    benchmark::DoNotOptimize(game.odometer.digits[5].texV);
   }
 }
 BENCHMARK(BM_RollingOdometer);
 
 void BM_PlayFrameFullPool(benchmark::State& state) {
   Game& game = BenchGame();
-  game.ClearSprites();
-  game.popupCount = 0;
-  SeedRandom(7);
+  ClearSprites(game);
+  game.effects.texts.SetCount(0);
+  game.random.Seed(7);
   for (int i = 0; i < kPoolSize; ++i) {
-    game.SpawnSpriteWithoutLaunch(Saucer, RandomFraction() * 3840 - 1920,
-                                  RandomFraction() * 1920 - 960, 0, 0, 0);
+    SpawnSpriteWithoutLaunch(game, Saucer, game.random.Fraction() * 3840 - 1920,
+                             game.random.Fraction() * 1920 - 960, 0, 0, 0);
   }
-  for (int i = 0; i < kPopupCapacity; ++i) game.AddPopup(i * 10.0f, 0.0f, "+ 750", 0);
-  game.CreateScoreDigits();
-  game.showDebug = true;
+  for (int i = 0; i < kPopupCapacity; ++i) AddPopup(game, i * 10.0f, 0.0f, "+ 750", 0);
+  CreateScoreDigits(game);
+  game.screen.showDebug = true;
   for (auto _ : state) {
+    MoveBackground(game, game.random);
     DrawPlayFrame(game);
   }
-  game.ClearSprites();
-  game.popupCount = 0;
+  ClearSprites(game);
+  game.effects.texts.SetCount(0);
 }
 BENCHMARK(BM_PlayFrameFullPool);
 

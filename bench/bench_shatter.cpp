@@ -11,6 +11,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/shell.h"
 #include "effects/sparks.h"
 #include "game/game.h"
 #include "game/random.h"
@@ -52,11 +53,11 @@ Game& ShatterGame() {
     shatterImports.captureSprite = SampleSpritePixels;
     auto* g = new Game();
     g->imports = &shatterImports;
-    g->InitOnce();
-    InitGraphics(*g);
-    g->viewportWidth = 1272.0f;
-    g->viewportHeight = 960.0f;
-    g->UpdateViewExtents();
+    InitOnce(*g);
+    OpenGraphics(*g);
+    g->view.viewportWidth = 1272.0f;
+    g->view.viewportHeight = 960.0f;
+    UpdateViewExtents(*g);
     return g;
   }();
   return *game;
@@ -68,49 +69,49 @@ constexpr int32_t kVictimClasses[] = {Percolator, Saucer, Croissant, Mixer, Cup,
 // A full pool of drifters and aimers over the world, none touching the waiting ship at
 // the origin (a collision would bring shatters of its own).
 void FillPool(Game& game) {
-  SeedRandom(7);
-  game.StartGame();
-  game.lives = 1000000;
+  game.random.Seed(7);
+  StartGame(game);
+  game.player.lives = 1000000;
   constexpr float kClearOfShip = 200.0f;
-  while (game.spriteSlotsUsed < kPoolSize - 8) {
-    int32_t classId = kVictimClasses[game.spriteSlotsUsed % (std::size(kVictimClasses) - 1)];
-    float x = RandomFraction() * 3840 - 1920, y = RandomFraction() * 1920 - 960;
+  while (game.pool.slotsUsed < kPoolSize - 8) {
+    int32_t classId = kVictimClasses[game.pool.slotsUsed % (std::size(kVictimClasses) - 1)];
+    float x = game.random.Fraction() * 3840 - 1920, y = game.random.Fraction() * 1920 - 960;
     if (x * x + y * y < kClearOfShip * kClearOfShip) continue;
-    game.SpawnSprite(classId, x, y, 0, 0, 0);
+    SpawnSprite(game, classId, x, y, 0, 0, 0);
   }
 }
 
 // Three sprites of the pool blown up the way a shot's kill does it.
 void ShatterThree(Game& game, int tick) {
   for (int k = 0; k < 3; ++k) {
-    Sprite& victim = game.sprites[(tick * 3 + k) % (kPoolSize - 8) + 1];
+    Sprite& victim = game.pool.sprites[(tick * 3 + k) % (kPoolSize - 8) + 1];
     if (victim.active) {
       victim.angle = static_cast<float>((tick * 37 + k * 101) % 360);
-      game.ShatterSprite(victim, 40, 2.0f);
+      ShatterSprite(game, victim, 40, 2.0f);
     }
   }
 }
 
 void BM_ShatterSprite(benchmark::State& state) {
   Game& game = ShatterGame();
-  game.StartGame();
-  Sprite* sprite = game.SpawnSpriteWithoutLaunch(kVictimClasses[state.range(0)], 0, 0, 1, 0, 0);
+  StartGame(game);
+  Sprite* sprite = SpawnSpriteWithoutLaunch(game, kVictimClasses[state.range(0)], 0, 0, 1, 0, 0);
   sprite->angle = 33.0f;
   Spread spread;
   for (auto _ : state) {
-    game.sparkCount = 0;
-    game.burstCount = 0;
-    spread.Time([&] { game.ShatterSprite(*sprite, 40, 2.0f); });
+    game.effects.sparks.SetCount(0);
+    game.effects.sparks.SetBurstCount(0);
+    spread.Time([&] { ShatterSprite(game, *sprite, 40, 2.0f); });
   }
   spread.Report(state);
-  state.counters["sparks"] = game.sparkCount;
+  state.counters["sparks"] = game.effects.sparks.Count();
 }
 BENCHMARK(BM_ShatterSprite)->DenseRange(0, 5);
 
 // One tick of the world with three shatters in it.
 void TickWithShatters(Game& game, int tick) {
-  game.now += 0.051;
-  game.RunPlayTick();
+  game.clock.now += 0.051;
+  RunPlayTick(game);
   ShatterThree(game, tick);
 }
 
@@ -120,7 +121,7 @@ void BM_TickWithThreeShatters(benchmark::State& state) {
   Spread spread;
   int tick = 0;
   for (auto _ : state) {
-    if (game.burstCount > 60 || game.liveSprites < kPoolSize / 2) {
+    if (game.effects.sparks.BurstCount() > 60 || game.pool.liveSprites < kPoolSize / 2) {
       state.PauseTiming();
       FillPool(game);
       state.ResumeTiming();
@@ -128,7 +129,7 @@ void BM_TickWithThreeShatters(benchmark::State& state) {
     spread.Time([&] { TickWithShatters(game, tick++); });
   }
   spread.Report(state);
-  state.counters["sparks"] = game.sparkCount;
+  state.counters["sparks"] = game.effects.sparks.Count();
 }
 BENCHMARK(BM_TickWithThreeShatters);
 

@@ -13,23 +13,23 @@ constexpr int kSparksPerBurst = kSparkCapacity / kBurstCapacity;
 constexpr int32_t kLongLife = 1 << 30;
 
 void FillBursts(Game& game) {
-  game.sparkCount = 0;
-  game.burstCount = 0;
+  game.effects.sparks.SetCount(0);
+  game.effects.sparks.SetBurstCount(0);
   for (int b = 0; b < kBurstCapacity; ++b) {
-    game.BeginSparkBurst(2.0f, 1.0f, kLongLife);  // no fade: the alphas stay normal floats
+    BeginSparkBurst(game, 2.0f, 1.0f, kLongLife);  // no fade: the alphas stay normal floats
     for (int i = 0; i < kSparksPerBurst; ++i) {
-      game.AddSpark(static_cast<float>(i), static_cast<float>(b), 1.5f, -0.5f, kColor);
+      AddSpark(game, static_cast<float>(i), static_cast<float>(b), 1.5f, -0.5f, kColor);
     }
-    game.EndSparkBurst();
+    EndSparkBurst(game);
   }
 }
 
 void BM_UpdateFullSparks(benchmark::State& state) {
   static Game* game = new Game();
   FillBursts(*game);
-  for (auto _ : state) game->UpdateSparks();
-  state.counters["sparks"] = game->sparkCount;
-  state.SetItemsProcessed(state.iterations() * game->sparkCount);
+  for (auto _ : state) UpdateSparks(*game);
+  state.counters["sparks"] = game->effects.sparks.Count();
+  state.SetItemsProcessed(state.iterations() * game->effects.sparks.Count());
 }
 BENCHMARK(BM_UpdateFullSparks);
 
@@ -38,12 +38,12 @@ void BM_FillShatterBurst(benchmark::State& state) {
   static Game* game = new Game();
   constexpr int kShatterSparks = 64 * 64;
   for (auto _ : state) {
-    game->sparkCount = 0;
-    game->burstCount = 0;
-    game->BeginSparkBurst(2.0f, 0.95f, 40);
-    for (int i = 0; i < kShatterSparks; ++i) game->AddSpark(1.0f, 2.0f, 0.5f, 0.5f, kColor);
-    game->EndSparkBurst();
-    benchmark::DoNotOptimize(game->sparkCount);
+    game->effects.sparks.SetCount(0);
+    game->effects.sparks.SetBurstCount(0);
+    BeginSparkBurst(*game, 2.0f, 0.95f, 40);
+    for (int i = 0; i < kShatterSparks; ++i) AddSpark(*game, 1.0f, 2.0f, 0.5f, 0.5f, kColor);
+    EndSparkBurst(*game);
+    benchmark::DoNotOptimize(game->effects.sparks.Count());
   }
   state.SetItemsProcessed(state.iterations() * kShatterSparks);
 }

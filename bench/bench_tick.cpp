@@ -14,26 +14,26 @@ Game* MakeBusyGame(int drifters) {
   static Game* game = nullptr;
   if (game == nullptr) {
     game = new Game();
-    game->InitOnce();
-    game->BuildDirectionTable();
+    InitOnce(*game);
+    BuildDirectionTable(*game);
   }
-  SeedRandom(7);
-  game->StartGame();
-  game->lives = 1000000;
-  game->OnKey(kKeySpace, true);
-  game->OnKey(kKeyLeft, true);
-  for (int i = 0; i < drifters; ++i) game->SpawnDrifter(i % 2 == 0 ? Cup : CaffeineMolecule);
+  game->random.Seed(7);
+  StartGame(*game);
+  game->player.lives = 1000000;
+  OnKey(*game, kKeySpace, true);
+  OnKey(*game, kKeyLeft, true);
+  for (int i = 0; i < drifters; ++i) SpawnDrifter(*game, i % 2 == 0 ? Cup : CaffeineMolecule);
   return game;
 }
 
 void BM_PlayTick(benchmark::State& state) {
   Game* game = MakeBusyGame(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    game->now += 0.051f;
-    game->RunPlayTick();
+    game->clock.now += 0.051f;
+    RunPlayTick(*game);
   }
-  state.counters["slots"] = game->spriteSlotsUsed;
-  state.counters["sparks"] = game->sparkCount;
+  state.counters["slots"] = game->pool.slotsUsed;
+  state.counters["sparks"] = game->effects.sparks.Count();
 }
 BENCHMARK(BM_PlayTick)->Arg(50)->Arg(300)->Arg(800);
 

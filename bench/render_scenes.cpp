@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "effects/floating_texts.h"
 #include "effects/sparks.h"
 #include "game/game.h"
@@ -66,19 +67,20 @@ constexpr SceneSpec kScenes[] = {
 
 GameImports sceneImports;
 
-float Random(float lo, float hi) {
-  return lo + (hi - lo) * RandomFraction();
+float Random(Game& game, float lo, float hi) {
+  return lo + (hi - lo) * game.random.Fraction();
 }
 
 void SpawnFightSprite(Game& game, float x, float y) {
-  int32_t classId = kFightClasses[RandomScaled(std::size(kFightClasses) - 1)];
-  Sprite* s = game.SpawnSpriteWithoutLaunch(classId, x, y, Random(-3, 3), Random(-3, 3), 0);
+  int32_t classId = kFightClasses[game.random.Scaled(std::size(kFightClasses) - 1)];
+  Sprite* s =
+      SpawnSpriteWithoutLaunch(game, classId, x, y, Random(game, -3, 3), Random(game, -3, 3), 0);
   if (s == nullptr) return;
-  SetFrame(*s, RandomScaled(s->spriteClass->frameCount - 1));
-  s->angle = Random(0, 360);
+  SetFrame(*s, game.random.Scaled(s->spriteClass->frameCount - 1));
+  s->angle = Random(game, 0, 360);
   s->prevX = s->x - s->vx;
   s->prevY = s->y - s->vy;
-  if (RandomScaled(4) == 0) s->alpha = Random(0.3f, 1.0f);
+  if (game.random.Scaled(4) == 0) s->alpha = Random(game, 0.3f, 1.0f);
 }
 
 // Bursts of sparks of the shatter's sizes, each a ring of colours around a point near
@@ -87,61 +89,63 @@ void AddSparks(Game& game, int count) {
   const int perBurst = std::max(1, (count + 62) / 63);
   int made = 0;
   while (made < count) {
-    float cx = game.cameraX + Random(-400, 400), cy = game.cameraY + Random(-300, 300);
-    game.BeginSparkBurst(RandomScaled(2) == 0 ? 1.5f : 2.0f, 0.95f, 40);
+    float cx = game.view.cameraX + Random(game, -400, 400),
+          cy = game.view.cameraY + Random(game, -300, 300);
+    BeginSparkBurst(game, game.random.Scaled(2) == 0 ? 1.5f : 2.0f, 0.95f, 40);
     for (int i = 0; i < perBurst && made < count; ++i, ++made) {
-      uint8_t color[4] = {
-          static_cast<uint8_t>(RandomScaled(255)), static_cast<uint8_t>(RandomScaled(255)),
-          static_cast<uint8_t>(RandomScaled(255)), static_cast<uint8_t>(128 + RandomScaled(127))};
-      float a = Random(0, 6.2831853f), r = Random(0, 60);
-      game.AddSpark(cx + r * std::cos(a), cy + r * std::sin(a), Random(-4, 4), Random(-4, 4),
-                    color);
+      uint8_t color[4] = {static_cast<uint8_t>(game.random.Scaled(255)),
+                          static_cast<uint8_t>(game.random.Scaled(255)),
+                          static_cast<uint8_t>(game.random.Scaled(255)),
+                          static_cast<uint8_t>(128 + game.random.Scaled(127))};
+      float a = Random(game, 0, 6.2831853f), r = Random(game, 0, 60);
+      AddSpark(game, cx + r * std::cos(a), cy + r * std::sin(a), Random(game, -4, 4),
+               Random(game, -4, 4), color);
     }
-    game.EndSparkBurst();
+    EndSparkBurst(game);
   }
 }
 
 void BuildScene(Game& game, const SceneSpec& scene) {
-  SeedRandom(1234);
-  game.introPending = false;
-  game.fade = 1.0f;
-  game.roll = scene.roll;
-  game.vw = scene.viewWidth;
-  game.UpdateViewExtents();
-  game.now = 100.0;
-  game.lastTickTime = 100.0 - 0.025;
+  game.random.Seed(1234);
+  game.screen.introPending = false;
+  game.view.fade = 1.0f;
+  game.view.roll = scene.roll;
+  game.view.viewWidth = scene.viewWidth;
+  UpdateViewExtents(game);
+  game.clock.now = 100.0;
+  game.clock.lastTickTime = 100.0 - 0.025;
   if (scene.attract) {
-    game.ResetToAttract(0);
+    ResetToAttract(game, 0);
   } else {
-    game.StartGame();
-    game.ClearSprites();
-    game.cameraX = game.cameraXBeforeTick = game.cameraXAfterTick = scene.cameraX;
-    game.cameraY = game.cameraYBeforeTick = game.cameraYAfterTick = scene.cameraY;
-    Sprite* teapot = game.SpawnSpriteWithoutLaunch(Teapot, scene.cameraX, scene.cameraY, 0, 0, 0);
-    game.player = teapot;
+    StartGame(game);
+    ClearSprites(game);
+    game.view.cameraX = game.view.cameraXBeforeTick = game.view.cameraXAfterTick = scene.cameraX;
+    game.view.cameraY = game.view.cameraYBeforeTick = game.view.cameraYAfterTick = scene.cameraY;
+    Sprite* teapot = SpawnSpriteWithoutLaunch(game, Teapot, scene.cameraX, scene.cameraY, 0, 0, 0);
+    game.player.ship = teapot;
     for (int i = 0; i < scene.nearSprites; ++i) {
-      float a = Random(0, 6.2831853f), r = 999.0f * std::sqrt(RandomFraction());
+      float a = Random(game, 0, 6.2831853f), r = 999.0f * std::sqrt(game.random.Fraction());
       SpawnFightSprite(game, scene.cameraX + r * std::cos(a), scene.cameraY + r * std::sin(a));
     }
     for (int i = 0; i < scene.farSprites; ++i) {
-      SpawnFightSprite(game, Random(-1920, 1920), Random(-960, 960));
+      SpawnFightSprite(game, Random(game, -1920, 1920), Random(game, -960, 960));
     }
     AddSparks(game, scene.sparks);
     for (int i = 0; i < scene.popups; ++i) {
-      game.AddPopup(scene.cameraX + Random(-350, 350), scene.cameraY + Random(-250, 250), "+ 750",
-                    i % 3 == 0 ? kPopupBig : 0);
+      AddPopup(game, scene.cameraX + Random(game, -350, 350),
+               scene.cameraY + Random(game, -250, 250), "+ 750", i % 3 == 0 ? kPopupBig : 0);
     }
-    game.SetCenterMessage("%s", "");
-    game.score = 123450;
-    game.SetScoreDisplay(123450, 123450);
+    game.messages.SetCenter("%s", "");
+    game.player.score = 123450;
+    SetScoreDisplay(game, 123450, 123450);
   }
-  game.fps = 60.0f;
-  SeedRandom(99);
-  RebuildBackgroundEffect(game);
+  game.clock.fps = 60.0f;
+  game.random.Seed(99);
+  RebuildBackground(game);
 }
 
 void DrawScene(Game& game) {
-  if (game.mode == GameMode::Attract) {
+  if (game.screen.mode == GameMode::Attract) {
     DrawAttract(game);
   } else {
     DrawPlayFrame(game);
@@ -150,20 +154,25 @@ void DrawScene(Game& game) {
 
 int SpritesInView(const Game& game) {
   int n = 0;
-  for (int i = 0; i < game.spriteSlotsUsed; ++i) {
-    const Sprite& s = game.sprites[i];
+  for (int i = 0; i < game.pool.slotsUsed; ++i) {
+    const Sprite& s = game.pool.sprites[i];
     if (!s.active) continue;
-    float dx = NearestCopy(s.x, game.cameraX, game.worldHalfWidth, game.worldWidth) - game.cameraX;
+    float dx = NearestCopy(s.x, game.view.cameraX, game.view.worldHalfWidth, game.view.worldWidth) -
+               game.view.cameraX;
     float dy =
-        NearestCopy(s.y, game.cameraY, game.worldHalfHeight, game.worldHeight) - game.cameraY;
-    if (std::fabs(dx) < game.vwHalf + s.halfSize && std::fabs(dy) < game.vhHalf + s.halfSize) n++;
+        NearestCopy(s.y, game.view.cameraY, game.view.worldHalfHeight, game.view.worldHeight) -
+        game.view.cameraY;
+    if (std::fabs(dx) < game.view.viewHalfWidth + s.halfSize &&
+        std::fabs(dy) < game.view.viewHalfHeight + s.halfSize)
+      n++;
   }
   return n;
 }
 
 int RadarDots(const Game& game) {
   int n = 0;
-  for (int i = 0; i < game.spriteSlotsUsed; ++i) n += ShownOnRadar(game, game.sprites[i]) ? 1 : 0;
+  for (int i = 0; i < game.pool.slotsUsed; ++i)
+    n += ShownOnRadar(game, game.pool.sprites[i]) ? 1 : 0;
   return n;
 }
 
@@ -227,7 +236,7 @@ int TimeScenes(Game& game, void* window, int rounds, int frames) {
       BuildScene(game, kScenes[k]);
       inView[k] = SpritesInView(game);
       dots[k] = RadarDots(game);
-      sparkCounts[k] = game.sparkCount;
+      sparkCounts[k] = game.effects.sparks.Count();
       for (int warm = 0; warm < 5; ++warm) {
         DrawScene(game);
         SwapWindowBuffers(window);
@@ -282,9 +291,9 @@ int main(int argc, char** argv) {
   sceneImports = NullImports();
   sceneImports.sheetGeometry = LoadedSheetGeometry;
   game.imports = &sceneImports;
-  game.InitOnce();
-  InitGraphics(game);
-  Reshape(game, kWidth, kHeight);
+  InitOnce(game);
+  OpenGraphics(game);
+  ReshapeGame(game, kWidth, kHeight);
 
   int result = 0;
   std::string what = argv[1];

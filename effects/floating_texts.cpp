@@ -7,8 +7,6 @@
 #include "game/game.h"
 #include "sprites/motion.h"
 
-PopupText popups[kPopupCapacity];
-
 namespace {
 
 struct PopupStyle {
@@ -38,19 +36,9 @@ void CopyPopupText(char (&slot)[kPopupTextSize], const char* text) {
 
 }  // namespace
 
-void ResetFloatingTexts() {
-  for (PopupText& popup : popups) popup = PopupText{};
-}
-
-void HoldFloatingTexts(double seconds) {
-  for (PopupText& popup : popups) popup.birthTime += seconds;
-}
-
-// Appends a floating text at the world point (x, y), the left end of its baseline.
-// With all records in use the text is dropped.
-void Game::AddPopup(float x, float y, const char* text, int32_t flags) {
-  if (popupCount < 0 || popupCount >= kPopupCapacity) return;
-  PopupText& popup = popups[popupCount++];
+void FloatingTexts::Add(double now, float x, float y, const char* text, int32_t flags) {
+  if (count < 0 || count >= kPopupCapacity) return;
+  PopupText& popup = popups[count++];
   const PopupStyle& style = kPopupStyles[flags & kPopupBig];
   popup.flags = flags;
   popup.birthTime = now;
@@ -68,27 +56,44 @@ void Game::AddPopup(float x, float y, const char* text, int32_t flags) {
   popup.endSize = style.endSize;
 }
 
-// "+ points" where a scoring sprite was destroyed, in the normal style.
-void Game::AddScorePopup(const Sprite& sprite) {
-  int64_t points = sprite.spriteClass != nullptr ? sprite.spriteClass->points : 0;
-  char text[kScoreTextBufferSize];
-  snprintf(text, sizeof text, "+ %lld", static_cast<long long>(points * scoreMultiplier));
-  AddPopup(sprite.x, sprite.y, text, 0);
-}
-
-// Once per play tick: texts past their lifetime go (the last record takes the slot),
-// the others keep to the copy of their position nearest the camera.
-void Game::UpdatePopups() {
+void FloatingTexts::Update(const Game& game) {
+  const View& view = game.view;
   int32_t i = 0;
-  while (i < popupCount) {
+  while (i < count) {
     PopupText& popup = popups[i];
-    if (now - popup.birthTime > popup.lifetime) {
-      popup = popups[popupCount - 1];
-      --popupCount;
+    if (game.clock.now - popup.birthTime > popup.lifetime) {
+      popup = popups[count - 1];
+      --count;
       continue;
     }
-    popup.x = NearestCopy(popup.x, cameraX, worldHalfWidth, worldWidth);
-    popup.y = NearestCopy(popup.y, cameraY, worldHalfHeight, worldHeight);
+    popup.x = NearestCopy(popup.x, view.cameraX, view.worldHalfWidth, view.worldWidth);
+    popup.y = NearestCopy(popup.y, view.cameraY, view.worldHalfHeight, view.worldHeight);
     ++i;
   }
+}
+
+void FloatingTexts::Hold(double seconds) {
+  for (PopupText& popup : popups) popup.birthTime += seconds;
+}
+
+void FloatingTexts::SetCount(int32_t textsInUse) {
+  if (textsInUse < 0) textsInUse = 0;
+  count = textsInUse > kPopupCapacity ? kPopupCapacity : textsInUse;
+}
+
+void AddPopup(Game& game, float x, float y, const char* text, int32_t flags) {
+  game.effects.texts.Add(game.clock.now, x, y, text, flags);
+}
+
+// "+ points" where a scoring sprite was destroyed, in the normal style.
+void AddScorePopup(Game& game, const Sprite& sprite) {
+  int64_t points = sprite.spriteClass != nullptr ? sprite.spriteClass->points : 0;
+  char text[kScoreTextBufferSize];
+  snprintf(text, sizeof text, "+ %lld",
+           static_cast<long long>(points * game.player.scoreMultiplier));
+  AddPopup(game, sprite.x, sprite.y, text, 0);
+}
+
+void UpdatePopups(Game& game) {
+  game.effects.texts.Update(game);
 }

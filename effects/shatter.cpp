@@ -7,7 +7,6 @@
 #include "effects/sparks.h"
 #include "game/game.h"
 
-uint8_t shatterPixels[kShatterGridMax * kShatterGridMax * kShatterBytesPerPixel];
 const float shatterSpeeds[kShatterSpeedCount] = {2.0f, 2.0f, 4.0f, 2.0f, 1.0f};
 
 namespace {
@@ -20,30 +19,32 @@ bool Lit(const uint8_t* pixel) {
 
 }  // namespace
 
-void Game::ShatterSprite(Sprite& sprite, int32_t lifeTicks, float pointSize) {
+void ShatterSprite(Game& game, Sprite& sprite, int32_t lifeTicks, float pointSize) {
   if (sprite.spriteClass == nullptr || sprite.spriteClass->frameCount < 1) return;
   // With every spark slot taken each spark would be dropped: there is nothing to make.
-  if (sparkCount >= kSparkCapacity) return;
-  int n = imports->captureSprite(*this, sprite, shatterPixels);
+  if (game.effects.sparks.Count() >= kSparkCapacity) return;
+  uint8_t* pixels = game.effects.shatter.pixels;
+  int n = game.imports->captureSprite(game, sprite, pixels);
   if (n < 1 || n > kShatterGridMax) return;
 
   float h = sprite.halfSize;
   float ox = sprite.x - h;
   float oy = sprite.y - h;
   float step = 2.0f * h;
-  BeginSparkBurst(pointSize, kShatterFade, lifeTicks);
+  SparkField& sparks = game.effects.sparks;
+  sparks.BeginBurst(pointSize, kShatterFade, lifeTicks);
   int k = 0;
   for (int row = 0; row < n; ++row) {
     for (int col = 0; col < n; ++col) {
-      const uint8_t* pixel = &shatterPixels[(row * n + col) * kShatterBytesPerPixel];
+      const uint8_t* pixel = &pixels[(row * n + col) * kShatterBytesPerPixel];
       if (!Lit(pixel)) continue;
-      const Direction& dir = directionTable[k % kDirectionCount];
+      const Direction& dir = game.view.directionTable[k % kDirectionCount];
       float speed = shatterSpeeds[k % kShatterSpeedCount];
-      AddSpark(ox + step * static_cast<float>(col) / static_cast<float>(n),
-               oy + step * static_cast<float>(row) / static_cast<float>(n),
-               dir.sin * speed + sprite.vx, dir.cos * speed + sprite.vy, pixel);
+      sparks.Add(ox + step * static_cast<float>(col) / static_cast<float>(n),
+                 oy + step * static_cast<float>(row) / static_cast<float>(n),
+                 dir.sin * speed + sprite.vx, dir.cos * speed + sprite.vy, pixel);
       k += 1;
     }
   }
-  EndSparkBurst();
+  sparks.EndBurst();
 }

@@ -6,8 +6,23 @@
 
 #include "game/imports.h"
 
-constexpr int kShatterSpeedCount = 5;
+class Game;
+struct Sprite;
 
-// The last capture: an edge x edge grid of RGBA pixels, lowest row first.
-extern uint8_t shatterPixels[kShatterGridMax * kShatterGridMax * kShatterBytesPerPixel];
+constexpr int kShatterSpeedCount = 5;
 extern const float shatterSpeeds[kShatterSpeedCount];
+
+// The sprite's picture bursts into sparks that live lifeTicks ticks, drawn pointSize
+// pixels across.
+void ShatterSprite(Game& game, Sprite& sprite, int32_t lifeTicks, float pointSize);
+
+// The last capture: an edge x edge grid of RGBA pixels, lowest row first. Only the
+// shatter writes it.
+class ShatterGrid {
+ public:
+  const uint8_t* Pixels() const { return pixels; }
+
+ private:
+  friend void ShatterSprite(Game& game, Sprite& sprite, int32_t lifeTicks, float pointSize);
+  uint8_t pixels[kShatterGridMax * kShatterGridMax * kShatterBytesPerPixel] = {};
+};

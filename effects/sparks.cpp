@@ -7,11 +7,6 @@
 #include "game/game.h"
 #include "sprites/motion.h"
 
-Spark sparks[kSparkCapacity];
-SparkMotion sparkMotion[kSparkCapacity];
-SparkBurst sparkBursts[kBurstCapacity];
-bool burstOpen = false;
-
 namespace {
 
 constexpr float kInverseByte = 0.003921569f;  // 1 / 255
@@ -25,90 +20,60 @@ uint8_t AlphaByte(float alpha) {
   return static_cast<uint8_t>(alpha * kByteScale);
 }
 
-void MoveBurst(Game& game, const SparkBurst& burst, float mult) {
-  for (int32_t i = burst.first; i < burst.first + burst.count; ++i) {
-    Spark& spark = sparks[i];
-    SparkMotion& motion = sparkMotion[i];
-    motion.alpha *= mult;
-    spark.alpha = AlphaByte(motion.alpha);
-    spark.x += motion.vx;
-    spark.y += motion.vy;
-    spark.x = NearestCopy(spark.x, game.cameraX, game.worldHalfWidth, game.worldWidth);
-    spark.y = NearestCopy(spark.y, game.cameraY, game.worldHalfHeight, game.worldHeight);
-  }
-}
-
-// Drops the expired bursts, keeping the order, and cuts the used spark range back to
-// the end of the last live one. Sparks themselves never move.
-void CompactBursts(Game& game) {
-  int32_t kept = 0;
-  int32_t end = 0;
-  for (int32_t i = 0; i < game.burstCount; ++i) {
-    if (!sparkBursts[i].active) continue;
-    sparkBursts[kept] = sparkBursts[i];
-    int32_t burstEnd = sparkBursts[kept].first + sparkBursts[kept].count;
-    if (burstEnd > end) end = burstEnd;
-    kept += 1;
-  }
-  game.sparkCount = end;
-  game.burstCount = kept;
+int32_t Within(int32_t value, int32_t capacity) {
+  if (value < 0) return 0;
+  return value > capacity ? capacity : value;
 }
 
 }  // namespace
 
-void ResetSparkRecords() {
-  for (SparkBurst& burst : sparkBursts) burst = SparkBurst{};
-  burstOpen = false;
-}
-
-void Game::BeginSparkBurst(float pointSize, float burstFade, int32_t lifeTicks) {
+void SparkField::BeginBurst(float pointSize, float fade, int32_t lifeTicks) {
   if (burstCount < 0 || burstCount >= kBurstCapacity) return;
   burstOpen = true;
-  SparkBurst& burst = sparkBursts[burstCount];
-  burst.first = sparkCount;
+  SparkBurst& burst = bursts[burstCount];
+  burst.first = count;
   burst.count = 0;
-  burst.fade = burstFade;
+  burst.fade = fade;
   burst.pointSize = pointSize;
   burst.life = lifeTicks;
   burst.active = 0;
   burst.stepped = 0;
 }
 
-// Appended at the end of the used range; at capacity the spark is dropped.
-void Game::AddSpark(float x, float y, float vx, float vy, const uint8_t* color) {
-  if (sparkCount < 0 || sparkCount >= kSparkCapacity) return;
-  Spark& spark = sparks[sparkCount];
+void SparkField::Add(float x, float y, float vx, float vy, const uint8_t* color) {
+  if (count < 0 || count >= kSparkCapacity) return;
+  Spark& spark = sparks[count];
   spark.red = color[0];
   spark.green = color[1];
   spark.blue = color[2];
   spark.alpha = color[3];
   spark.x = x;
   spark.y = y;
-  SparkMotion& motion = sparkMotion[sparkCount];
+  SparkMotion& motion = motions[count];
   motion.alpha = static_cast<float>(color[3]) * kInverseByte;
   motion.vx = vx;
   motion.vy = vy;
-  sparkCount += 1;
+  count += 1;
 }
 
-// A burst that received no spark is dropped.
-void Game::EndSparkBurst() {
+void SparkField::EndBurst() {
   if (!burstOpen) return;
   burstOpen = false;
   if (burstCount < 0 || burstCount >= kBurstCapacity) return;
-  SparkBurst& burst = sparkBursts[burstCount];
-  burst.count = sparkCount - burst.first;
+  SparkBurst& burst = bursts[burstCount];
+  burst.count = count - burst.first;
   if (burst.count <= 0) return;
   burst.active = 1;
   burstCount += 1;
 }
 
-// One tick: each live burst fades by its factor, and over its last five ticks down to
-// nothing; a burst made with life L is moved L times and removed on tick L + 1.
-void Game::UpdateSparks() {
+// Each live burst fades by its factor, and over its last five ticks down to nothing; a
+// burst made with life L is moved L times and removed on tick L + 1.
+void SparkField::Update(const Game& game) {
+  const View& view = game.view;
   bool expired = false;
   for (int32_t b = 0; b < burstCount; ++b) {
-    SparkBurst& burst = sparkBursts[b];
+    SparkBurst& burst = bursts[b];
     if (!burst.active) continue;
     int32_t remaining = burst.life;
     burst.life -= 1;
@@ -119,8 +84,62 @@ void Game::UpdateSparks() {
     }
     int32_t ramp = remaining - 1 < kFadeRampTicks ? remaining - 1 : kFadeRampTicks;
     float mult = static_cast<float>(ramp) * kFadeRampStep * burst.fade;
-    MoveBurst(*this, burst, mult);
+    for (int32_t i = burst.first; i < burst.first + burst.count; ++i) {
+      Spark& spark = sparks[i];
+      SparkMotion& motion = motions[i];
+      motion.alpha *= mult;
+      spark.alpha = AlphaByte(motion.alpha);
+      spark.x += motion.vx;
+      spark.y += motion.vy;
+      spark.x = NearestCopy(spark.x, view.cameraX, view.worldHalfWidth, view.worldWidth);
+      spark.y = NearestCopy(spark.y, view.cameraY, view.worldHalfHeight, view.worldHeight);
+    }
     burst.stepped = 1;
   }
-  if (expired) CompactBursts(*this);
+  if (expired) CompactBursts();
+}
+
+// Drops the expired bursts, keeping the order, and cuts the used spark range back to
+// the end of the last live one. Sparks themselves never move.
+void SparkField::CompactBursts() {
+  int32_t kept = 0;
+  int32_t end = 0;
+  for (int32_t i = 0; i < burstCount; ++i) {
+    if (!bursts[i].active) continue;
+    bursts[kept] = bursts[i];
+    int32_t burstEnd = bursts[kept].first + bursts[kept].count;
+    if (burstEnd > end) end = burstEnd;
+    kept += 1;
+  }
+  count = end;
+  burstCount = kept;
+}
+
+void SparkField::Clear() {
+  count = 0;
+  burstCount = 0;
+}
+
+void SparkField::SetCount(int32_t sparksInUse) {
+  count = Within(sparksInUse, kSparkCapacity);
+}
+
+void SparkField::SetBurstCount(int32_t burstsInUse) {
+  burstCount = Within(burstsInUse, kBurstCapacity);
+}
+
+void BeginSparkBurst(Game& game, float pointSize, float fade, int32_t lifeTicks) {
+  game.effects.sparks.BeginBurst(pointSize, fade, lifeTicks);
+}
+
+void AddSpark(Game& game, float x, float y, float vx, float vy, const uint8_t* color) {
+  game.effects.sparks.Add(x, y, vx, vy, color);
+}
+
+void EndSparkBurst(Game& game) {
+  game.effects.sparks.EndBurst();
+}
+
+void UpdateSparks(Game& game) {
+  game.effects.sparks.Update(game);
 }

@@ -79,7 +79,7 @@ void SetSpriteField(Game& game, const ScriptLine& split) {
   if (!ParseSlot(split.words[1], &slot, error)) return;
   const SpriteField* field = FindSpriteField(split.words[2]);
   if (field == nullptr) return;
-  Sprite& sprite = game.sprites[slot];
+  Sprite& sprite = game.pool.sprites[slot];
   if (!field->set(sprite, TextAfterWords(split, 2), error)) return;
   JsonWriter json(discard);
   json.BeginObject();

@@ -8,8 +8,6 @@
 
 #include "game/game.h"
 
-CameraTween cameraTween = {};
-
 namespace {
 
 // The HUD is always this many units across, origin at the window centre.
@@ -53,89 +51,103 @@ void WriteChannel(const TweenChannel& channel, float s) {
 
 }  // namespace
 
-void ResetCameraTween() {
-  cameraTween = {};
-}
-
-void HoldCameraTween(double seconds) {
-  cameraTween.startTime += seconds;
-}
-
-// Derives the vertical extents from the zoom and the window's shape. A window of no
-// width is taken as one pixel wide rather than dividing by zero.
-void Game::UpdateViewExtents() {
+// A window of no width is taken as one pixel wide rather than dividing by zero.
+void View::UpdateExtents() {
   float width = viewportWidth == 0.0f ? 1.0f : viewportWidth;
-  vh = vw * viewportHeight / width;
-  vwHalf = vw * 0.5f;
-  vhHalf = vh * 0.5f;
+  viewHeight = viewWidth * viewportHeight / width;
+  viewHalfWidth = viewWidth * 0.5f;
+  viewHalfHeight = viewHeight * 0.5f;
   hudHalfWidth = kHudHalfWidth;
   hudHalfHeight = viewportHeight * kHudWidth / width * 0.5f;
 }
 
-// Wraps the ship's position into the world, scrolls the background by the jump and
-// locks the camera to the ship. Called by the ship every tick.
-void Game::CenterCameraOn(float& posX, float& posY) {
-  float scrollX = 0.0f, scrollY = 0.0f;
-  if (posX < -worldHalfWidth) {
-    posX += worldWidth;
-    scrollX = worldWidth;
-  } else if (posX > worldHalfWidth) {
-    posX -= worldWidth;
-    scrollX = -worldWidth;
-  }
-  if (posY < -worldHalfHeight) {
-    posY += worldHeight;
-    scrollY = worldHeight;
-  } else if (posY > worldHalfHeight) {
-    posY -= worldHeight;
-    scrollY = -worldHeight;
-  }
-  if (scrollX != 0.0f) imports->scrollBackground(scrollX, 0.0f);
-  if (scrollY != 0.0f) imports->scrollBackground(0.0f, scrollY);
-  cameraX = posX;
-  cameraY = posY;
-}
-
-// Eases roll, zoom and fade (and the camera back to the origin when it is away)
-// toward their targets over duration seconds, replacing any running tween.
-void Game::StartCameraTween(float rollTo, float vwTo, float fadeTo, float duration) {
-  cameraTween.startTime = now;
-  cameraTween.duration = duration;
-  cameraTween.channels[kRollChannel] = LinearChannel(&roll, rollTo);
-  cameraTween.channels[kZoomChannel] = LogarithmicChannel(&vw, vwTo);
-  cameraTween.channels[kFadeChannel] = LinearChannel(&fade, fadeTo);
-  cameraTween.channelCount = kCameraTweenChannels;
+void View::StartTween(double now, float rollTo, float viewWidthTo, float fadeTo, float duration) {
+  tween.startTime = now;
+  tween.duration = duration;
+  tween.channels[kRollChannel] = LinearChannel(&roll, rollTo);
+  tween.channels[kZoomChannel] = LogarithmicChannel(&viewWidth, viewWidthTo);
+  tween.channels[kFadeChannel] = LinearChannel(&fade, fadeTo);
+  tween.channelCount = kCameraTweenChannels;
   if (cameraX != 0.0f || cameraY != 0.0f) {
-    cameraTween.channels[kCameraXChannel] = LinearChannel(&cameraX, 0.0f);
-    cameraTween.channels[kCameraYChannel] = LinearChannel(&cameraY, 0.0f);
-    cameraTween.channelCount = kCameraTweenChannelsWithGlide;
+    tween.channels[kCameraXChannel] = LinearChannel(&cameraX, 0.0f);
+    tween.channels[kCameraYChannel] = LinearChannel(&cameraY, 0.0f);
+    tween.channelCount = kCameraTweenChannelsWithGlide;
   }
-  cameraTween.active = true;
+  tween.active = true;
 }
 
-// One step of the running tween, once per drawn frame. At the very start time
-// nothing is written; past the end the final values are written and it stops.
-void Game::AdvanceCameraTween() {
-  if (!cameraTween.active) return;
-  double elapsed = now - cameraTween.startTime;
-  if (elapsed == 0.0) return;
-  auto t = static_cast<float>(elapsed / cameraTween.duration);
+// At the very start time nothing is written; past the end the final values are
+// written and it stops. The extents follow the zoom.
+bool View::AdvanceTween(double now) {
+  if (!tween.active) return false;
+  double elapsed = now - tween.startTime;
+  if (elapsed == 0.0) return false;
+  auto t = static_cast<float>(elapsed / tween.duration);
   if (t > 1.0f) {
     t = 1.0f;
-    cameraTween.active = false;
+    tween.active = false;
   }
   float s = Smoothstep(t);
-  for (int32_t i = 0; i < cameraTween.channelCount && i < kTweenChannelMax; ++i) {
-    WriteChannel(cameraTween.channels[i], s);
+  for (int32_t i = 0; i < tween.channelCount && i < kTweenChannelMax; ++i) {
+    WriteChannel(tween.channels[i], s);
   }
-  UpdateViewExtents();
+  UpdateExtents();
+  return true;
+}
+
+void View::HoldTween(double seconds) {
+  tween.startTime += seconds;
+}
+
+void UpdateViewExtents(Game& game) {
+  game.view.UpdateExtents();
+}
+
+void SetViewport(Game& game, int width, int height) {
+  game.view.viewportWidth = static_cast<float>(width);
+  game.view.viewportHeight = static_cast<float>(height);
+  game.view.UpdateExtents();
+}
+
+// Wraps the ship's position into the world, scrolls the background by the jump and
+// locks the camera to the ship. Called by the ship every tick.
+void CenterCameraOn(Game& game, float& posX, float& posY) {
+  View& view = game.view;
+  float scrollX = 0.0f, scrollY = 0.0f;
+  if (posX < -view.worldHalfWidth) {
+    posX += view.worldWidth;
+    scrollX = view.worldWidth;
+  } else if (posX > view.worldHalfWidth) {
+    posX -= view.worldWidth;
+    scrollX = -view.worldWidth;
+  }
+  if (posY < -view.worldHalfHeight) {
+    posY += view.worldHeight;
+    scrollY = view.worldHeight;
+  } else if (posY > view.worldHalfHeight) {
+    posY -= view.worldHeight;
+    scrollY = -view.worldHeight;
+  }
+  if (scrollX != 0.0f) game.imports->scrollBackground(scrollX, 0.0f);
+  if (scrollY != 0.0f) game.imports->scrollBackground(0.0f, scrollY);
+  view.cameraX = posX;
+  view.cameraY = posY;
+}
+
+void StartCameraTween(Game& game, float rollTo, float viewWidthTo, float fadeTo, float duration) {
+  game.view.StartTween(game.clock.now, rollTo, viewWidthTo, fadeTo, duration);
+}
+
+// Once per drawn frame.
+void AdvanceCameraTween(Game& game) {
+  game.view.AdvanceTween(game.clock.now);
 }
 
 // Heading k points k * 11.25 degrees clockwise from up: x = sin, y = cos.
-void Game::BuildDirectionTable() {
+void BuildDirectionTable(Game& game) {
   for (int k = 0; k < kDirectionCount; ++k) {
     double angle = (2.0 * k) * kTablePi / kDirectionCount;
-    directionTable[k].sin = static_cast<float>(std::sin(angle));
-    directionTable[k].cos = static_cast<float>(std::cos(angle));
+    game.view.directionTable[k].sin = static_cast<float>(std::sin(angle));
+    game.view.directionTable[k].cos = static_cast<float>(std::cos(angle));
   }
 }

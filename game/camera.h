@@ -1,7 +1,16 @@
 #pragma once
-// The eased camera tween: roll, zoom, fade and camera position, one for the program.
+// The view of the wrapping world: the camera, the world's size, the zoom and the window's
+// shape, roll and fade, the table of 32 compass directions, and the eased camera tween
+// that animates roll, zoom, fade and the camera's glide home.
 
 #include <cstdint>
+
+constexpr int kDirectionCount = 32;
+
+struct Direction {
+  float sin;  // x component
+  float cos;  // y component
+};
 
 struct TweenChannel {
   float* target;
@@ -21,9 +30,45 @@ struct CameraTween {
   bool active;
 };
 
-extern CameraTween cameraTween;
+// World units unless named otherwise. The tween's channels point at the view's own
+// fields, so a view is never copied.
+class View {
+ public:
+  View() = default;
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
 
-// No tween running.
-void ResetCameraTween();
-// While the game is paused: the tween's clock moves on with the game's, so it stands.
-void HoldCameraTween(double seconds);
+  float cameraX = 0.0f, cameraY = 0.0f;  // the point at the centre of the view
+  // The camera when the last tick began and when it ended: drawing blends between them
+  // while nothing else has moved the camera since.
+  float cameraXBeforeTick = 0.0f, cameraYBeforeTick = 0.0f;
+  float cameraXAfterTick = 0.0f, cameraYAfterTick = 0.0f;
+  float worldWidth = 3840.0f, worldHeight = 1920.0f;  // the torus the world wraps on
+  float worldHalfWidth = 1920.0f, worldHalfHeight = 960.0f;
+  float viewWidth = 800.0f;   // world units across the window: the zoom
+  float viewHeight = 600.0f;  // world units up the window, from the window's shape
+  float viewHalfWidth = 400.0f, viewHalfHeight = 300.0f;
+  float viewRadius = 500.0f;     // enemies in this range fire; the radar shows twice it
+  float hudHalfWidth = 400.0f;   // HUD units: the HUD is always 800 across
+  float hudHalfHeight = 300.0f;  // HUD units: from the window's shape
+  float roll = 0.0f;             // degrees counter-clockwise the view is turned
+  float fade = 1.0f;             // 0..1: how much of the world and texts shows
+  float viewportWidth = 1024.0f, viewportHeight = 768.0f;  // the window's client, pixels
+  Direction directionTable[kDirectionCount] = {};          // heading k -> {sin, cos}
+
+  // The vertical extents from the zoom and the window's shape.
+  void UpdateExtents();
+  // Eases roll, zoom and fade (and the camera back to the origin when it is away)
+  // toward their targets over duration seconds from now, replacing any running tween.
+  void StartTween(double now, float rollTo, float viewWidthTo, float fadeTo, float duration);
+  // One step of the running tween at now: false when it wrote nothing.
+  bool AdvanceTween(double now);
+  // While the game is paused: the tween's clock moves on with the game's, so it stands.
+  void HoldTween(double seconds);
+  // No tween running: the view stays as it is set.
+  void StopTween() { tween.active = false; }
+  const CameraTween& Tween() const { return tween; }
+
+ private:
+  CameraTween tween = {};
+};

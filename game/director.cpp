@@ -32,7 +32,7 @@ constexpr int64_t kLevelBonusPerLevel = 1000;
 constexpr float kLevelTextRise = 64.0f;
 constexpr int kLevelTextSize = 16;
 
-// Drifters: three usual kinds by a draw of RandomScaled(3); the rare draw 3 spawns none.
+// Drifters: three usual kinds by a draw of game.random.Scaled(3); the rare draw 3 spawns none.
 constexpr int32_t kUsualDrifters[] = {CaffeineMolecule, Asterisk, Cup};
 constexpr int32_t kUsualDrifterKinds = 3;
 constexpr int32_t kFaceOdds = 50;
@@ -45,7 +45,7 @@ constexpr int32_t kSwarmGroupOdds = 30;
 constexpr int32_t kSwarmGroupMax = 7;
 constexpr int32_t kSwarmLevelMax = 2;
 constexpr int32_t kSwarmKinds = 4;
-// The swarm enemy by a draw of RandomScaled(min(level, 2) + 4); later draws are cubes.
+// The swarm enemy by a draw of game.random.Scaled(min(level, 2) + 4); later draws are cubes.
 constexpr int32_t kSwarmClasses[] = {Percolator, Saucer, Croissant, Croissant};
 constexpr int32_t kSwarmClassCount = 4;
 constexpr int32_t kSwarmFallbackClass = SugarCube;
@@ -77,9 +77,9 @@ int32_t ClampToInt32(int64_t value) {
 }
 
 // A random place in the world; x is drawn first.
-Vec2 RandomPlace(const Game& game) {
-  float x = RandomFraction() * game.worldWidth - game.worldHalfWidth;
-  float y = RandomFraction() * game.worldHeight - game.worldHalfHeight;
+Vec2 RandomPlace(Game& game) {
+  float x = game.random.Fraction() * game.view.worldWidth - game.view.worldHalfWidth;
+  float y = game.random.Fraction() * game.view.worldHeight - game.view.worldHalfHeight;
   return {x, y};
 }
 
@@ -92,158 +92,162 @@ bool ExtraShipDue(int32_t score, int32_t lastSeen) {
 
 // The bonus grows with the level; it saturates rather than overflowing.
 void NextLevel(Game& game) {
-  if (game.level < std::numeric_limits<int32_t>::max()) game.level += 1;
-  game.AddScore(ClampToInt32(static_cast<int64_t>(game.level) * kLevelBonusPerLevel));
-  PlaySfx(SND_LevelCompletion);
+  if (game.player.level < std::numeric_limits<int32_t>::max()) game.player.level += 1;
+  AddScore(game, ClampToInt32(static_cast<int64_t>(game.player.level) * kLevelBonusPerLevel));
+  PlaySfx(game, SND_LevelCompletion);
   char text[kLevelTextSize];
-  snprintf(text, sizeof text, "Level %d", game.level);
+  snprintf(text, sizeof text, "Level %d", game.player.level);
   // With no ship record (the pool was full when it was due) the text goes to the camera.
-  float x = game.player != nullptr ? game.player->x : game.cameraX;
-  float y = game.player != nullptr ? game.player->y : game.cameraY;
-  game.AddPopup(x, y + kLevelTextRise, text, kPopupBig);
+  float x = game.player.ship != nullptr ? game.player.ship->x : game.view.cameraX;
+  float y = game.player.ship != nullptr ? game.player.ship->y : game.view.cameraY;
+  AddPopup(game, x, y + kLevelTextRise, text, kPopupBig);
 }
 
 // The big animated puff pick-up.
 void SpawnBigPickup(Game& game) {
   Vec2 place = RandomPlace(game);
-  Sprite* sprite = game.SpawnSprite(PuffPickup, place.x, place.y, 0.0f, 0.0f, 0);
+  Sprite* sprite = SpawnSprite(game, PuffPickup, place.x, place.y, 0.0f, 0.0f, 0);
   if (sprite == nullptr) return;
   sprite->state = kBigPickupKind;
-  SetFrame(*sprite, RandomFrameOf(*sprite));
+  SetFrame(*sprite, RandomFrameOf(game.random, *sprite));
   sprite->timer = kBigPickupLifeTicks;
   sprite->ticksPerFrame = 1;
   sprite->tickCounter = 0;
-  game.pickupCount += 1;
+  game.director.counts[kPickupCount] += 1;
 }
 
-void Game::SetupLevel() {
-  int64_t cap = static_cast<int64_t>(level) + kDrifterCapBase;
-  drifterCap = static_cast<int32_t>(cap > kDrifterCapMax ? kDrifterCapMax : cap);
-  scoreMultiplier = 1;
-  int64_t swarm = (kSwarmChanceLevelBase - level) * kSwarmChancePerLevel;
-  swarmChance = static_cast<int32_t>(swarm < kSwarmChanceMin ? kSwarmChanceMin : swarm);
-  pickupChance = kPickupChance;
-  specialChance = kSpecialChance;
+void SetupLevel(Game& game) {
+  int64_t cap = static_cast<int64_t>(game.player.level) + kDrifterCapBase;
+  game.director.drifterCap = static_cast<int32_t>(cap > kDrifterCapMax ? kDrifterCapMax : cap);
+  game.player.scoreMultiplier = 1;
+  int64_t swarm = (kSwarmChanceLevelBase - game.player.level) * kSwarmChancePerLevel;
+  game.director.swarmChance =
+      static_cast<int32_t>(swarm < kSwarmChanceMin ? kSwarmChanceMin : swarm);
+  game.director.pickupChance = kPickupChance;
+  game.director.specialChance = kSpecialChance;
 }
 
 // One level per check, however far the score jumped; extra ships at 10000 and at each
 // multiple of 50000, judged after the level bonus.
-void Game::CheckScoreMilestones() {
-  if (score == lastSeenScore) return;
-  if (score / kPointsPerLevel != lastSeenScore / kPointsPerLevel) {
-    NextLevel(*this);
-    SetupLevel();
+void CheckScoreMilestones(Game& game) {
+  if (game.player.score == game.player.lastSeenScore) return;
+  if (game.player.score / kPointsPerLevel != game.player.lastSeenScore / kPointsPerLevel) {
+    NextLevel(game);
+    SetupLevel(game);
   }
-  if (ExtraShipDue(score, lastSeenScore)) {
-    if (lives < std::numeric_limits<int32_t>::max()) lives += 1;
-    PlaySfx(SND_ExtraShip);
+  if (ExtraShipDue(game.player.score, game.player.lastSeenScore)) {
+    if (game.player.lives < std::numeric_limits<int32_t>::max()) game.player.lives += 1;
+    PlaySfx(game, SND_ExtraShip);
   }
-  lastSeenScore = score;
+  game.player.lastSeenScore = game.player.score;
 }
 
-void Game::RunDirector() {
-  if (drifterCount < drifterCap) {
-    int32_t kind = RandomScaled(kUsualDrifterKinds);
-    if (kind >= 0 && kind < kUsualDrifterKinds) SpawnDrifter(kUsualDrifters[kind]);
+void RunDirector(Game& game) {
+  if (game.director.counts[kDrifterCount] < game.director.drifterCap) {
+    int32_t kind = game.random.Scaled(kUsualDrifterKinds);
+    if (kind >= 0 && kind < kUsualDrifterKinds) SpawnDrifter(game, kUsualDrifters[kind]);
   }
 
-  if (RandomScaled(swarmChance) == 0) {
+  if (game.random.Scaled(game.director.swarmChance) == 0) {
     int32_t count = 1;
-    if (RandomScaled(kSwarmGroupOdds) == 0) count = RandomScaled(kSwarmGroupMax);
-    int32_t spread = (level < kSwarmLevelMax ? level : kSwarmLevelMax) + kSwarmKinds;
+    if (game.random.Scaled(kSwarmGroupOdds) == 0) count = game.random.Scaled(kSwarmGroupMax);
+    int32_t spread =
+        (game.player.level < kSwarmLevelMax ? game.player.level : kSwarmLevelMax) + kSwarmKinds;
     for (int32_t i = 0; i < count; ++i) {
-      int32_t k = RandomScaled(spread);
+      int32_t k = game.random.Scaled(spread);
       int32_t classId = k >= 0 && k < kSwarmClassCount ? kSwarmClasses[k] : kSwarmFallbackClass;
-      SpawnAtRandom(classId);
+      SpawnAtRandom(game, classId);
     }
   }
 
-  if (RandomScaled(pickupChance) == 0) SpawnPickup();
+  if (game.random.Scaled(game.director.pickupChance) == 0) SpawnPickup(game);
 
-  if (level >= kToasterLevelMin) {
-    if (RandomScaled(specialChance) == 0 && class19Count < kSpecialAliveMax) {
-      SpawnAtRandom(Toaster);
+  if (game.player.level >= kToasterLevelMin) {
+    if (game.random.Scaled(game.director.specialChance) == 0 &&
+        game.director.counts[kToasterCount] < kSpecialAliveMax) {
+      SpawnAtRandom(game, Toaster);
     }
   }
-  if (level >= kMixerLevelMin) {
-    if (RandomScaled(specialChance) == 0 && class23Count < kSpecialAliveMax) {
-      SpawnAtRandom(Mixer);
+  if (game.player.level >= kMixerLevelMin) {
+    if (game.random.Scaled(game.director.specialChance) == 0 &&
+        game.director.counts[kMixerCount] < kSpecialAliveMax) {
+      SpawnAtRandom(game, Mixer);
     }
   }
 }
 
 // One drifting small enemy at a random place, on a random off-axis heading at a speed
 // that grows with the level; one in fifty is a face instead.
-void Game::SpawnDrifter(int32_t classId) {
-  if (RandomScaled(kFaceOdds) == 0) classId = Face;
-  Vec2 place = RandomPlace(*this);
-  Sprite* sprite = SpawnSprite(classId, place.x, place.y, 0.0f, 0.0f, 0);
+void SpawnDrifter(Game& game, int32_t classId) {
+  if (game.random.Scaled(kFaceOdds) == 0) classId = Face;
+  Vec2 place = RandomPlace(game);
+  Sprite* sprite = SpawnSprite(game, classId, place.x, place.y, 0.0f, 0.0f, 0);
   if (sprite == nullptr) return;
-  SetFrame(*sprite, RandomFrameOf(*sprite));
-  sprite->heading = RandomOffAxisHeading();
-  int32_t levelSpeed = RandomScaled(level);
-  int32_t spreadSpeed = RandomScaled(kDrifterSpeedSpread);
+  SetFrame(*sprite, RandomFrameOf(game.random, *sprite));
+  sprite->heading = RandomOffAxisHeading(game.random);
+  int32_t levelSpeed = game.random.Scaled(game.player.level);
+  int32_t spreadSpeed = game.random.Scaled(kDrifterSpeedSpread);
   float speed = static_cast<float>(levelSpeed - spreadSpeed + kDrifterBaseSpeed);
-  SetHeadingVelocity(*sprite, sprite->heading, speed);
+  SetHeadingVelocity(game, *sprite, sprite->heading, speed);
   if (classId == Face) {
     sprite->ticksPerFrame = 1;
   } else {
-    sprite->ticksPerFrame = 1 - RandomScaled(kDrifterPeriodSpread);
+    sprite->ticksPerFrame = 1 - game.random.Scaled(kDrifterPeriodSpread);
   }
-  sprite->tickCounter = RandomScaled(sprite->ticksPerFrame);
-  drifterCount += 1;
+  sprite->tickCounter = game.random.Scaled(sprite->ticksPerFrame);
+  game.director.counts[kDrifterCount] += 1;
 }
 
-Sprite* Game::SpawnAtRandom(int32_t classId) {
-  Vec2 place = RandomPlace(*this);
-  return SpawnSprite(classId, place.x, place.y, 0.0f, 0.0f, 0);
+Sprite* SpawnAtRandom(Game& game, int32_t classId) {
+  Vec2 place = RandomPlace(game);
+  return SpawnSprite(game, classId, place.x, place.y, 0.0f, 0.0f, 0);
 }
 
 // A pick-up of a random kind; the kind is also its frame. One kind in seven is the
 // big animated puff pick-up.
-void Game::SpawnPickup() {
-  int32_t kind = RandomScaled(kPickupKinds);
+void SpawnPickup(Game& game) {
+  int32_t kind = game.random.Scaled(kPickupKinds);
   if (kind == kBigPickupKind) {
-    SpawnBigPickup(*this);
+    SpawnBigPickup(game);
     return;
   }
-  Vec2 place = RandomPlace(*this);
-  Sprite* sprite = SpawnSprite(Pickup, place.x, place.y, 0.0f, 0.0f, kind);
+  Vec2 place = RandomPlace(game);
+  Sprite* sprite = SpawnSprite(game, Pickup, place.x, place.y, 0.0f, 0.0f, kind);
   if (sprite == nullptr) return;
   sprite->timer = kPickupLifeTicks;
   sprite->state = kind;
   sprite->tickCounter = 0;
-  pickupCount += 1;
+  game.director.counts[kPickupCount] += 1;
 }
 
 // Spends a spare ship on a new waiting ship at the centre, or ends the game when none
 // is left. The shield sprite is made once per ship.
-void Game::NextShip() {
-  if (lives <= 0) {
-    EndGame();
+void NextShip(Game& game) {
+  if (game.player.lives <= 0) {
+    EndGame(game);
     return;
   }
-  Sprite* ship = SpawnSprite(ShipWaiting, kShipArrivalX, kShipArrivalY, 0.0f, 0.0f, 0);
+  Sprite* ship = SpawnSprite(game, ShipWaiting, kShipArrivalX, kShipArrivalY, 0.0f, 0.0f, 0);
   if (ship == nullptr) return;
-  player = ship;
+  game.player.ship = ship;
   ship->heading = 0;
   ship->ticksPerFrame = 0;
   ship->tickCounter = 0;
-  lives -= 1;
-  powerBits = 0;
-  if (shield == nullptr) {
-    shield = SpawnSprite(Shield, kShipArrivalX, kShipArrivalY, 0.0f, 0.0f, 0);
-    if (shield != nullptr) shield->visible = false;
+  game.player.lives -= 1;
+  game.player.powerBits = 0;
+  if (game.player.shield == nullptr) {
+    game.player.shield = SpawnSprite(game, Shield, kShipArrivalX, kShipArrivalY, 0.0f, 0.0f, 0);
+    if (game.player.shield != nullptr) game.player.shield->visible = false;
   } else {
-    SetStatusMessage("%s", "Shield not killed");
+    game.messages.SetStatus("%s", "Shield not killed");
   }
 }
 
 // Only a game in play ends: the view spins and pulls back over the whole world.
-void Game::EndGame() {
-  if (mode != GameMode::Play) return;
-  SetCenterMessage("%s", "Game Over");
-  ticks = 0;
-  StartCameraTween(kGameOverRoll, worldWidth, kGameOverFade, kGameOverTweenSeconds);
-  mode = GameMode::GameOver;
+void EndGame(Game& game) {
+  if (game.screen.mode != GameMode::Play) return;
+  game.messages.SetCenter("%s", "Game Over");
+  game.clock.ticks = 0;
+  StartCameraTween(game, kGameOverRoll, game.view.worldWidth, kGameOverFade, kGameOverTweenSeconds);
+  game.screen.mode = GameMode::GameOver;
 }

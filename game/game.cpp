@@ -8,19 +8,11 @@
 #include <ctime>
 #include <limits>
 
-#include "effects/floating_texts.h"
-#include "effects/sparks.h"
 #include "game/attract_pages.h"
-#include "game/camera.h"
-#include "game/high_scores.h"
-#include "game/odometer.h"
-#include "game/random.h"
 #include "game/sounds.h"
 #include "game/tuning.h"
 #include "game/volume.h"
 #include "sprites/behaviours.h"
-
-Game* theGame = nullptr;
 
 const AttractSpriteRow attractSprites[kAttractSpriteCount] = {
     {CaffeineMolecule, "Caffeine Molecule", "  100 pts"},
@@ -75,7 +67,8 @@ double SecondsOf(int64_t milliseconds) {
 // The clock moves in whole milliseconds, so the interval is judged in milliseconds: a
 // frame exactly one tick after the last tick does not tick.
 bool TickDue(const Game& game) {
-  return WholeMilliseconds(game.now) - WholeMilliseconds(game.lastTickTime) > kTickMilliseconds;
+  return WholeMilliseconds(game.clock.now) - WholeMilliseconds(game.clock.lastTickTime) >
+         kTickMilliseconds;
 }
 
 namespace {
@@ -85,70 +78,76 @@ namespace {
 // faster than the ticks give twenty ticks a second; a clock further behind (a stall, a
 // minimised window, name entry, a slow machine) starts the schedule again from now. A
 // tick never stands later than now.
-void StepTickSchedule(Game& game) {
-  int64_t nowMs = WholeMilliseconds(game.now);
-  int64_t scheduledMs = WholeMilliseconds(game.lastTickTime) + kTickMilliseconds;
+void StepTickSchedule(Clock& clock) {
+  int64_t nowMs = WholeMilliseconds(clock.now);
+  int64_t scheduledMs = WholeMilliseconds(clock.lastTickTime) + kTickMilliseconds;
   bool onSchedule = nowMs - scheduledMs < kTickMilliseconds && scheduledMs <= nowMs;
-  game.lastTickTime = onSchedule ? SecondsOf(scheduledMs) : game.now;
+  clock.lastTickTime = onSchedule ? SecondsOf(scheduledMs) : clock.now;
 }
 
 // What drawing between ticks blends from: every used record's position and the
 // camera as the tick begins.
 void NoteTickStart(Game& game) {
-  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-    Sprite& sprite = game.sprites[i];
+  for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
+    Sprite& sprite = game.pool.sprites[i];
     sprite.prevX = sprite.x;
     sprite.prevY = sprite.y;
   }
-  game.cameraXBeforeTick = game.cameraX;
-  game.cameraYBeforeTick = game.cameraY;
+  game.view.cameraXBeforeTick = game.view.cameraX;
+  game.view.cameraYBeforeTick = game.view.cameraY;
 }
 
 // ... and what it blends to: the camera as the tick leaves it.
-void NoteTickEnd(Game& game) {
-  game.cameraXAfterTick = game.cameraX;
-  game.cameraYAfterTick = game.cameraY;
+void NoteTickEnd(View& view) {
+  view.cameraXAfterTick = view.cameraX;
+  view.cameraYAfterTick = view.cameraY;
 }
 
 // The game opens on the enemy table seen from far out and upside down, and turns,
 // zooms in and fades in over three seconds.
 void RunIntro(Game& game) {
-  PlaySfx(SND_LevelCompletion);
-  game.roll = kIntroRoll;
-  game.vw = game.worldWidth;
-  game.fade = 0.0f;
-  game.StartCameraTween(0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
-  game.ResetToAttract(kEnemyTablePage);
-  game.introPending = false;
+  PlaySfx(game, SND_LevelCompletion);
+  game.view.roll = kIntroRoll;
+  game.view.viewWidth = game.view.worldWidth;
+  game.view.fade = 0.0f;
+  StartCameraTween(game, 0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
+  ResetToAttract(game, kEnemyTablePage);
+  game.screen.introPending = false;
 }
 
 // The options page holds the attract screen: its pages stop turning and its sprites
 // stand until the page is left.
 void AttractFrame(Game& game) {
-  game.AdvanceCameraTween();
-  if (!game.optionsOpen && TickDue(game)) {
-    StepTickSchedule(game);
-    game.ticks += 1;
-    if (game.ticks > kAttractPageTicks[game.attractPage]) {
-      game.attractPage = (game.attractPage + 1) % kAttractPageCount;
-      game.ticks = 0;
+  AdvanceCameraTween(game);
+  if (!game.options.open && TickDue(game)) {
+    StepTickSchedule(game.clock);
+    game.clock.ticks += 1;
+    if (game.clock.ticks > kAttractPageTicks[game.screen.attractPage]) {
+      game.screen.attractPage = (game.screen.attractPage + 1) % kAttractPageCount;
+      game.clock.ticks = 0;
     }
     NoteTickStart(game);
-    for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-      if (game.sprites[i].active) MoveAndAnimate(game.sprites[i]);
+    for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
+      if (game.pool.sprites[i].active) MoveAndAnimate(game, game.pool.sprites[i]);
     }
-    NoteTickEnd(game);
+    NoteTickEnd(game.view);
   }
+  game.imports->moveBackground(game, game.random);
   game.imports->drawAttract(game);
 }
 
+// The odometer's digits keep to the top of the HUD as the window's shape leaves it, and
+// turn to this moment of their roll.
 void PlayFrame(Game& game) {
-  if (game.paused) {
-    game.HoldStill();
+  if (game.clock.paused) {
+    HoldStill(game);
   } else {
-    if (TickDue(game)) game.RunPlayTick();
-    game.AdvanceCameraTween();
+    if (TickDue(game)) RunPlayTick(game);
+    AdvanceCameraTween(game);
   }
+  PlaceScoreDigits(game);
+  UpdateScoreDisplay(game);
+  game.imports->moveBackground(game, game.random);
   game.imports->drawPlayFrame(game);
 }
 
@@ -156,116 +155,114 @@ void PlayFrame(Game& game) {
 // score the table does not take, back to the high-score page.
 void GameOverFrame(Game& game) {
   PlayFrame(game);
-  if (game.mode != GameMode::GameOver || game.ticks <= kGameOverTicks) return;
-  game.roll -= 360.0f * static_cast<float>(static_cast<int32_t>(game.roll / 360.0f));
-  game.StartCameraTween(0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
-  if (game.QualifiesForHighScore()) {
-    game.BeginNameEntry();
+  if (game.screen.mode != GameMode::GameOver || game.clock.ticks <= kGameOverTicks) return;
+  float& roll = game.view.roll;
+  roll -= 360.0f * static_cast<float>(static_cast<int32_t>(roll / 360.0f));
+  StartCameraTween(game, 0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
+  if (QualifiesForHighScore(game)) {
+    BeginNameEntry(game);
   } else {
-    PlaySfx(SND_ChineseGong);
-    game.ResetToAttract(kHighScorePage);
+    PlaySfx(game, SND_ChineseGong);
+    ResetToAttract(game, kHighScorePage);
   }
 }
 
 // Name entry: the world stands still; only the camera tween runs.
 void NameEntryFrame(Game& game) {
-  game.AdvanceCameraTween();
+  AdvanceCameraTween(game);
+  game.imports->moveBackground(game, game.random);
   game.imports->drawNameEntry(game);
 }
 
 }  // namespace
 
 Game::Game() : imports(&NullImports()), settings(DefaultSettings()) {
-  for (Sprite& sprite : sprites) ResetSpriteRecord(sprite);
-  for (Sprite& digit : scoreDigits) ResetSpriteRecord(digit);
-  lastTickTime = now;
-  ResetSparkRecords();
-  ResetFloatingTexts();
-  ResetCameraTween();
-  ResetScoreRoll();
-  ResetHighScores();
-  ClearSoundLog();
-  theGame = this;
+  clock.lastTickTime = clock.now;
 }
 
-void Game::InitOnce() {
-  worldWidth = 3840.0f;
-  worldHeight = 1920.0f;
-  worldHalfWidth = 1920.0f;
-  worldHalfHeight = 960.0f;
-  cameraX = cameraY = 0.0f;
-  vw = 800.0f;
-  vh = 600.0f;
-  viewRadius = 500.0f;
-  SeedRandom(static_cast<uint32_t>(time(nullptr)));
-  ResetHighScores();
-  imports->startClock();
-  imports->loadSounds();
-  imports->setSoundVolume(VolumeGain(settings.volume));
-}
-
-void Game::SetStatusMessage(const char* format, ...) {
+void Messages::SetStatus(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  FormatMessage(statusMessage, format, args);
+  FormatMessage(status, format, args);
   va_end(args);
 }
 
-void Game::SetCenterMessage(const char* format, ...) {
+void Messages::SetCenter(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  FormatMessage(centerMessage, format, args);
+  FormatMessage(center, format, args);
   va_end(args);
+}
+
+void InitOnce(Game& game) {
+  View& view = game.view;
+  view.worldWidth = 3840.0f;
+  view.worldHeight = 1920.0f;
+  view.worldHalfWidth = 1920.0f;
+  view.worldHalfHeight = 960.0f;
+  view.cameraX = view.cameraY = 0.0f;
+  view.viewWidth = 800.0f;
+  view.viewHeight = 600.0f;
+  view.viewRadius = 500.0f;
+  game.random.Seed(static_cast<uint32_t>(time(nullptr)));
+  game.hall = HallOfGromble();
+  game.nameEntry = NameEntry();
+  game.imports->startClock();
+  game.imports->loadSounds();
+  game.imports->setSoundVolume(VolumeGain(game.settings.volume));
 }
 
 // The score saturates at the ends of its 32-bit range rather than wrapping.
-void Game::AddScore(int32_t points) {
-  int32_t old = score;
-  int64_t sum = static_cast<int64_t>(score) + static_cast<int64_t>(scoreMultiplier) * points;
+void AddScore(Game& game, int32_t points) {
+  Player& player = game.player;
+  int32_t old = player.score;
+  int64_t sum =
+      static_cast<int64_t>(player.score) + static_cast<int64_t>(player.scoreMultiplier) * points;
   if (sum > std::numeric_limits<int32_t>::max()) sum = std::numeric_limits<int32_t>::max();
   if (sum < std::numeric_limits<int32_t>::min()) sum = std::numeric_limits<int32_t>::min();
-  score = static_cast<int32_t>(sum);
-  SetScoreDisplay(old, score);
+  player.score = static_cast<int32_t>(sum);
+  SetScoreDisplay(game, old, player.score);
 }
 
-void Game::UpdateFrame() {
-  TakeKeptHighScores();
-  TakeKeptSettings();
-  UpdateStatusLine();
-  if (introPending) RunIntro(*this);
-  switch (mode) {
-    case GameMode::Attract: AttractFrame(*this); break;
-    case GameMode::Play: PlayFrame(*this); break;
-    case GameMode::GameOver: GameOverFrame(*this); break;
-    case GameMode::NameEntry: NameEntryFrame(*this); break;
+void UpdateFrame(Game& game) {
+  TakeKeptHighScores(game);
+  TakeKeptSettings(game);
+  UpdateStatusLine(game);
+  if (game.screen.introPending) RunIntro(game);
+  switch (game.screen.mode) {
+    case GameMode::Attract: AttractFrame(game); break;
+    case GameMode::Play: PlayFrame(game); break;
+    case GameMode::GameOver: GameOverFrame(game); break;
+    case GameMode::NameEntry: NameEntryFrame(game); break;
   }
 }
 
-void Game::RunPlayTick() {
-  StepTickSchedule(*this);
-  ticks += 1;
-  if (spriteSlotsUsed > kCompactionMinSlots && spriteSlotsUsed > 2 * liveSprites) {
-    CompactSprites();
+void RunPlayTick(Game& game) {
+  StepTickSchedule(game.clock);
+  game.clock.ticks += 1;
+  SpritePool& pool = game.pool;
+  if (pool.slotsUsed > kCompactionMinSlots && pool.slotsUsed > 2 * pool.liveSprites) {
+    CompactSprites(game);
   }
-  NoteTickStart(*this);
+  NoteTickStart(game);
   // The bound is read again at every step: sprites spawned here move this tick.
-  for (int32_t i = 0; i < spriteSlotsUsed; ++i) {
-    if (sprites[i].active) UpdateSprite(sprites[i]);
+  for (int32_t i = 0; i < pool.slotsUsed; ++i) {
+    if (pool.sprites[i].active) UpdateSprite(game, pool.sprites[i]);
   }
-  UpdateSparks();
-  UpdatePopups();
-  CheckScoreMilestones();
-  RunDirector();
-  NoteTickEnd(*this);
+  UpdateSparks(game);
+  UpdatePopups(game);
+  CheckScoreMilestones(game);
+  RunDirector(game);
+  NoteTickEnd(game.view);
 }
 
-void Game::ResetToAttract(int32_t page) {
-  SetCenterMessage("%s", "");
-  ClearSprites();
-  cameraX = cameraY = 0.0f;
+void ResetToAttract(Game& game, int32_t page) {
+  game.messages.SetCenter("%s", "");
+  ClearSprites(game);
+  game.view.cameraX = game.view.cameraY = 0.0f;
   for (int i = 0; i < kAttractSpriteCount; ++i) {
     Sprite* sprite =
-        SpawnSpriteWithoutLaunch(attractSprites[i].classId, kAttractSpriteX,
+        SpawnSpriteWithoutLaunch(game, attractSprites[i].classId, kAttractSpriteX,
                                  kAttractSpriteTopY - kAttractSpriteSpacing * i, 0.0f, 0.0f, 0);
     if (sprite == nullptr) continue;
     if (i == kAttractCroissantIndex) sprite->halfSize = kAttractCroissantHalfSize;
@@ -274,32 +271,32 @@ void Game::ResetToAttract(int32_t page) {
       sprite->y = kAttractTeapotY;
     }
   }
-  mode = GameMode::Attract;
-  attractPage = page;
-  ticks = 0;
-  paused = false;
-  optionsOpen = false;
+  game.screen.mode = GameMode::Attract;
+  game.screen.attractPage = page;
+  game.clock.ticks = 0;
+  game.clock.paused = false;
+  game.options.open = false;
 }
 
-void Game::StartGame() {
-  spriteSlotsUsed = 0;
-  liveSprites = 0;
-  sparkCount = 0;
-  burstCount = 0;
-  popupCount = 0;
-  score = 0;
-  cameraX = cameraY = 0.0f;
-  CreateScoreDigits();
-  SetStatusMessage("%s", "");
-  SetCenterMessage("%s", "Flisking...");
-  drifterCount = class19Count = class23Count = pickupCount = 0;
-  lives = kStartingLives;
-  level = 0;
-  shieldEnergy = kFullShieldEnergy;
-  SetupLevel();
-  shield = nullptr;
-  NextShip();
-  mode = GameMode::Play;
-  paused = false;
-  optionsOpen = false;
+void StartGame(Game& game) {
+  game.pool.slotsUsed = 0;
+  game.pool.liveSprites = 0;
+  game.effects.sparks.Clear();
+  game.effects.texts.Clear();
+  Player& player = game.player;
+  player.score = 0;
+  game.view.cameraX = game.view.cameraY = 0.0f;
+  CreateScoreDigits(game);
+  game.messages.SetStatus("%s", "");
+  game.messages.SetCenter("%s", "Flisking...");
+  for (int32_t& count : game.director.counts) count = 0;
+  player.lives = kStartingLives;
+  player.level = 0;
+  player.shieldEnergy = kFullShieldEnergy;
+  SetupLevel(game);
+  player.shield = nullptr;
+  NextShip(game);
+  game.screen.mode = GameMode::Play;
+  game.clock.paused = false;
+  game.options.open = false;
 }

@@ -21,7 +21,7 @@ void SpawnBigPickup(Game& game);
 
 // sprites/contacts.cpp: a shot striking a sprite; whether the ship touches another.
 void ShotHits(Game& game, Sprite& shot, Sprite& target);
-bool TeapotTouches(Sprite& teapot, Sprite& other);
+bool TeapotTouches(Game& game, Sprite& teapot, Sprite& other);
 
 // sprites/drifters.cpp: one fragment of a split drifter.
 void SpawnFragment(Game& game, Sprite& parent, int32_t classId, int32_t headingOffset);

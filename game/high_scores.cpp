@@ -11,15 +11,8 @@
 #include "game/pad.h"
 #include "game/sounds.h"
 
-HighScoreEntry highScores[kHighScoreRows] = {};
-int32_t highlightRow = -1;
-char nameBuffer[kNameCapacity] = {};
-int32_t nameLength = 0;
-int32_t nameCandidate = kNoNameCandidate;
-
 namespace {
 
-constexpr int32_t kNoRow = -1;
 constexpr int32_t kAttractTablePage = 0;
 
 // The table every run starts with.
@@ -38,7 +31,7 @@ bool ValidRow(int32_t row) {
   return row >= 0 && row < kHighScoreRows;
 }
 
-// Copies a name into a row's slot, cut at the longest name a row holds.
+// Copies a name into a slot, cut at the longest name a row holds.
 void StoreName(char (&slot)[kNameCapacity], const char* name) {
   size_t length = strnlen(name, kNameMaxLength);
   std::memcpy(slot, name, length);
@@ -54,140 +47,149 @@ bool SameEntry(const HighScoreEntry& a, const HighScoreEntry& b) {
   return a.score == b.score && std::strncmp(a.name, b.name, kNameCapacity) == 0;
 }
 
-// The first row holding this entry, or kNoRow.
-int32_t RowOf(const HighScoreEntry& entry) {
+// The first row holding this entry, or kNoHighlightRow.
+int32_t RowOf(const HallOfGromble& hall, const HighScoreEntry& entry) {
   for (int32_t row = 0; row < kHighScoreRows; ++row) {
-    if (SameEntry(highScores[row], entry)) return row;
+    if (SameEntry(hall.rows[row], entry)) return row;
   }
-  return kNoRow;
-}
-
-void TypeCharacter(char character) {
-  if (nameLength >= kNameMaxLength) return;
-  nameBuffer[nameLength] = character;
-  nameLength += 1;
-  nameBuffer[nameLength] = '\0';
-}
-
-void DeleteCharacter() {
-  if (nameLength == 0) return;
-  nameLength -= 1;
-  nameBuffer[nameLength] = '\0';
-}
-
-// The d-pad's up and down step through the characters from A; the first step picks A.
-void StepCandidate(int32_t step) {
-  if (nameCandidate == kNoNameCandidate) {
-    nameCandidate = 0;
-    return;
-  }
-  nameCandidate = (nameCandidate + step + kPadNameCharacterCount) % kPadNameCharacterCount;
+  return kNoHighlightRow;
 }
 
 // The row a new score goes to: below every strictly greater score, so above its
 // equals. kHighScoreRows when every row beats it.
-int32_t InsertionRow(int32_t score) {
+int32_t InsertionRow(const HallOfGromble& hall, int32_t score) {
   for (int32_t row = kHighScoreRows - 1; row >= 0; --row) {
-    if (highScores[row].score > score) return row + 1;
+    if (hall.rows[row].score > score) return row + 1;
   }
   return 0;
 }
 
 }  // namespace
 
-void ResetHighScores() {
+HallOfGromble::HallOfGromble() {
   for (int row = 0; row < kHighScoreRows; ++row) {
-    HighScoreEntry& entry = highScores[row];
+    HighScoreEntry& entry = rows[row];
     entry = HighScoreEntry{};
     if (row < kDefaultNamedRows) {
       entry.score = kDefaultFirstScore - kDefaultScoreStep * row;
       StoreName(entry.name, kDefaultName);
     }
   }
-  highScores[0].score = kDefaultTopScore;
-  highlightRow = kNoRow;
-  nameBuffer[0] = '\0';
-  nameLength = 0;
-  nameCandidate = kNoNameCandidate;
+  rows[0].score = kDefaultTopScore;
 }
 
-bool Game::QualifiesForHighScore() const {
-  return score > highScores[kHighScoreRows - 1].score;
+void NameEntry::Begin() {
+  buffer[kNameCapacity - 1] = '\0';
+  length = static_cast<int32_t>(strnlen(buffer, kNameMaxLength));
+  buffer[length] = '\0';
+  candidate = kNoNameCandidate;
+}
+
+void NameEntry::Type(char character) {
+  if (length >= kNameMaxLength) return;
+  buffer[length] = character;
+  length += 1;
+  buffer[length] = '\0';
+}
+
+void NameEntry::Delete() {
+  if (length == 0) return;
+  length -= 1;
+  buffer[length] = '\0';
+}
+
+void NameEntry::StepCandidate(int32_t step) {
+  if (candidate == kNoNameCandidate) {
+    candidate = 0;
+    return;
+  }
+  candidate = (candidate + step + kPadNameCharacterCount) % kPadNameCharacterCount;
+}
+
+void NameEntry::TypeCandidate() {
+  if (candidate == kNoNameCandidate) candidate = 0;
+  Type(kPadNameCharacters[candidate]);
+}
+
+void NameEntry::Set(const char* name) {
+  StoreName(buffer, name);
+  length = static_cast<int32_t>(strnlen(buffer, kNameMaxLength));
+}
+
+bool QualifiesForHighScore(const Game& game) {
+  return game.player.score > game.hall.rows[kHighScoreRows - 1].score;
 }
 
 // Makes room for the game's score in the table and starts typing its name, from the
 // name typed last time. The row's name is written when Enter confirms it.
-void Game::BeginNameEntry() {
-  mode = GameMode::NameEntry;
-  PlaySfx(SND_HighScore1);
-  nameBuffer[kNameCapacity - 1] = '\0';
-  nameLength = static_cast<int32_t>(strnlen(nameBuffer, kNameMaxLength));
-  nameBuffer[nameLength] = '\0';
-  nameCandidate = kNoNameCandidate;
-  int32_t row = InsertionRow(score);
+void BeginNameEntry(Game& game) {
+  game.screen.mode = GameMode::NameEntry;
+  PlaySfx(game, SND_HighScore1);
+  game.nameEntry.Begin();
+  HallOfGromble& hall = game.hall;
+  int32_t row = InsertionRow(hall, game.player.score);
   if (!ValidRow(row)) {
     // A score that beats no row gets none: the name typed goes nowhere.
-    highlightRow = kNoRow;
+    hall.highlightRow = kNoHighlightRow;
     return;
   }
   for (int32_t below = kHighScoreRows - 1; below > row; --below) {
-    highScores[below] = highScores[below - 1];
+    hall.rows[below] = hall.rows[below - 1];
   }
-  highlightRow = row;
-  highScores[row].score = score;
+  hall.highlightRow = row;
+  hall.rows[row].score = game.player.score;
 }
 
 // The table goes to the disk right after the name is engraved; the game plays on.
-void Game::EngraveName() {
-  if (ValidRow(highlightRow)) {
-    StoreName(highScores[highlightRow].name, nameBuffer);
-    imports->keepHighScores(highScores);
+void EngraveName(Game& game) {
+  if (ValidRow(game.hall.highlightRow)) {
+    StoreName(game.hall.rows[game.hall.highlightRow].name, game.nameEntry.Name());
+    game.imports->keepHighScores(game.hall.rows);
   }
-  ResetToAttract(kAttractTablePage);
+  ResetToAttract(game, kAttractTablePage);
 }
 
 // A save of the table has finished: the table comes back merged with what another copy
 // of the game may have kept meanwhile, and the highlight follows its row to wherever
 // the merge put it. A table that could not be kept stays in memory as it is.
-void Game::TakeKeptHighScores() {
-  HighScoreEntry highlighted = ValidRow(highlightRow) ? highScores[highlightRow] : HighScoreEntry{};
-  SaveNews news = imports->takeKeptHighScores(highScores);
+void TakeKeptHighScores(Game& game) {
+  HallOfGromble& hall = game.hall;
+  HighScoreEntry highlighted =
+      ValidRow(hall.highlightRow) ? hall.rows[hall.highlightRow] : HighScoreEntry{};
+  SaveNews news = game.imports->takeKeptHighScores(hall.rows);
   if (news == SaveNews::None) return;
-  if (news == SaveNews::Failed) SetStatusMessage("%s", kHallOfGrombleNotSaved);
-  if (ValidRow(highlightRow)) highlightRow = RowOf(highlighted);
+  if (news == SaveNews::Failed) game.messages.SetStatus("%s", kHallOfGrombleNotSaved);
+  if (ValidRow(hall.highlightRow)) hall.highlightRow = RowOf(hall, highlighted);
 }
 
 // Letters, digits and spaces add to the name (up to 32) but are not taken, so the
 // keys that act everywhere still see them; Backspace removes the last character;
 // Enter engraves the name.
-bool Game::NameEntryKey(int key, bool down) {
+bool NameEntryKey(Game& game, int key, bool down) {
   if (!down) return true;
   if (key == kKeyBackspace) {
-    DeleteCharacter();
+    game.nameEntry.Delete();
     return true;
   }
   if (key == kKeyEnter) {
-    EngraveName();
+    EngraveName(game);
     return true;
   }
-  if (IsNameCharacter(key)) TypeCharacter(static_cast<char>(key));
+  if (IsNameCharacter(key)) game.nameEntry.Type(static_cast<char>(key));
   return false;
 }
 
 // Up and down pick the character at the cursor, right or A types it, left or B
 // deletes the last one, Start engraves.
-void Game::NameEntryPad(int32_t input) {
+void NameEntryPad(Game& game, int32_t input) {
   switch (input) {
-    case kPadUp: StepCandidate(1); break;
-    case kPadDown: StepCandidate(-1); break;
+    case kPadUp: game.nameEntry.StepCandidate(1); break;
+    case kPadDown: game.nameEntry.StepCandidate(-1); break;
     case kPadRight:
-    case kPadA:
-      if (nameCandidate == kNoNameCandidate) nameCandidate = 0;
-      TypeCharacter(kPadNameCharacters[nameCandidate]);
-      break;
+    case kPadA: game.nameEntry.TypeCandidate(); break;
     case kPadLeft:
-    case kPadB: DeleteCharacter(); break;
-    case kPadStart: EngraveName(); break;
+    case kPadB: game.nameEntry.Delete(); break;
+    case kPadStart: EngraveName(game); break;
     default: break;
   }
 }

@@ -13,8 +13,8 @@ int32_t NothingCaptured(const Game&, const Sprite&, uint8_t*) {
   return 0;
 }
 void NoScroll(float, float) {}
-void NoBackground() {}
-void NoScreen(Game&) {}
+void NoBackground(const Game&, RandomSource&) {}
+void NoScreen(const Game&) {}
 void NothingToKeep(const HighScoreEntry (&)[kHighScoreRows]) {}
 SaveNews NoScoresNews(HighScoreEntry (&)[kHighScoreRows]) {
   return SaveNews::None;
@@ -25,9 +25,9 @@ SaveNews NoSettingsNews(Settings&) {
 }
 
 constexpr GameImports kNullImports = {
-    NoClock,         NoSounds,      Silence,      NoVolume,         NoSheet,
-    NothingCaptured, NoScroll,      NoBackground, NoScreen,         NoScreen,
-    NoScreen,        NothingToKeep, NoScoresNews, NoSettingsToKeep, NoSettingsNews,
+    NoClock,       NoSounds,     Silence,          NoVolume,       NoSheet,  NothingCaptured,
+    NoScroll,      NoBackground, NoBackground,     NoScreen,       NoScreen, NoScreen,
+    NothingToKeep, NoScoresNews, NoSettingsToKeep, NoSettingsNews,
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/settings.h"
 
 class Game;
+class RandomSource;
 struct Sprite;
 
 // The cells of a loaded sprite sheet, as its texture was decoded.
@@ -52,12 +53,18 @@ struct GameImports {
   int32_t (*captureSprite)(const Game& game, const Sprite& sprite, uint8_t* pixels);
   // Moves the background with the camera's jump across the world's wrap.
   void (*scrollBackground)(float dx, float dy);
-  // Key B: a fresh background effect.
-  void (*rebuildBackground)();
-  // Draws one frame of a screen; the frame driver calls the one of its mode.
-  void (*drawAttract)(Game& game);
-  void (*drawPlayFrame)(Game& game);
-  void (*drawNameEntry)(Game& game);
+  // Key B: a fresh background effect. The background's stars are placed and reborn with
+  // draws of the game's random source, so a seed replays the same game only with the
+  // same frames drawn.
+  void (*rebuildBackground)(const Game& game, RandomSource& random);
+  // Moves the background on by one frame; the frame driver calls it just before it
+  // draws the frame.
+  void (*moveBackground)(const Game& game, RandomSource& random);
+  // Draws one frame of a screen; the frame driver calls the one of its mode. Drawing
+  // reads the game and changes nothing of it.
+  void (*drawAttract)(const Game& game);
+  void (*drawPlayFrame)(const Game& game);
+  void (*drawNameEntry)(const Game& game);
   // The Hall of Gromble changed (a name was engraved): keep it. A copy of the table is
   // handed over and the call returns at once; the save (the table on the disk read
   // again, what this copy engraved merged into it, the file replaced) happens away from

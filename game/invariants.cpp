@@ -15,7 +15,8 @@ namespace {
 bool LinkInPool(const Game& game, const Sprite* sprite) {
   if (sprite == nullptr) return true;
   std::less<const Sprite*> before;
-  return !before(sprite, &game.sprites[0]) && before(sprite, &game.sprites[0] + kPoolSize);
+  return !before(sprite, &game.pool.sprites[0]) &&
+         before(sprite, &game.pool.sprites[0] + kPoolSize);
 }
 
 // Describes what broke and returns false.
@@ -33,50 +34,55 @@ bool Broken(char (&reason)[kInvariantReasonSize], const char* format, ...) {
 
 bool CheckInvariants(const Game& game, char (&reason)[kInvariantReasonSize]) {
   reason[0] = '\0';
-  if (game.spriteSlotsUsed < 0 || game.spriteSlotsUsed > kPoolSize) {
-    return Broken(reason, "spriteSlotsUsed %d is outside 0..%d", game.spriteSlotsUsed, kPoolSize);
+  if (game.pool.slotsUsed < 0 || game.pool.slotsUsed > kPoolSize) {
+    return Broken(reason, "spriteSlotsUsed %d is outside 0..%d", game.pool.slotsUsed, kPoolSize);
   }
   int32_t active = 0;
-  for (int32_t slot = 0; slot < game.spriteSlotsUsed; ++slot) {
-    if (game.sprites[slot].active) ++active;
+  for (int32_t slot = 0; slot < game.pool.slotsUsed; ++slot) {
+    if (game.pool.sprites[slot].active) ++active;
   }
-  if (active != game.liveSprites) {
+  if (active != game.pool.liveSprites) {
     return Broken(reason, "liveSprites is %d but %d slots below spriteSlotsUsed are active",
-                  game.liveSprites, active);
+                  game.pool.liveSprites, active);
   }
-  if (game.spriteSlotsUsed > 0 && !game.sprites[game.spriteSlotsUsed - 1].active) {
-    return Broken(reason, "the top used slot %d is not live", game.spriteSlotsUsed - 1);
+  if (game.pool.slotsUsed > 0 && !game.pool.sprites[game.pool.slotsUsed - 1].active) {
+    return Broken(reason, "the top used slot %d is not live", game.pool.slotsUsed - 1);
   }
-  if (!LinkInPool(game, game.player)) return Broken(reason, "player points outside the pool");
-  if (!LinkInPool(game, game.shield)) return Broken(reason, "shield points outside the pool");
-  if (game.sparkCount < 0 || game.sparkCount > kSparkCapacity) {
-    return Broken(reason, "sparkCount %d is outside 0..%d", game.sparkCount, kSparkCapacity);
+  if (!LinkInPool(game, game.player.ship)) return Broken(reason, "player points outside the pool");
+  if (!LinkInPool(game, game.player.shield))
+    return Broken(reason, "shield points outside the pool");
+  if (game.effects.sparks.Count() < 0 || game.effects.sparks.Count() > kSparkCapacity) {
+    return Broken(reason, "sparkCount %d is outside 0..%d", game.effects.sparks.Count(),
+                  kSparkCapacity);
   }
-  if (game.burstCount < 0 || game.burstCount > kBurstCapacity) {
-    return Broken(reason, "burstCount %d is outside 0..%d", game.burstCount, kBurstCapacity);
+  if (game.effects.sparks.BurstCount() < 0 || game.effects.sparks.BurstCount() > kBurstCapacity) {
+    return Broken(reason, "burstCount %d is outside 0..%d", game.effects.sparks.BurstCount(),
+                  kBurstCapacity);
   }
-  if (game.popupCount < 0 || game.popupCount > kPopupCapacity) {
-    return Broken(reason, "popupCount %d is outside 0..%d", game.popupCount, kPopupCapacity);
+  if (game.effects.texts.Count() < 0 || game.effects.texts.Count() > kPopupCapacity) {
+    return Broken(reason, "popupCount %d is outside 0..%d", game.effects.texts.Count(),
+                  kPopupCapacity);
   }
   struct Count {
     const char* name;
     int32_t value;
   };
   const Count counts[] = {
-      {"drifterCount", game.drifterCount},
-      {"class19Count", game.class19Count},
-      {"class23Count", game.class23Count},
-      {"pickupCount", game.pickupCount},
-      {"lives", game.lives},
+      {"drifterCount", game.director.counts[kDrifterCount]},
+      {"class19Count", game.director.counts[kToasterCount]},
+      {"class23Count", game.director.counts[kMixerCount]},
+      {"pickupCount", game.director.counts[kPickupCount]},
+      {"lives", game.player.lives},
   };
   for (const Count& count : counts) {
     if (count.value < 0) return Broken(reason, "%s is %d, below 0", count.name, count.value);
   }
-  if (game.shieldEnergy < 0 || game.shieldEnergy > kFullShieldEnergy) {
-    return Broken(reason, "shieldEnergy %d is outside 0..%d", game.shieldEnergy, kFullShieldEnergy);
+  if (game.player.shieldEnergy < 0 || game.player.shieldEnergy > kFullShieldEnergy) {
+    return Broken(reason, "shieldEnergy %d is outside 0..%d", game.player.shieldEnergy,
+                  kFullShieldEnergy);
   }
-  if (game.scoreMultiplier < 1) {
-    return Broken(reason, "scoreMultiplier %d is below 1", game.scoreMultiplier);
+  if (game.player.scoreMultiplier < 1) {
+    return Broken(reason, "scoreMultiplier %d is below 1", game.player.scoreMultiplier);
   }
   return true;
 }

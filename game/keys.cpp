@@ -14,7 +14,7 @@
 
 namespace {
 
-// What R spawns, by a draw of RandomScaled(5); the rare draw of 5 spawns nothing.
+// What R spawns, by a draw of game.random.Scaled(5); the rare draw of 5 spawns nothing.
 constexpr int32_t kRandomEnemies[] = {Toaster, Mixer, Croissant, Saucer, SugarCube};
 constexpr int32_t kRandomEnemyCount = 5;
 
@@ -29,19 +29,19 @@ constexpr int kKeyVolumeHighest = '0' + kHighestVolume;
 // The player link may still name the slot of a ship that was lost when the pool had no
 // room for the next one; by then that slot can hold some other sprite.
 bool PlayerShipIsLive(const Game& game) {
-  return game.player != nullptr && game.player->active &&
-         (game.player->classId == Teapot || game.player->classId == ShipWaiting);
+  return game.player.ship != nullptr && game.player.ship->active &&
+         (game.player.ship->classId == Teapot || game.player.ship->classId == ShipWaiting);
 }
 
 // The pause key toggles pause on its press; its repeats while held do nothing.
 bool PauseKey(Game& game, bool down) {
-  bool held = (game.controlBits & kControlPause) != 0;
+  bool held = (game.player.controlBits & kControlPause) != 0;
   if (!down) {
-    game.controlBits &= ~kControlPause;
+    game.player.controlBits &= ~kControlPause;
     return true;
   }
-  game.controlBits |= kControlPause;
-  if (!held) game.SetPaused(!game.paused);
+  game.player.controlBits |= kControlPause;
+  if (!held) SetPaused(game, !game.clock.paused);
   return true;
 }
 
@@ -49,21 +49,21 @@ bool PauseKey(Game& game, bool down) {
 
 // N turns the page, P starts a game, O opens the options page (which then has the keys).
 bool AttractKey(Game& game, int key, bool down) {
-  if (game.optionsOpen) return game.OptionsKey(key, down);
+  if (game.options.open) return OptionsKey(game, key, down);
   if (!down) return true;
   if (key == 'N') {
-    game.attractPage = (game.attractPage + 1) % kAttractPageCount;
-    game.ticks = 0;
+    game.screen.attractPage = (game.screen.attractPage + 1) % kAttractPageCount;
+    game.clock.ticks = 0;
     return true;
   }
   if (key == 'P') {
-    game.StartGame();
+    StartGame(game);
     return true;
   }
   if (key == 'O') {
-    game.optionsOpen = true;
-    game.optionsLine = kFirstOptionsLine;
-    game.optionsWait = kOptionsChoosing;
+    game.options.open = true;
+    game.options.line = kFirstOptionsLine;
+    game.options.wait = kOptionsChoosing;
     return true;
   }
   return false;
@@ -78,24 +78,25 @@ bool PlayKey(Game& game, int key, bool down) {
   if (action >= 0) {
     unsigned bit = kControlRows[action].bit;
     if (down) {
-      game.controlBits |= bit;
+      game.player.controlBits |= bit;
       return false;
     }
-    game.controlBits &= ~bit;
+    game.player.controlBits &= ~bit;
     return true;
   }
   if (!down) return true;
-  if (game.paused) return false;
+  if (game.clock.paused) return false;
   switch (key) {
-    case 'J': game.SpawnDrifter(Face); return true;
+    case 'J': SpawnDrifter(game, Face); return true;
     case 'P': return true;
     case 'Q':
-      if (PlayerShipIsLive(game)) game.Explode(*game.player, kBigBlastTicks, kShatterPointSize);
-      game.EndGame();
+      if (PlayerShipIsLive(game))
+        Explode(game, *game.player.ship, kBigBlastTicks, kShatterPointSize);
+      EndGame(game);
       return true;
     case 'R': {
-      int32_t pick = RandomScaled(kRandomEnemyCount);
-      if (pick >= 0 && pick < kRandomEnemyCount) game.SpawnAtRandom(kRandomEnemies[pick]);
+      int32_t pick = game.random.Scaled(kRandomEnemyCount);
+      if (pick >= 0 && pick < kRandomEnemyCount) SpawnAtRandom(game, kRandomEnemies[pick]);
       return true;
     }
     default: return false;
@@ -115,43 +116,44 @@ bool GameOverKey(Game& game, int key, bool down) {
 // Presses that no mode handler took. The digits 0 to 7 set the volume, except in name
 // entry, where they type.
 void GlobalKey(Game& game, int key) {
-  if (key >= kKeyVolumeLowest && key <= kKeyVolumeHighest && game.mode != GameMode::NameEntry) {
-    game.SetVolume(key - '0');
+  if (key >= kKeyVolumeLowest && key <= kKeyVolumeHighest &&
+      game.screen.mode != GameMode::NameEntry) {
+    SetVolume(game, key - '0');
     return;
   }
   switch (key) {
-    case 'B': game.imports->rebuildBackground(); break;
-    case 'E': game.SetCenterMessage("%s", "Test Message"); break;
-    case 'F': game.showDebug = !game.showDebug; break;
+    case 'B': game.imports->rebuildBackground(game, game.random); break;
+    case 'E': game.messages.SetCenter("%s", "Test Message"); break;
+    case 'F': game.screen.showDebug = !game.screen.showDebug; break;
     case kKeyLeftBracketChar:
-    case kKeyLeftBracket: game.roll += kRollStepDegrees; break;
+    case kKeyLeftBracket: game.view.roll += kRollStepDegrees; break;
     case kKeyRightBracketChar:
-    case kKeyRightBracket: game.roll -= kRollStepDegrees; break;
+    case kKeyRightBracket: game.view.roll -= kRollStepDegrees; break;
     case kKeyNumpadPlus:
-      if (game.vw * kZoomInFactor > kNarrowestView) {
-        game.vw *= kZoomInFactor;
-        game.UpdateViewExtents();
+      if (game.view.viewWidth * kZoomInFactor > kNarrowestView) {
+        game.view.viewWidth *= kZoomInFactor;
+        UpdateViewExtents(game);
       }
       break;
     case kKeyNumpadMinus:
-      if (game.vw * kZoomOutFactor < game.worldWidth) {
-        game.vw *= kZoomOutFactor;
-        game.UpdateViewExtents();
+      if (game.view.viewWidth * kZoomOutFactor < game.view.worldWidth) {
+        game.view.viewWidth *= kZoomOutFactor;
+        UpdateViewExtents(game);
       }
       break;
     default: break;
   }
 }
 
-bool Game::OnKey(int key, bool down) {
+bool OnKey(Game& game, int key, bool down) {
   bool taken = false;
-  switch (mode) {
-    case GameMode::Attract: taken = AttractKey(*this, key, down); break;
-    case GameMode::Play: taken = PlayKey(*this, key, down); break;
-    case GameMode::NameEntry: taken = NameEntryKey(key, down); break;
-    case GameMode::GameOver: taken = GameOverKey(*this, key, down); break;
+  switch (game.screen.mode) {
+    case GameMode::Attract: taken = AttractKey(game, key, down); break;
+    case GameMode::Play: taken = PlayKey(game, key, down); break;
+    case GameMode::NameEntry: taken = NameEntryKey(game, key, down); break;
+    case GameMode::GameOver: taken = GameOverKey(game, key, down); break;
   }
   if (taken || !down) return taken;
-  GlobalKey(*this, key);
+  GlobalKey(game, key);
   return false;
 }

@@ -1,12 +1,12 @@
-// The score display's six odometer digits and the roll that carries them from the old
-// score to the new one over two seconds.
+// The score display's six odometer digits, the roll that carries them from the old
+// score to the new one over two seconds, and the bell when they come to rest.
 
 #include "game/odometer.h"
 
+#include <cmath>
+
 #include "game/game.h"
 #include "sprites/behaviours.h"
-
-ScoreRoll scoreRoll = {};
 
 namespace {
 
@@ -19,51 +19,91 @@ constexpr float kDigitHalfSize = 16.0f;
 constexpr float kScoreDigitRed = 0.25f;
 constexpr float kScoreDigitAlpha = 0.5f;
 
+constexpr int64_t kDecimalBase = 10;
+
+// The decimal digit of a reading and the reading of the digits above it, both taken
+// downward so a negative reading shows like an odometer turned back past zero.
+int32_t LowestDigit(int64_t reading) {
+  return static_cast<int32_t>(((reading % kDecimalBase) + kDecimalBase) % kDecimalBase);
+}
+int64_t AboveLowestDigit(int64_t reading) {
+  return (reading - LowestDigit(reading)) / kDecimalBase;
+}
+
 }  // namespace
 
-void ResetScoreRoll() {
-  scoreRoll = {};
+Odometer::Odometer() {
+  for (Sprite& digit : digits) ResetSpriteRecord(digit);
 }
 
-void HoldScoreRoll(double seconds) {
-  scoreRoll.startTime += seconds;
-}
-
-// Starts a roll toward toScore, or stretches the running one to end two seconds from
-// now at the new target (it keeps its start and its starting score).
-void Game::SetScoreDisplay(int32_t fromScore, int32_t toScore) {
-  if (!scoreRoll.active) {
-    scoreRoll.fromScore = fromScore;
-    scoreRoll.startTime = now;
-    scoreRoll.active = true;
+void Odometer::RollTo(double now, int32_t fromScore, int32_t toScore) {
+  if (!roll.active) {
+    roll.fromScore = fromScore;
+    roll.startTime = now;
+    roll.active = true;
   }
-  scoreRoll.toScore = toScore;
-  scoreRoll.duration = static_cast<float>((now + kRollSeconds) - scoreRoll.startTime);
+  roll.toScore = toScore;
+  roll.duration = static_cast<float>((now + kRollSeconds) - roll.startTime);
+}
+
+void SetScoreDisplay(Game& game, int32_t fromScore, int32_t toScore) {
+  game.odometer.RollTo(game.clock.now, fromScore, toScore);
 }
 
 // The display of a new game: six digits reading 000000 at the top right of the HUD.
-void Game::CreateScoreDigits() {
-  lastSeenScore = -1;
-  for (int k = 0; k < kScoreDigitCount; ++k) {
-    Sprite& digit = scoreDigits[k];
-    InitSprite(digit, ScoreDigit, 0.0f, 0.0f, 0.0f, 0.0f, 0, false);
+void CreateScoreDigits(Game& game) {
+  game.player.lastSeenScore = -1;
+  for (Sprite& digit : game.odometer.digits) {
+    InitSprite(game, digit, ScoreDigit, 0.0f, 0.0f, 0.0f, 0.0f, 0, false);
     digit.halfSize = kDigitHalfSize;
     digit.active = true;
   }
-  PlaceScoreDigits();
+  PlaceScoreDigits(game);
 }
 
-// The digits in a row along the top edge of the HUD as it is now: the HUD calls it on
-// every frame, so a new window shape (full screen, a resize, a restore) keeps them there.
-void Game::PlaceScoreDigits() {
+// The digits in a row along the top edge of the HUD as it is now: the play frame places
+// them every frame, so a new window shape (full screen, a resize, a restore) keeps them
+// there.
+void PlaceScoreDigits(Game& game) {
   for (int k = 0; k < kScoreDigitCount; ++k) {
-    scoreDigits[k].x = kDigitsLeftX + kDigitSpacing * static_cast<float>(k);
-    scoreDigits[k].y = hudHalfHeight - kDigitsBelowTop;
+    game.odometer.digits[k].x = kDigitsLeftX + kDigitSpacing * static_cast<float>(k);
+    game.odometer.digits[k].y = game.view.hudHalfHeight - kDigitsBelowTop;
+  }
+}
+
+// Every digit that is changing rolls with the units by the same fraction; scores
+// beyond six digits show their last six. At a whole value equal to the target the bell
+// rings and the roll ends.
+void UpdateScoreDisplay(Game& game) {
+  const ScoreRoll& roll = game.odometer.Roll();
+  if (!roll.active) return;
+  auto t = static_cast<float>((game.clock.now - roll.startTime) / roll.duration);
+  if (!(t < 1.0f)) t = 1.0f;
+  double from = roll.fromScore, to = roll.toScore;
+  double value = from + static_cast<double>(t) * (to - from);
+  double floorValue = std::floor(value);
+  auto lo = static_cast<int64_t>(floorValue);
+  auto hi = static_cast<int64_t>(std::ceil(value));
+  auto f = static_cast<float>(value - floorValue);
+  bool atRest = lo == hi && lo == roll.toScore;
+  for (int k = kScoreDigitCount - 1; k >= 0; --k) {
+    int32_t a = LowestDigit(lo), b = LowestDigit(hi);
+    if (a == b) {
+      SetFrame(game.odometer.digits[k], a);
+    } else {
+      SetFrameOffset(game.odometer.digits[k], a, 0.0f, f);
+    }
+    lo = AboveLowestDigit(lo);
+    hi = AboveLowestDigit(hi);
+  }
+  if (atRest) {
+    PlaySfx(game, SND_BELL);
+    game.odometer.Stop();
   }
 }
 
 // The score display's digits are drawn dim red and half transparent.
-void LaunchScoreDigit(Sprite& sprite) {
+void LaunchScoreDigit(Game&, Sprite& sprite) {
   sprite.red = kScoreDigitRed;
   sprite.alpha = kScoreDigitAlpha;
 }

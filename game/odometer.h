@@ -1,8 +1,14 @@
 #pragma once
-// The odometer roll of the score display: from which score to which, since when and
-// for how long. The HUD turns its six digits to the roll's reading as it draws them.
+// The score display: six odometer digits, and the roll that carries them from the old
+// score to the new one over two seconds and rings the bell when they come to rest.
 
 #include <cstdint>
+
+#include "sprites/sprite.h"
+
+class Game;
+
+constexpr int kScoreDigitCount = 6;
 
 struct ScoreRoll {
   bool active;
@@ -12,9 +18,20 @@ struct ScoreRoll {
   float duration;    // seconds
 };
 
-extern ScoreRoll scoreRoll;
+class Odometer {
+ public:
+  Odometer();
+  Sprite digits[kScoreDigitCount];  // left (hundred-thousands) to right, HUD units
 
-// No roll running.
-void ResetScoreRoll();
-// While the game is paused: the roll's clock moves on with the game's, so it stands.
-void HoldScoreRoll(double seconds);
+  // Starts a roll from fromScore toward toScore, or stretches the running one to end
+  // two seconds from now at the new target (it keeps its start and its starting score).
+  void RollTo(double now, int32_t fromScore, int32_t toScore);
+  // The roll has come to rest.
+  void Stop() { roll.active = false; }
+  // While the game is paused: the roll's clock moves on with the game's, so it stands.
+  void Hold(double seconds) { roll.startTime += seconds; }
+  const ScoreRoll& Roll() const { return roll; }
+
+ private:
+  ScoreRoll roll = {};
+};

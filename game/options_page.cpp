@@ -16,39 +16,39 @@ bool ValidLine(int32_t line) {
 }
 
 const OptionsLine* ChosenControlLine(const Game& game) {
-  if (!ValidLine(game.optionsLine)) return nullptr;
-  const OptionsLine& line = kOptionsLines[game.optionsLine];
+  if (!ValidLine(game.options.line)) return nullptr;
+  const OptionsLine& line = kOptionsLines[game.options.line];
   return line.kind == kControlLine ? &line : nullptr;
 }
 
 // Up and Down go round the lines that can be chosen.
 void ChooseNext(Game& game, int32_t step) {
-  int32_t line = ValidLine(game.optionsLine) ? game.optionsLine : 0;
+  int32_t line = ValidLine(game.options.line) ? game.options.line : 0;
   for (int32_t tries = 0; tries < kOptionsLineCount; ++tries) {
     line = (line + step + kOptionsLineCount) % kOptionsLineCount;
     if (IsChoosableLine(line)) break;
   }
-  game.optionsLine = line;
+  game.options.line = line;
 }
 
 // Left and Right: the volume stops at its ends; the start-up answer goes round; smooth
 // motion turns on or off.
 void ChangeValue(Game& game, int32_t step) {
-  if (!ValidLine(game.optionsLine)) return;
-  switch (kOptionsLines[game.optionsLine].kind) {
+  if (!ValidLine(game.options.line)) return;
+  switch (kOptionsLines[game.options.line].kind) {
     case kVolumeLine: {
       int32_t volume = game.settings.volume + step;
-      if (volume >= kLowestVolume && volume <= kHighestVolume) game.SetVolume(volume);
+      if (volume >= kLowestVolume && volume <= kHighestVolume) SetVolume(game, volume);
       break;
     }
     case kStartInLine:
       game.settings.startIn = (game.settings.startIn + step + kStartInCount) % kStartInCount;
-      game.KeepSettings();
+      KeepSettings(game);
       break;
     case kSmoothMotionLine:
       game.settings.smoothMotion =
           game.settings.smoothMotion == kSmoothMotionOn ? kSmoothMotionOff : kSmoothMotionOn;
-      game.KeepSettings();
+      KeepSettings(game);
       break;
     case kControlLine:
     case kGamepadLine: break;
@@ -58,20 +58,20 @@ void ChangeValue(Game& game, int32_t step) {
 // The key pressed while a control line waits becomes that control's only key; a key no
 // control may take leaves it waiting.
 bool WaitingKey(Game& game, int key, bool down) {
-  if (game.optionsWait == kOptionsAwaitingRelease && key == kKeyEnter) {
-    if (!down) game.optionsWait = kOptionsAwaitingKey;
+  if (game.options.wait == kOptionsAwaitingRelease && key == kKeyEnter) {
+    if (!down) game.options.wait = kOptionsAwaitingKey;
     return true;
   }
   if (!down) return true;
   const OptionsLine* line = ChosenControlLine(game);
   if (line == nullptr) {
-    game.optionsWait = kOptionsChoosing;
+    game.options.wait = kOptionsChoosing;
     return true;
   }
   if (!IsBindableKey(key)) return true;
   BindControl(game.settings, line->action, KeyBinding{{key, kNoKey}});
-  game.optionsWait = kOptionsChoosing;
-  game.KeepSettings();
+  game.options.wait = kOptionsChoosing;
+  KeepSettings(game);
   return true;
 }
 
@@ -83,37 +83,37 @@ bool IsChoosableLine(int32_t line) {
 
 // The page takes every key it uses, and P and N (which would leave it); the rest (the
 // digits' volume, the keys that act everywhere) reach the global keys.
-bool Game::OptionsKey(int key, bool down) {
-  if (optionsWait != kOptionsChoosing) return WaitingKey(*this, key, down);
+bool OptionsKey(Game& game, int key, bool down) {
+  if (game.options.wait != kOptionsChoosing) return WaitingKey(game, key, down);
   if (!down) return true;
-  const OptionsLine* control = ChosenControlLine(*this);
+  const OptionsLine* control = ChosenControlLine(game);
   switch (key) {
-    case kKeyUp: ChooseNext(*this, -1); return true;
-    case kKeyDown: ChooseNext(*this, 1); return true;
-    case kKeyLeft: ChangeValue(*this, -1); return true;
-    case kKeyRight: ChangeValue(*this, 1); return true;
+    case kKeyUp: ChooseNext(game, -1); return true;
+    case kKeyDown: ChooseNext(game, 1); return true;
+    case kKeyLeft: ChangeValue(game, -1); return true;
+    case kKeyRight: ChangeValue(game, 1); return true;
     case kKeyEnter:
-      if (control != nullptr) optionsWait = kOptionsAwaitingRelease;
+      if (control != nullptr) game.options.wait = kOptionsAwaitingRelease;
       return true;
     case kKeyBackspace:
       if (control != nullptr) {
-        BindControl(settings, control->action, kControlRows[control->action].defaultKeys);
-        KeepSettings();
+        BindControl(game.settings, control->action, kControlRows[control->action].defaultKeys);
+        KeepSettings(game);
       }
       return true;
-    case 'O': optionsOpen = false; return true;
+    case 'O': game.options.open = false; return true;
     case 'P':
     case 'N': return true;
     default: return false;
   }
 }
 
-bool Game::EscapeKey() {
-  if (!optionsOpen) return false;
-  if (optionsWait != kOptionsChoosing) {
-    optionsWait = kOptionsChoosing;
+bool EscapeKey(Game& game) {
+  if (!game.options.open) return false;
+  if (game.options.wait != kOptionsChoosing) {
+    game.options.wait = kOptionsChoosing;
   } else {
-    optionsOpen = false;
+    game.options.open = false;
   }
   return true;
 }

@@ -29,7 +29,7 @@ constexpr int32_t kOptionsLineCount =
     static_cast<int32_t>(sizeof kOptionsLines / sizeof kOptionsLines[0]);
 constexpr int32_t kFirstOptionsLine = 0;  // the page opens on the volume
 
-// What a control line is doing (Game::optionsWait).
+// What a control line is doing (OptionsPage::wait).
 enum OptionsWait : int32_t {
   kOptionsChoosing = 0,         // Up and Down choose a line
   kOptionsAwaitingRelease = 1,  // Enter is still down: its repeats bind nothing
@@ -38,3 +38,10 @@ enum OptionsWait : int32_t {
 
 // Whether Up and Down stop at the line.
 bool IsChoosableLine(int32_t line);
+
+// The options page's part of the Game.
+struct OptionsPage {
+  bool open = false;                // the page is over the attract screen
+  int32_t line = 0;                 // the line chosen
+  int32_t wait = kOptionsChoosing;  // whether a control line waits for its key
+};

@@ -45,44 +45,44 @@ unsigned PadControlBits(uint32_t held) {
 // In play a control bit follows the pad: set when its first input goes down, cleared
 // when its last one comes up (the stick and the d-pad both turn).
 void FollowPad(Game& game, uint32_t before, uint32_t after) {
-  if (game.mode != GameMode::Play) return;
+  if (game.screen.mode != GameMode::Play) return;
   unsigned was = PadControlBits(before);
   unsigned is = PadControlBits(after);
-  game.controlBits |= is & ~was;
-  game.controlBits &= ~(was & ~is);
+  game.player.controlBits |= is & ~was;
+  game.player.controlBits &= ~(was & ~is);
 }
 
 }  // namespace
 
-void Game::OnPad(int32_t input, bool down) {
+void OnPad(Game& game, int32_t input, bool down) {
   if (input < 0 || input >= kPadInputCount) return;
-  uint32_t before = padHeld;
-  padHeld = down ? before | InputBit(input) : before & ~InputBit(input);
-  FollowPad(*this, before, padHeld);
+  uint32_t before = game.pad.held;
+  game.pad.held = down ? before | InputBit(input) : before & ~InputBit(input);
+  FollowPad(game, before, game.pad.held);
   bool pressed = down && (before & InputBit(input)) == 0;
   if (!pressed) return;
-  switch (mode) {
+  switch (game.screen.mode) {
     case GameMode::Attract:
-      if (input == kPadStart && !optionsOpen) StartGame();
+      if (input == kPadStart && !game.options.open) StartGame(game);
       break;
     case GameMode::Play:
     case GameMode::GameOver:
-      if (input == kPadStart) SetPaused(!paused);
+      if (input == kPadStart) SetPaused(game, !game.clock.paused);
       break;
-    case GameMode::NameEntry: NameEntryPad(input); break;
+    case GameMode::NameEntry: NameEntryPad(game, input); break;
   }
 }
 
-void Game::OnPadPlugged(const char* name) {
+void OnPadPlugged(Game& game, const char* name) {
   size_t length = name != nullptr ? strnlen(name, kPadNameCapacity - 1) : 0;
-  std::memcpy(padName, name != nullptr ? name : "", length);
-  padName[length] = '\0';
+  std::memcpy(game.pad.name, name != nullptr ? name : "", length);
+  game.pad.name[length] = '\0';
 }
 
 // Whatever the gamepad held is let go, and a game in play pauses.
-void Game::OnPadUnplugged() {
-  padName[0] = '\0';
-  FollowPad(*this, padHeld, 0);
-  padHeld = 0;
-  SetPaused(true);
+void OnPadUnplugged(Game& game) {
+  game.pad.name[0] = '\0';
+  FollowPad(game, game.pad.held, 0);
+  game.pad.held = 0;
+  SetPaused(game, true);
 }

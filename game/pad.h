@@ -24,3 +24,9 @@ enum PadInput : int32_t {
 };
 
 constexpr int kPadNameCapacity = 64;  // the connected gamepad's name, with its end
+
+// The gamepad's part of the Game.
+struct Pad {
+  char name[kPadNameCapacity] = {};  // the connected gamepad's name; "" for none
+  uint32_t held = 0;                 // the inputs held: bit 1 << PadInput each
+};

@@ -4,35 +4,32 @@
 // tick schedule, floating texts, the odometer, the camera tween) move on with every
 // paused frame, so that nothing moves and resuming picks up the schedule where it was.
 
-#include "effects/floating_texts.h"
-#include "game/camera.h"
 #include "game/game.h"
-#include "game/odometer.h"
 
 namespace {
 
 bool InPlay(const Game& game) {
-  return game.mode == GameMode::Play || game.mode == GameMode::GameOver;
+  return game.screen.mode == GameMode::Play || game.screen.mode == GameMode::GameOver;
 }
 
 }  // namespace
 
-void Game::SetPaused(bool pause) {
-  if (pause && !InPlay(*this)) return;
-  if (pause && !paused) pauseClock = now;
-  paused = pause;
+void SetPaused(Game& game, bool pause) {
+  if (pause && !InPlay(game)) return;
+  if (pause && !game.clock.paused) game.clock.pauseClock = game.clock.now;
+  game.clock.paused = pause;
 }
 
-void Game::HoldStill() {
-  double held = now - pauseClock;
-  pauseClock = now;
+void HoldStill(Game& game) {
+  double held = game.clock.now - game.clock.pauseClock;
+  game.clock.pauseClock = game.clock.now;
   if (held <= 0.0) return;
-  lastTickTime += held;
-  HoldFloatingTexts(held);
-  HoldScoreRoll(held);
-  HoldCameraTween(held);
+  game.clock.lastTickTime += held;
+  game.effects.texts.Hold(held);
+  game.odometer.Hold(held);
+  game.view.HoldTween(held);
 }
 
-void Game::OnFocusLost() {
-  SetPaused(true);
+void OnFocusLost(Game& game) {
+  SetPaused(game, true);
 }

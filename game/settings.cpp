@@ -17,16 +17,16 @@ Settings DefaultSettings() {
   return settings;
 }
 
-void Game::KeepSettings() {
-  imports->keepSettings(settings);
-  imports->setSoundVolume(VolumeGain(settings.volume));
+void KeepSettings(Game& game) {
+  game.imports->keepSettings(game.settings);
+  game.imports->setSoundVolume(VolumeGain(game.settings.volume));
 }
 
 // What another copy of the game changed comes in with a finished save, and is heard at
 // once.
-void Game::TakeKeptSettings() {
-  SaveNews news = imports->takeKeptSettings(settings);
+void TakeKeptSettings(Game& game) {
+  SaveNews news = game.imports->takeKeptSettings(game.settings);
   if (news == SaveNews::None) return;
-  if (news == SaveNews::Failed) SetStatusMessage("%s", kSettingsNotSaved);
-  imports->setSoundVolume(VolumeGain(settings.volume));
+  if (news == SaveNews::Failed) game.messages.SetStatus("%s", kSettingsNotSaved);
+  game.imports->setSoundVolume(VolumeGain(game.settings.volume));
 }

@@ -23,23 +23,25 @@ float VolumeGain(int32_t step) {
 
 // The status line shows "Volume N" for two seconds; a second change within them keeps
 // the line it first stood over.
-void Game::SetVolume(int32_t step) {
+void SetVolume(Game& game, int32_t step) {
   if (step < kLowestVolume || step > kHighestVolume) return;
-  settings.volume = step;
-  imports->setSoundVolume(VolumeGain(step));
-  if (volumeMessageUntil == 0.0) std::memcpy(statusUnderVolume, statusMessage, kMessageSize);
-  SetStatusMessage("Volume %d", static_cast<int>(step));
-  volumeMessageUntil = now + kVolumeMessageSeconds;
-  KeepSettings();
+  game.settings.volume = step;
+  game.imports->setSoundVolume(VolumeGain(step));
+  if (game.messages.volumeShownUntil == 0.0)
+    std::memcpy(game.messages.statusUnderVolume, game.messages.status, kMessageSize);
+  game.messages.SetStatus("Volume %d", static_cast<int>(step));
+  game.messages.volumeShownUntil = game.clock.now + kVolumeMessageSeconds;
+  KeepSettings(game);
 }
 
 // The line under "Volume N" comes back, unless something else has been said since.
-void Game::UpdateStatusLine() {
-  if (volumeMessageUntil == 0.0 || now < volumeMessageUntil) return;
+void UpdateStatusLine(Game& game) {
+  if (game.messages.volumeShownUntil == 0.0 || game.clock.now < game.messages.volumeShownUntil)
+    return;
   char shown[kMessageSize];
-  std::snprintf(shown, sizeof shown, "Volume %d", static_cast<int>(settings.volume));
-  if (std::strncmp(statusMessage, shown, kMessageSize) == 0) {
-    std::memcpy(statusMessage, statusUnderVolume, kMessageSize);
+  std::snprintf(shown, sizeof shown, "Volume %d", static_cast<int>(game.settings.volume));
+  if (std::strncmp(game.messages.status, shown, kMessageSize) == 0) {
+    std::memcpy(game.messages.status, game.messages.statusUnderVolume, kMessageSize);
   }
-  volumeMessageUntil = 0.0;
+  game.messages.volumeShownUntil = 0.0;
 }

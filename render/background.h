@@ -1,20 +1,25 @@
 #pragma once
 // The background behind every screen, behind a small interface; the starfield is
-// its one kind. Made with the graphics of each GL context (render/graphics.h).
+// its one kind. Made with the graphics of each GL context (render/graphics.h). It reads
+// the game; its stars are reborn with draws of the game's random source, handed to it
+// by whoever moves it.
 
 #include <cstdint>
 
 class Game;
+class RandomSource;
 
 class BackgroundEffect {
  public:
-  explicit BackgroundEffect(Game& owner) : game(owner) {}
-  virtual void Setup() {}
+  explicit BackgroundEffect(const Game& owner) : game(owner) {}
+  // Seeds the background afresh for the window as it stands.
+  virtual void Setup(RandomSource& random) { (void)random; }
   virtual void Close() {}
-  // Moves the background on by one frame and draws it, shifted by (shiftX, shiftY) in
-  // the current view from where it moved: the camera's blend between ticks, which the
-  // motion itself never sees.
-  virtual void Draw(float shiftX, float shiftY) {
+  // Moves the background on by one drawn frame, in the view the frame draws it in.
+  virtual void Move(RandomSource& random) { (void)random; }
+  // Draws it shifted by (shiftX, shiftY) in the current view from where it moved: the
+  // camera's blend between ticks, which the motion itself never sees.
+  virtual void Draw(float shiftX, float shiftY) const {
     (void)shiftX;
     (void)shiftY;
   }
@@ -26,8 +31,8 @@ class BackgroundEffect {
   virtual ~BackgroundEffect() = default;
 
  protected:
-  Game& game;
+  const Game& game;
 };
 
 // Kind 0 makes a Starfield; any other kind makes none (null).
-BackgroundEffect* MakeBackgroundEffect(int32_t kind, Game& game);
+BackgroundEffect* MakeBackgroundEffect(int32_t kind, const Game& game);

@@ -21,7 +21,7 @@ constexpr float kPerspectiveFar = 1000.0f;
 
 }  // namespace
 
-bool InitGraphics(Game& game) {
+bool InitGraphics(const Game& game, RandomSource& random) {
   glShadeModel(GL_SMOOTH);
   glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
   glClearDepth(1.0);
@@ -33,9 +33,7 @@ bool InitGraphics(Game& game) {
   graphics.textPrinter = new TextPrinter();
   graphics.textPrinter->SetTextSize(kDefaultTextSize);
   graphics.backgroundEffect = MakeBackgroundEffect(graphics.backgroundKind, game);
-  game.BuildDirectionTable();
-  game.UpdateViewExtents();
-  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup();
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(random);
   return true;
 }
 
@@ -48,9 +46,7 @@ void ReleaseGraphics() {
   graphics.textPrinter = nullptr;
 }
 
-void Reshape(Game& game, int width, int height) {
-  game.viewportWidth = static_cast<float>(width);
-  game.viewportHeight = static_cast<float>(height);
+void Reshape(RandomSource& random, int width, int height) {
   int h = height == 0 ? 1 : height;
   glViewport(0, 0, width, h);
   glMatrixMode(GL_PROJECTION);
@@ -59,11 +55,10 @@ void Reshape(Game& game, int width, int height) {
                  kPerspectiveFar);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  game.UpdateViewExtents();
-  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup();
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(random);
 }
 
-void RebuildBackgroundEffect(Game& game) {
+void RebuildBackgroundEffect(const Game& game, RandomSource& random) {
   graphics.backgroundKind = 0;
   if (graphics.backgroundEffect != nullptr) {
     graphics.backgroundEffect->Close();
@@ -71,7 +66,23 @@ void RebuildBackgroundEffect(Game& game) {
     graphics.backgroundEffect = nullptr;
   }
   graphics.backgroundEffect = MakeBackgroundEffect(0, game);
-  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup();
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(random);
+}
+
+// Before the frame is drawn, in the view the screen draws the background in: the play
+// screen's stars follow the camera while there is a ship; the title screens' stand
+// round the eye. Paused, nothing moves.
+void MoveBackground(const Game& game, RandomSource& random) {
+  if (graphics.backgroundEffect == nullptr || game.clock.paused) return;
+  bool playScreen = game.screen.mode == GameMode::Play || game.screen.mode == GameMode::GameOver;
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  if (playScreen && game.player.ship != nullptr) {
+    glTranslatef(-game.view.cameraX, -game.view.cameraY, 0.0f);
+  }
+  graphics.backgroundEffect->Move(random);
+  glPopMatrix();
 }
 
 void ScrollBackground(float dx, float dy) {

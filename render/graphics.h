@@ -9,6 +9,7 @@
 #include "game/imports.h"
 
 class Game;
+class RandomSource;
 class TextPrinter;
 class BackgroundEffect;
 struct TextureEntry;
@@ -27,15 +28,18 @@ struct Graphics {
 // The graphics of the current context, one for the program.
 extern Graphics graphics;
 
-// The GL state, the textures, the text printer, the background, the direction table
-// and the view extents, for the context that is current.
-bool InitGraphics(Game& game);
+// The GL state, the textures, the text printer and the background (seeded with draws of
+// the game's random source), for the context that is current.
+bool InitGraphics(const Game& game, RandomSource& random);
 void ReleaseGraphics();
-// The window's client area is now width x height pixels: viewport, perspective, view
-// extents and a reseeded background.
-void Reshape(Game& game, int width, int height);
+// The window's client area is now width x height pixels (the game has been told):
+// viewport, perspective and a reseeded background.
+void Reshape(RandomSource& random, int width, int height);
 // Key B: a fresh background effect, seeded at once.
-void RebuildBackgroundEffect(Game& game);
+void RebuildBackgroundEffect(const Game& game, RandomSource& random);
+// The background moves on by one frame, before the frame is drawn (its stars are reborn
+// with draws of the game's random source).
+void MoveBackground(const Game& game, RandomSource& random);
 // Moves the background with the camera's jump across the world's wrap.
 void ScrollBackground(float dx, float dy);
 

@@ -7,7 +7,6 @@
 
 #include "game/game.h"
 #include "render/graphics.h"
-#include "render/score_display.h"
 #include "render/sprite_drawing.h"
 #include "render/text.h"
 
@@ -38,37 +37,37 @@ constexpr float kRollDepth = 168.0f;
 
 }  // namespace
 
-void DrawHud(Game& game) {
-  game.PlaceScoreDigits();
-  UpdateScoreDisplay(game);
+void DrawHud(const Game& game) {
   glDisable(GL_CULL_FACE);
-  for (const Sprite& digit : game.scoreDigits) {
+  for (const Sprite& digit : game.odometer.digits) {
     DrawSpriteShaded(digit, kDigitTopColor, kDigitBottomColor);
   }
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_LIGHTING);
   if (graphics.textPrinter == nullptr) return;
   TextPrinter& text = *graphics.textPrinter;
-  float fade = game.fade;
+  float fade = game.view.fade;
   text.SetTextColor(kHudTextBottom[0], kHudTextBottom[1], kHudTextBottom[2], fade);
   text.SetTextTopColor(kHudTextTop[0], kHudTextTop[1], kHudTextTop[2], fade);
-  float top = game.hudHalfHeight - kLinesBelowTop;
-  text.PrintText(kLevelX, top, "level %d", game.level);
-  text.PrintText(kPotsX, top, "pots x %d", game.lives);
-  if (game.showDebug) {
-    text.PrintText(kDebugX, top - kFpsDepth, "fps: %5.2f", game.fps);
-    text.PrintText(kDebugX, top - kMaxSpritesDepth, "maxsprites: %d", game.spriteSlotsUsed);
-    text.PrintText(kDebugX, top - kMaxSparksDepth, "maxsparks:  %d", game.sparkCount);
-    if (game.player != nullptr) {
-      text.PrintText(kDebugX, top - kPosDepth, "pos: %5.2f, %5.2f", game.cameraX, game.cameraY);
+  float top = game.view.hudHalfHeight - kLinesBelowTop;
+  text.PrintText(kLevelX, top, "level %d", game.player.level);
+  text.PrintText(kPotsX, top, "pots x %d", game.player.lives);
+  if (game.screen.showDebug) {
+    text.PrintText(kDebugX, top - kFpsDepth, "fps: %5.2f", game.clock.fps);
+    text.PrintText(kDebugX, top - kMaxSpritesDepth, "maxsprites: %d", game.pool.slotsUsed);
+    text.PrintText(kDebugX, top - kMaxSparksDepth, "maxsparks:  %d", game.effects.sparks.Count());
+    if (game.player.ship != nullptr) {
+      text.PrintText(kDebugX, top - kPosDepth, "pos: %5.2f, %5.2f", game.view.cameraX,
+                     game.view.cameraY);
     }
-    text.PrintText(kDebugX, top - kViewDepth, "vw,vh: %6.3f,%6.3f", game.vw, game.vh);
-    text.PrintText(kDebugX, top - kRollDepth, "roll: %6.3f", game.roll);
+    text.PrintText(kDebugX, top - kViewDepth, "vw,vh: %6.3f,%6.3f", game.view.viewWidth,
+                   game.view.viewHeight);
+    text.PrintText(kDebugX, top - kRollDepth, "roll: %6.3f", game.view.roll);
   }
-  if (game.statusMessage[0] != '\0') {
-    text.PrintText(kCentredX, kStatusY, "%s", game.statusMessage);
+  if (game.messages.status[0] != '\0') {
+    text.PrintText(kCentredX, kStatusY, "%s", game.messages.status);
   }
-  if (game.centerMessage[0] != '\0') {
-    text.PrintText(kCentredX, kCenterMessageY, "%s", game.centerMessage);
+  if (game.messages.center[0] != '\0') {
+    text.PrintText(kCentredX, kCenterMessageY, "%s", game.messages.center);
   }
 }

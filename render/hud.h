@@ -4,6 +4,6 @@
 
 class Game;
 
-// Places the odometer at the top right of the HUD as it is now and turns it to this
-// moment of its roll, then draws the HUD.
-void DrawHud(Game& game);
+// The odometer's digits where the play frame placed and turned them, the lines beneath
+// them, the message lines and the debug overlay.
+void DrawHud(const Game& game);

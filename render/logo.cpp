@@ -52,7 +52,7 @@ void DrawLogo(const Game& game) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-  double now = game.now;
+  double now = game.clock.now;
   double k = std::max(1.0, now);
   auto a = static_cast<float>(kSwingUnits * std::sin(kRockRadiansPerSecond * now) / k);
   auto b = static_cast<float>(-kSwingUnits * std::cos(kRockRadiansPerSecond * now) / k);

@@ -16,7 +16,7 @@ constexpr float kLongestBlendedStep = 200.0f;
 
 float TickFraction(const Game& game) {
   if (game.settings.smoothMotion != kSmoothMotionOn) return 1.0f;
-  double sinceTickMs = (game.now - game.lastTickTime) * kMillisecondsPerSecond;
+  double sinceTickMs = (game.clock.now - game.clock.lastTickTime) * kMillisecondsPerSecond;
   double fraction = sinceTickMs / static_cast<double>(kTickMilliseconds);
   if (!(fraction > 0.0)) return 0.0f;
   if (fraction >= 1.0) return 1.0f;
@@ -35,23 +35,24 @@ float BlendedCoordinate(float before, float after, float fraction, float halfSiz
 }
 
 Vec2 DrawnCamera(const Game& game) {
-  if (game.cameraX != game.cameraXAfterTick || game.cameraY != game.cameraYAfterTick) {
-    return {game.cameraX, game.cameraY};
+  if (game.view.cameraX != game.view.cameraXAfterTick ||
+      game.view.cameraY != game.view.cameraYAfterTick) {
+    return {game.view.cameraX, game.view.cameraY};
   }
   float fraction = TickFraction(game);
-  return {BlendedCoordinate(game.cameraXBeforeTick, game.cameraX, fraction, game.worldHalfWidth,
-                            game.worldWidth),
-          BlendedCoordinate(game.cameraYBeforeTick, game.cameraY, fraction, game.worldHalfHeight,
-                            game.worldHeight)};
+  return {BlendedCoordinate(game.view.cameraXBeforeTick, game.view.cameraX, fraction,
+                            game.view.worldHalfWidth, game.view.worldWidth),
+          BlendedCoordinate(game.view.cameraYBeforeTick, game.view.cameraY, fraction,
+                            game.view.worldHalfHeight, game.view.worldHeight)};
 }
 
 Vec2 DrawnSpritePosition(const Game& game, const Sprite& sprite) {
   float fraction = TickFraction(game);
   Vec2 camera = DrawnCamera(game);
-  float x =
-      BlendedCoordinate(sprite.prevX, sprite.x, fraction, game.worldHalfWidth, game.worldWidth);
-  float y =
-      BlendedCoordinate(sprite.prevY, sprite.y, fraction, game.worldHalfHeight, game.worldHeight);
-  return {NearestCopy(x, camera.x, game.worldHalfWidth, game.worldWidth),
-          NearestCopy(y, camera.y, game.worldHalfHeight, game.worldHeight)};
+  float x = BlendedCoordinate(sprite.prevX, sprite.x, fraction, game.view.worldHalfWidth,
+                              game.view.worldWidth);
+  float y = BlendedCoordinate(sprite.prevY, sprite.y, fraction, game.view.worldHalfHeight,
+                              game.view.worldHeight);
+  return {NearestCopy(x, camera.x, game.view.worldHalfWidth, game.view.worldWidth),
+          NearestCopy(y, camera.y, game.view.worldHalfHeight, game.view.worldHeight)};
 }

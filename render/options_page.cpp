@@ -77,7 +77,7 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
     case kGamepadLine:
       text.name = "gamepad";
       std::snprintf(text.value, sizeof text.value, "%s",
-                    game.padName[0] != '\0' ? game.padName : "no gamepad");
+                    game.pad.name[0] != '\0' ? game.pad.name : "no gamepad");
       break;
   }
   return text;
@@ -86,14 +86,14 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
 }  // namespace
 
 void DrawOptionsPage(const Game& game, TextPrinter& text) {
-  float fade = game.fade;
-  bool waiting = game.optionsWait != kOptionsChoosing;
+  float fade = game.view.fade;
+  bool waiting = game.options.wait != kOptionsChoosing;
   UseColors(text, kTitleYellow, fade);
   text.SetTextSize(kTitleTextSize);
   text.PrintText(kCentredX, kTitleY, "%s", "Options");
   text.SetTextSize(kLineTextSize);
   for (int32_t i = 0; i < kOptionsLineCount; ++i) {
-    bool chosen = i == game.optionsLine;
+    bool chosen = i == game.options.line;
     LineText line = TextOf(game, kOptionsLines[i], chosen && waiting);
     float y = kFirstLineY - kLineSpacing * static_cast<float>(i);
     UseColors(text, chosen ? kJustEnteredPink : kMagenta, fade);

@@ -12,10 +12,11 @@
 void DrawPopups(const Game& game) {
   if (graphics.textPrinter == nullptr) return;
   TextPrinter& text = *graphics.textPrinter;
-  for (int32_t i = 0; i < game.popupCount && i < kPopupCapacity; ++i) {
-    const PopupText& popup = popups[i];
-    auto t = static_cast<float>((game.now - popup.birthTime) / popup.lifetime);
-    float alpha = (1.0f - t) * game.fade;
+  const FloatingTexts& texts = game.effects.texts;
+  for (int32_t i = 0; i < texts.Count() && i < kPopupCapacity; ++i) {
+    const PopupText& popup = texts.At(i);
+    auto t = static_cast<float>((game.clock.now - popup.birthTime) / popup.lifetime);
+    float alpha = (1.0f - t) * game.view.fade;
     text.SetTextSize(popup.startSize + (popup.endSize - popup.startSize) * t);
     text.SetTextColor(popup.redBottom, popup.greenBottom, popup.blueBottom, alpha);
     text.SetTextTopColor(popup.redTop, popup.greenTop, popup.blueTop, alpha);

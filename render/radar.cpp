@@ -48,21 +48,22 @@ bool MakeRadarDot(const Game& game, const Sprite& sprite, RadarDot* dot) {
     return false;
   }
   uint32_t color = sprite.spriteClass->radarColor;
-  float fade = game.fade;
-  *dot = {FadedByte(static_cast<float>(ColorByte(color, 16)), fade),
-          FadedByte(static_cast<float>(ColorByte(color, 8)), fade),
-          FadedByte(static_cast<float>(ColorByte(color, 0)), fade),
-          255,
-          NearestCopy(sprite.x, game.cameraX, game.worldHalfWidth, game.worldWidth),
-          NearestCopy(sprite.y, game.cameraY, game.worldHalfHeight, game.worldHeight)};
+  float fade = game.view.fade;
+  *dot = {
+      FadedByte(static_cast<float>(ColorByte(color, 16)), fade),
+      FadedByte(static_cast<float>(ColorByte(color, 8)), fade),
+      FadedByte(static_cast<float>(ColorByte(color, 0)), fade),
+      255,
+      NearestCopy(sprite.x, game.view.cameraX, game.view.worldHalfWidth, game.view.worldWidth),
+      NearestCopy(sprite.y, game.view.cameraY, game.view.worldHalfHeight, game.view.worldHeight)};
   return true;
 }
 
 // Every dot in one draw.
 void DrawRadarDots(const Game& game) {
   int32_t count = 0;
-  for (int32_t i = 0; i < game.spriteSlotsUsed && i < kPoolSize; ++i) {
-    const Sprite& sprite = game.sprites[i];
+  for (int32_t i = 0; i < game.pool.slotsUsed && i < kPoolSize; ++i) {
+    const Sprite& sprite = game.pool.sprites[i];
     if (ShownOnRadar(game, sprite) && MakeRadarDot(game, sprite, &radarDots[count])) ++count;
   }
   if (count == 0) return;
@@ -88,15 +89,15 @@ void DrawRadarBlip(const Game& game, const Sprite& sprite) {
 bool ShownOnRadar(const Game& game, const Sprite& sprite) {
   if (!sprite.active || sprite.spriteClass == nullptr) return false;
   if (sprite.spriteClass->radarColor == 0) return false;
-  return game.DistanceToCamera(sprite, nullptr) < kRadarReachInViewRadii * game.viewRadius;
+  return DistanceToCamera(game, sprite, nullptr) < kRadarReachInViewRadii * game.view.viewRadius;
 }
 
 void DrawRadar(const Game& game) {
   glPushMatrix();
-  glTranslatef(game.hudHalfWidth * kRadarCentreFraction, game.hudHalfHeight * -kRadarCentreFraction,
-               0.0f);
+  glTranslatef(game.view.hudHalfWidth * kRadarCentreFraction,
+               game.view.hudHalfHeight * -kRadarCentreFraction, 0.0f);
   glScalef(kRadarWorldScale, kRadarWorldScale, 1.0f);
-  glTranslatef(-game.cameraX, -game.cameraY, 0.0f);
+  glTranslatef(-game.view.cameraX, -game.view.cameraY, 0.0f);
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -104,9 +105,9 @@ void DrawRadar(const Game& game) {
   glDisable(GL_BLEND);
   glEnable(GL_POINT_SMOOTH);
   glPointSize(kBlipSizePixels);
-  float reach = kRadarReachInViewRadii * game.viewRadius;
+  float reach = kRadarReachInViewRadii * game.view.viewRadius;
   DrawRadarDots(game);
-  glTranslatef(game.cameraX, game.cameraY, 0.0f);
+  glTranslatef(game.view.cameraX, game.view.cameraY, 0.0f);
 
   // The disc, laid faintly over the dots.
   glEnable(GL_BLEND);
@@ -116,7 +117,7 @@ void DrawRadar(const Game& game) {
   glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_RADAR));
   float r = reach;
   glBegin(GL_QUADS);
-  glColor4ub(kDiscRed, kDiscGreen, kDiscBlue, FadedByte(kDiscAlphaAtFullFade, game.fade));
+  glColor4ub(kDiscRed, kDiscGreen, kDiscBlue, FadedByte(kDiscAlphaAtFullFade, game.view.fade));
   glTexCoord2f(0.0f, 1.0f);
   glVertex2f(-r, -r);
   glTexCoord2f(1.0f, 1.0f);

@@ -143,7 +143,7 @@ void OpenWorldView(const Game& game) {
   glPushMatrix();
   glLoadIdentity();
   BeginWorldView(game);
-  glRotatef(game.roll, 0.0f, 0.0f, 1.0f);
+  glRotatef(game.view.roll, 0.0f, 0.0f, 1.0f);
   ApplyCamera(game);
   DrawClouds(game);
 }
@@ -165,12 +165,12 @@ void BeginScreenTexts() {
 // The last lines of the attract and name-entry screens: the debug frame rate and the
 // status message, in the world view.
 void PrintTitleFooter(const Game& game, TextPrinter& text) {
-  if (game.showDebug) {
+  if (game.screen.showDebug) {
     text.SetTextColor(kFpsWhite, kFpsWhite, kFpsWhite, 1.0f);
-    text.PrintText(kFpsX, kFpsY, "fps: %5.2f", game.fps);
+    text.PrintText(kFpsX, kFpsY, "fps: %5.2f", game.clock.fps);
   }
-  if (game.statusMessage[0] != '\0') {
-    text.PrintText(kCentredX, kStatusY, "%s", game.statusMessage);
+  if (game.messages.status[0] != '\0') {
+    text.PrintText(kCentredX, kStatusY, "%s", game.messages.status);
   }
 }
 
@@ -195,7 +195,7 @@ void PrintHowToPlay(const Game& game, const TextColors& colors) {
   BeginHudView(game);
   UseColors(text, colors, 1.0f);
   text.SetTextSize(0.0f);
-  text.PrintText(kCentredX, kHowToPlayRise - game.hudHalfHeight, "%s", line);
+  text.PrintText(kCentredX, kHowToPlayRise - game.view.hudHalfHeight, "%s", line);
   EndView();
 }
 
@@ -227,7 +227,8 @@ void DrawPausedOverlay(const Game& game) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(0.0f, 0.0f, 0.0f, kPausedDimAlpha);
-  glRectf(-game.hudHalfWidth, -game.hudHalfHeight, game.hudHalfWidth, game.hudHalfHeight);
+  glRectf(-game.view.hudHalfWidth, -game.view.hudHalfHeight, game.view.hudHalfWidth,
+          game.view.hudHalfHeight);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -245,12 +246,12 @@ void DrawPausedOverlay(const Game& game) {
 // The sprites of the pages that show some: the enemy table's and the tagline's teapot.
 void DrawAttractSprites(const Game& game) {
   BeginSpritePass(game);
-  if (game.attractPage == kEnemyTablePage) {
-    for (int32_t i = 0; i < kEnemyTableRows && i < game.spriteSlotsUsed; ++i) {
-      if (game.sprites[i].active) QueueSprite(game, game.sprites[i]);
+  if (game.screen.attractPage == kEnemyTablePage) {
+    for (int32_t i = 0; i < kEnemyTableRows && i < game.pool.slotsUsed; ++i) {
+      if (game.pool.sprites[i].active) QueueSprite(game, game.pool.sprites[i]);
     }
-  } else if (game.attractPage == kTaglinePage) {
-    QueueSprite(game, game.sprites[kAttractTeapotSlot]);
+  } else if (game.screen.attractPage == kTaglinePage) {
+    QueueSprite(game, game.pool.sprites[kAttractTeapotSlot]);
   }
   EndSpritePass(game);
 }
@@ -265,16 +266,16 @@ bool CursorShown(double now) {
   return std::fabs(std::fmod(std::trunc(now), 2.0)) == 1.0;
 }
 
-// The stars behind the play frame follow the camera while there is a ship. They move
-// with the camera of the last tick, and are drawn at the camera's blend.
+// The stars behind the play frame follow the camera while there is a ship. They moved
+// with the camera of the last tick (MoveBackground), and are drawn at the camera's blend.
 void DrawPlayBackground(const Game& game) {
   if (graphics.backgroundEffect == nullptr) return;
   glPushMatrix();
   Vec2 shift = {0.0f, 0.0f};
-  if (game.player != nullptr) {
-    glTranslatef(-game.cameraX, -game.cameraY, 0.0f);
+  if (game.player.ship != nullptr) {
+    glTranslatef(-game.view.cameraX, -game.view.cameraY, 0.0f);
     Vec2 drawn = DrawnCamera(game);
-    shift = {game.cameraX - drawn.x, game.cameraY - drawn.y};
+    shift = {game.view.cameraX - drawn.x, game.view.cameraY - drawn.y};
   }
   graphics.backgroundEffect->Draw(shift.x, shift.y);
   glPopMatrix();
@@ -282,9 +283,9 @@ void DrawPlayBackground(const Game& game) {
 
 // The texts of the attract page showing, in its colours.
 void PrintAttractPage(const Game& game, TextPrinter& text) {
-  float fade = game.fade;
-  const TextColors& colors = PageColors(game.attractPage);
-  switch (game.attractPage) {
+  float fade = game.view.fade;
+  const TextColors& colors = PageColors(game.screen.attractPage);
+  switch (game.screen.attractPage) {
     case kHighScorePage: DrawHighScores(game); break;
     case kKeyHelpPage:
       UseColors(text, colors, fade);
@@ -315,15 +316,15 @@ void PrintAttractPage(const Game& game, TextPrinter& text) {
 
 // The world, then the HUD over it. Floating texts come after the sprites, so a pick-up's
 // text shows over the ship that collected it.
-void DrawPlayFrame(Game& game) {
+void DrawPlayFrame(const Game& game) {
   BeginScreen();
   DrawPlayBackground(game);
 
   OpenWorldView(game);
   DrawSparks(game);
   BeginSpritePass(game);
-  for (int32_t i = 0; i < game.spriteSlotsUsed && i < kPoolSize; ++i) {
-    if (game.sprites[i].active) QueueSprite(game, game.sprites[i]);
+  for (int32_t i = 0; i < game.pool.slotsUsed && i < kPoolSize; ++i) {
+    if (game.pool.sprites[i].active) QueueSprite(game, game.pool.sprites[i]);
   }
   EndSpritePass(game);
   DrawPopups(game);
@@ -332,19 +333,19 @@ void DrawPlayFrame(Game& game) {
   BeginHudView(game);
   DrawHud(game);
   DrawRadar(game);
-  if (game.paused) DrawPausedOverlay(game);
+  if (game.clock.paused) DrawPausedOverlay(game);
   EndView();
   glPopMatrix();
 }
 
-void DrawAttract(Game& game) {
+void DrawAttract(const Game& game) {
   OpenTitleScreen(game);
-  if (!game.optionsOpen) DrawAttractSprites(game);
+  if (!game.options.open) DrawAttractSprites(game);
   BeginScreenTexts();
   if (graphics.textPrinter != nullptr) {
     TextPrinter& text = *graphics.textPrinter;
-    text.SetTextColor(1.0f, 1.0f, 1.0f, game.fade);
-    if (game.optionsOpen) {
+    text.SetTextColor(1.0f, 1.0f, 1.0f, game.view.fade);
+    if (game.options.open) {
       DrawOptionsPage(game, text);
     } else {
       PrintAttractPage(game, text);
@@ -352,7 +353,7 @@ void DrawAttract(Game& game) {
     PrintTitleFooter(game, text);
   }
   // The options page has its own lines on its keys.
-  CloseTitleScreen(game, game.optionsOpen ? nullptr : &PageColors(game.attractPage));
+  CloseTitleScreen(game, game.options.open ? nullptr : &PageColors(game.screen.attractPage));
 }
 
 // Attract page 0: the title and one row per non-zero score, the row just entered in
@@ -360,7 +361,7 @@ void DrawAttract(Game& game) {
 void DrawHighScores(const Game& game) {
   if (graphics.textPrinter == nullptr) return;
   TextPrinter& text = *graphics.textPrinter;
-  float fade = game.fade;
+  float fade = game.view.fade;
   UseColors(text, kTitleYellow, fade);
   text.SetTextSize(kTitleTextSize);
   text.PrintText(kCentredX, kTitleY, "%s", "Hall of Gromble");
@@ -368,9 +369,9 @@ void DrawHighScores(const Game& game) {
   for (int i = 0; i < kHighScoreRows; ++i) {
     float y = kFirstRowY - kRowSpacing * i;
     if (!(y > kLowestRowY)) break;
-    const HighScoreEntry& entry = highScores[i];
+    const HighScoreEntry& entry = game.hall.rows[i];
     if (entry.score == 0) break;
-    UseColors(text, i == highlightRow ? kJustEnteredPink : kMagenta, fade);
+    UseColors(text, i == game.hall.highlightRow ? kJustEnteredPink : kMagenta, fade);
     text.PrintText(kRankX, y, "#%d", i + 1);
     text.PrintText(kScoreX, y, "%d", entry.score);
     text.PrintText(kNameX, y, "%.*s", kNameCapacity - 1, entry.name);
@@ -381,32 +382,35 @@ void DrawHighScores(const Game& game) {
 // Name entry: the score and the place it takes, the congratulations, the name as it is
 // typed with the cursor (or, once the gamepad's d-pad picks characters, the one picked,
 // in pink, a space as "_"), and the key that engraves it.
-void DrawNameEntry(Game& game) {
+void DrawNameEntry(const Game& game) {
   OpenTitleScreen(game);
   BeginScreenTexts();
   if (graphics.textPrinter != nullptr) {
     TextPrinter& text = *graphics.textPrinter;
-    UseColors(text, kMagenta, game.fade);
+    UseColors(text, kMagenta, game.view.fade);
+    int32_t highlightRow = game.hall.highlightRow;
     if (highlightRow >= 0 && highlightRow < kHighScoreRows) {
       text.PrintText(kCentredX, kScorePlaceY, "%d points, number %d in the Hall of Gromble",
-                     game.score, highlightRow + 1);
+                     game.player.score, highlightRow + 1);
     } else {
-      text.PrintText(kCentredX, kScorePlaceY, "%d points", game.score);
+      text.PrintText(kCentredX, kScorePlaceY, "%d points", game.player.score);
     }
     text.PrintText(kCentredX, kCongratulationsY, "%s",
                    "Congratulations!  You're in the hall of gromble!!");
     text.PrintText(kCentredX, kEngraveY, "%s", "Please engrave your name for posterity...");
     text.SetTextSize(kNameEntryTextSize);
-    bool picking = nameCandidate >= 0 && nameCandidate < kPadNameCharacterCount;
-    text.PrintText(kNameEntryX, kNameEntryY, "%.*s%s", kNameCapacity - 1, nameBuffer,
-                   !picking && CursorShown(game.now) ? "_" : "");
+    const char* name = game.nameEntry.Name();
+    int32_t candidate = game.nameEntry.Candidate();
+    bool picking = candidate >= 0 && candidate < kPadNameCharacterCount;
+    text.PrintText(kNameEntryX, kNameEntryY, "%.*s%s", kNameCapacity - 1, name,
+                   !picking && CursorShown(game.clock.now) ? "_" : "");
     if (picking) {
-      char picked = kPadNameCharacters[nameCandidate];
-      float typed = static_cast<float>(TextPrinter::TextWidth(nameBuffer));
+      char picked = kPadNameCharacters[candidate];
+      float typed = static_cast<float>(TextPrinter::TextWidth(name));
       float x = kNameEntryX + kNameEntryTextSize * typed;
-      UseColors(text, kJustEnteredPink, game.fade);
+      UseColors(text, kJustEnteredPink, game.view.fade);
       text.PrintText(x, kNameEntryY, "%c", picked == ' ' ? '_' : picked);
-      UseColors(text, kMagenta, game.fade);
+      UseColors(text, kMagenta, game.view.fade);
     }
     text.SetTextSize(0.0f);
     text.PrintText(kCentredX, kEnterToEngraveY, "%s", "Enter to engrave");

@@ -5,8 +5,8 @@
 
 class Game;
 
-void DrawAttract(Game& game);
-void DrawPlayFrame(Game& game);
-void DrawNameEntry(Game& game);
+void DrawAttract(const Game& game);
+void DrawPlayFrame(const Game& game);
+void DrawNameEntry(const Game& game);
 // Attract page 0: the Hall of Gromble.
 void DrawHighScores(const Game& game);

@@ -77,7 +77,7 @@ int32_t CaptureSpritePixels(const Game& game, const Sprite& sprite, uint8_t* pix
   EndView();
   glPopMatrix();
   if (area.edge >= 1) ReadSquare(area, pixels);
-  glViewport(0, 0, static_cast<GLsizei>(game.viewportWidth),
-             static_cast<GLsizei>(game.viewportHeight));
+  glViewport(0, 0, static_cast<GLsizei>(game.view.viewportWidth),
+             static_cast<GLsizei>(game.view.viewportHeight));
   return area.edge >= 1 ? area.edge : 0;
 }

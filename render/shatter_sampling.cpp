@@ -31,8 +31,8 @@ struct Block {
 // the model-view the capture leaves (the sprite's turn and its undoing, which GL
 // multiplies out to a scale a hair away from 1), then mapped onto the scratch corner.
 Block ProjectedBlock(const Game& game, float halfSize, float c, float s) {
-  float scaleX = 2.0f / (game.hudHalfWidth - -game.hudHalfWidth);
-  float scaleY = 2.0f / (game.hudHalfHeight - -game.hudHalfHeight);
+  float scaleX = 2.0f / (game.view.hudHalfWidth - -game.view.hudHalfWidth);
+  float scaleY = 2.0f / (game.view.hudHalfHeight - -game.view.hudHalfHeight);
   float turnedBack = c * c + s * s;
   double corner = static_cast<double>(turnedBack) * static_cast<double>(halfSize);
   double x0 = (static_cast<double>(scaleX) * -corner * 0.5 + 0.5) * kScratchWidth;
@@ -104,7 +104,8 @@ bool SampleSheet(const TextureEntry* sheetOrNull, float u, float v, float* out) 
 
 int32_t SampleSpritePixels(const Game& game, const Sprite& sprite, uint8_t* pixels) {
   const SpriteClass* spriteClass = sprite.spriteClass;
-  if (spriteClass == nullptr || !(game.hudHalfWidth > 0.0f) || !(game.hudHalfHeight > 0.0f)) {
+  if (spriteClass == nullptr || !(game.view.hudHalfWidth > 0.0f) ||
+      !(game.view.hudHalfHeight > 0.0f)) {
     return 0;
   }
   auto c = static_cast<float>(std::cos(static_cast<double>(sprite.angle) * kRadiansPerDegree));
@@ -126,10 +127,10 @@ int32_t SampleSpritePixels(const Game& game, const Sprite& sprite, uint8_t* pixe
   }
 
   // The pixels GL would have written: inside the scratch corner and the window.
-  int xEnd = std::min(kScratchWidth, static_cast<int>(game.viewportWidth));
-  int yEnd = std::min(kScratchHeight, static_cast<int>(game.viewportHeight));
-  float unitsPerPixelX = 2.0f * game.hudHalfWidth / kScratchWidth;
-  float unitsPerPixelY = 2.0f * game.hudHalfHeight / kScratchHeight;
+  int xEnd = std::min(kScratchWidth, static_cast<int>(game.view.viewportWidth));
+  int yEnd = std::min(kScratchHeight, static_cast<int>(game.view.viewportHeight));
+  float unitsPerPixelX = 2.0f * game.view.hudHalfWidth / kScratchWidth;
+  float unitsPerPixelY = 2.0f * game.view.hudHalfHeight / kScratchHeight;
   float tint[4] = {Unit(sprite.red), Unit(sprite.green), Unit(sprite.blue), Unit(sprite.alpha)};
   float inverseEdge = 1.0f / (2.0f * h);
   for (int row = 0; row < n; ++row) {

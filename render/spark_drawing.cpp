@@ -17,7 +17,9 @@ Spark blendedSparks[kSparkCapacity];
 // The burst's sparks as they are drawn: where the last tick left them, or, between
 // ticks, back along their velocities by the part of the tick still to come. A burst
 // no tick has moved yet is drawn where it was made.
-const Spark* DrawnSparks(const SparkBurst& burst, float fraction) {
+const Spark* DrawnSparks(const SparkField& field, const SparkBurst& burst, float fraction) {
+  const Spark* sparks = field.Sparks();
+  const SparkMotion* sparkMotion = field.Motions();
   if (fraction >= 1.0f || burst.stepped == 0) return &sparks[burst.first];
   float back = 1.0f - fraction;
   for (int32_t i = burst.first; i < burst.first + burst.count; ++i) {
@@ -32,18 +34,19 @@ const Spark* DrawnSparks(const SparkBurst& burst, float fraction) {
 }  // namespace
 
 void DrawSparks(const Game& game) {
-  if (game.sparkCount == 0) return;
+  if (game.effects.sparks.Count() == 0) return;
+  const SparkField& field = game.effects.sparks;
   float fraction = TickFraction(game);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_POINT_SMOOTH);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (int32_t b = 0; b < game.burstCount; ++b) {
-    const SparkBurst& burst = sparkBursts[b];
+  for (int32_t b = 0; b < field.BurstCount(); ++b) {
+    const SparkBurst& burst = field.Bursts()[b];
     if (!burst.active) continue;
     if (burst.first < 0 || burst.count <= 0 || burst.first + burst.count > kSparkCapacity) continue;
     glPointSize(burst.pointSize);
-    glInterleavedArrays(GL_C4UB_V2F, 0, DrawnSparks(burst, fraction));
+    glInterleavedArrays(GL_C4UB_V2F, 0, DrawnSparks(field, burst, fraction));
     glDrawArrays(GL_POINTS, 0, burst.count);
   }
   glEnable(GL_DEPTH_TEST);

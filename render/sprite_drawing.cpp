@@ -112,8 +112,8 @@ void DrawClouds(const Game& game) {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_CLOUDS));  // it repeats (assets/textures.cpp)
 
-  float halfX = kCloudRepeat * game.worldHalfWidth;
-  float halfY = kCloudRepeat * game.worldHalfHeight;
+  float halfX = kCloudRepeat * game.view.worldHalfWidth;
+  float halfY = kCloudRepeat * game.view.worldHalfHeight;
   float lo = -1.0f, hi = 2.0f;  // texture coordinates of the outer copies' far edges
   glBegin(GL_QUADS);
   glColor4ub(kCloudShade, kCloudShade, kCloudShade, kCloudAlpha);

@@ -168,8 +168,9 @@ void DrawQueue() {
 
 void BeginSpritePass(const Game& game) {
   queuedCount = 0;
-  auto roll = static_cast<float>(game.roll * kRadiansPerDegree);
-  view = {DrawnCamera(game), std::cos(roll), std::sin(roll), game.vwHalf, game.vhHalf};
+  auto roll = static_cast<float>(game.view.roll * kRadiansPerDegree);
+  view = {DrawnCamera(game), std::cos(roll), std::sin(roll), game.view.viewHalfWidth,
+          game.view.viewHalfHeight};
 }
 
 void QueueSprite(const Game& game, const Sprite& sprite) {
@@ -184,7 +185,7 @@ void QueueSprite(const Game& game, const Sprite& sprite) {
   QueuedSprite& q = queued[queuedCount];
   q = {drawn.x, drawn.y, extent, sprite.spriteClass->sheet, 0};
   q.layer = LayerFor(q, queuedCount);
-  float alpha = game.fade == 1.0f ? sprite.alpha : sprite.alpha * game.fade;
+  float alpha = game.view.fade == 1.0f ? sprite.alpha : sprite.alpha * game.view.fade;
   EmitQuad(sprite, drawn, alpha, &queuedVertices[queuedCount * kQuadVertices]);
   queuedCount += 1;
 }

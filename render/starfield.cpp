@@ -20,7 +20,8 @@ constexpr float kDimSpeedFactor = 0.125f;
 constexpr float kRebirthSpreadX = 500.0f;
 constexpr float kRebirthSpreadY = 250.0f;
 // Before the first measurement, and after a sample that counted no frames (a rate of
-// 0), the stars move as at this rate (it is also the rate of the seeding pre-run).
+// 0), the stars move as at this rate (it is also the rate of the seeding pre-run, and
+// of the frames after a seeding until the shell measures the rate again).
 constexpr float kAssumedFps = 20.0f;
 constexpr int kPreSteps = 200;
 
@@ -44,8 +45,8 @@ void ReadProjection(Projection& p, const Game& game) {
   for (int i = 0; i < 16; ++i) p.modelview[i] = p.projection[i] = (i % 5 == 0) ? 1.0 : 0.0;
   p.viewport[0] = 0;
   p.viewport[1] = 0;
-  p.viewport[2] = static_cast<GLint>(game.viewportWidth);
-  p.viewport[3] = static_cast<GLint>(game.viewportHeight);
+  p.viewport[2] = static_cast<GLint>(game.view.viewportWidth);
+  p.viewport[3] = static_cast<GLint>(game.view.viewportHeight);
   glGetDoublev(GL_MODELVIEW_MATRIX, p.modelview);
   glGetDoublev(GL_PROJECTION_MATRIX, p.projection);
   glGetIntegerv(GL_VIEWPORT, p.viewport);
@@ -78,11 +79,12 @@ void DimColor(Star& star, float s, float t, float w) {
 // Places each star at a random point inside the view frustum, between the near and
 // far planes, and gives it a colour of its layer.
 template <int N>
-void SeedLayer(Star (&stars)[N], ColorRule color, const Projection& p, float width, float height) {
+void SeedLayer(RandomSource& random, Star (&stars)[N], ColorRule color, const Projection& p,
+               float width, float height) {
   for (Star& star : stars) {
-    float rowFraction = RandomFraction();
-    float columnFraction = RandomFraction();
-    float depth = RandomFraction();
+    float rowFraction = random.Fraction();
+    float columnFraction = random.Fraction();
+    float depth = random.Fraction();
     GLdouble x = 0.0, y = 0.0, z = 0.0;
     if (gluUnProject(columnFraction * width, rowFraction * height, depth, p.modelview, p.projection,
                      p.viewport, &x, &y, &z) == GL_TRUE) {
@@ -90,9 +92,9 @@ void SeedLayer(Star (&stars)[N], ColorRule color, const Projection& p, float wid
       star.y = static_cast<float>(y);
       star.z = static_cast<float>(z);
     }
-    float s = RandomFraction();
-    float t = RandomFraction();
-    float w = RandomFraction();
+    float s = random.Fraction();
+    float t = random.Fraction();
+    float w = random.Fraction();
     color(star, s, t, w);
   }
 }
@@ -103,8 +105,8 @@ void SeedLayer(Star (&stars)[N], ColorRule color, const Projection& p, float wid
 // it is kept for this step (the depth test does not reborn it either) and goes at the
 // next one, once it has passed the eye.
 template <int N>
-void StepLayer(Star (&stars)[N], float advance, const Projection& p, float cx, float cy,
-               float width, float height) {
+void StepLayer(RandomSource& random, Star (&stars)[N], float advance, const Projection& p, float cx,
+               float cy, float width, float height) {
   for (Star& star : stars) {
     star.z += advance;
     GLdouble wx = 0.0, wy = 0.0, wz = 0.0;
@@ -113,8 +115,8 @@ void StepLayer(Star (&stars)[N], float advance, const Projection& p, float cx, f
     bool offView =
         projected && (wx < -width || wx > 2.0 * width || wy < -height || wy > 2.0 * height);
     if (star.z > 0.0f || offView) {
-      star.x = cx + (2.0f * RandomFraction() - 1.0f) * kRebirthSpreadX;
-      star.y = cy + (2.0f * RandomFraction() - 1.0f) * kRebirthSpreadY;
+      star.x = cx + (2.0f * random.Fraction() - 1.0f) * kRebirthSpreadX;
+      star.y = cy + (2.0f * random.Fraction() - 1.0f) * kRebirthSpreadY;
       star.z = kFarDepth;
     }
   }
@@ -129,45 +131,51 @@ void DrawLayer(const Star (&stars)[N], float pointSize) {
 
 }  // namespace
 
-Starfield::Starfield(Game& g) : BackgroundEffect(g), brightStars(), warmStars(), dimStars() {}
+Starfield::Starfield(const Game& g) : BackgroundEffect(g), brightStars(), warmStars(), dimStars() {}
 
 // Reseeds every star from the current perspective view, then runs the field for ten
-// seconds at 20 frames a second so it opens in full flow.
-void Starfield::Setup() {
+// seconds at 20 frames a second so it opens in full flow. Until the shell measures the
+// frame rate anew the stars go on moving as at 20 frames a second.
+void Starfield::Setup(RandomSource& random) {
   glPushMatrix();
   glLoadIdentity();
   Projection p;
   ReadProjection(p, game);
-  SeedLayer(brightStars, BrightColor, p, game.viewportWidth, game.viewportHeight);
-  SeedLayer(warmStars, WarmColor, p, game.viewportWidth, game.viewportHeight);
-  SeedLayer(dimStars, DimColor, p, game.viewportWidth, game.viewportHeight);
-  game.fps = kAssumedFps;
-  for (int i = 0; i < kPreSteps; ++i) Step();
+  SeedLayer(random, brightStars, BrightColor, p, game.view.viewportWidth, game.view.viewportHeight);
+  SeedLayer(random, warmStars, WarmColor, p, game.view.viewportWidth, game.view.viewportHeight);
+  SeedLayer(random, dimStars, DimColor, p, game.view.viewportWidth, game.view.viewportHeight);
+  assumingRate = true;
+  fpsAtSetup = game.clock.fps;
+  sampleAtSetup = game.clock.fpsSampleTime;
+  for (int i = 0; i < kPreSteps; ++i) Move(random);
   glPopMatrix();
 }
 
-// One drawn frame of motion: near stars cross the whole depth in four seconds, dim
-// ones in 32, whatever the frame rate.
-void Starfield::Step() {
-  Projection p;
-  ReadProjection(p, game);
-  float fps = game.fps > 0.0f ? game.fps : kAssumedFps;
-  float advance = kCrossingDepth / (kCrossingSeconds * fps);
-  float cx = game.cameraX, cy = game.cameraY;
-  float width = game.viewportWidth, height = game.viewportHeight;
-  StepLayer(brightStars, advance, p, cx, cy, width, height);
-  StepLayer(warmStars, advance, p, cx, cy, width, height);
-  StepLayer(dimStars, advance * kDimSpeedFactor, p, cx, cy, width, height);
+float Starfield::FrameRate() const {
+  const Clock& clock = game.clock;
+  if (assumingRate && clock.fps == fpsAtSetup && clock.fpsSampleTime == sampleAtSetup) {
+    return kAssumedFps;
+  }
+  return clock.fps > 0.0f ? clock.fps : kAssumedFps;
 }
 
-// Advances the stars (unless the game is paused: they stand with the world) and draws
-// the three layers, fogged into the black behind them: the dim layer only over its last
-// stretch, the near layers all the way from the eye. The stars move (and are reborn,
-// drawing on the game's random source) in the view as it stands; only the drawing takes
-// the shift.
-void Starfield::Draw(float shiftX, float shiftY) {
+// One drawn frame of motion: near stars cross the whole depth in four seconds, dim
+// ones in 32, whatever the frame rate. The stars move in the view as it stands.
+void Starfield::Move(RandomSource& random) {
+  Projection p;
+  ReadProjection(p, game);
+  float advance = kCrossingDepth / (kCrossingSeconds * FrameRate());
+  float cx = game.view.cameraX, cy = game.view.cameraY;
+  float width = game.view.viewportWidth, height = game.view.viewportHeight;
+  StepLayer(random, brightStars, advance, p, cx, cy, width, height);
+  StepLayer(random, warmStars, advance, p, cx, cy, width, height);
+  StepLayer(random, dimStars, advance * kDimSpeedFactor, p, cx, cy, width, height);
+}
+
+// The three layers, fogged into the black behind them: the dim layer only over its last
+// stretch, the near layers all the way from the eye, shifted by (shiftX, shiftY).
+void Starfield::Draw(float shiftX, float shiftY) const {
   glPushMatrix();
-  if (!game.paused) Step();
   glTranslatef(shiftX, shiftY, 0.0f);
   glFogi(GL_FOG_MODE, GL_LINEAR);
   glDisable(GL_LIGHTING);
@@ -213,6 +221,6 @@ void Starfield::Scroll(float dx, float dy) {
   }
 }
 
-BackgroundEffect* MakeBackgroundEffect(int32_t kind, Game& game) {
+BackgroundEffect* MakeBackgroundEffect(int32_t kind, const Game& game) {
   return kind == 0 ? new Starfield(game) : nullptr;
 }

@@ -26,14 +26,22 @@ constexpr int kDimStarCount = 128;
 
 class Starfield : public BackgroundEffect {
  public:
-  explicit Starfield(Game& game);
-  void Setup() override;
-  void Draw(float shiftX, float shiftY) override;
+  explicit Starfield(const Game& game);
+  void Setup(RandomSource& random) override;
+  // Advances every star by one drawn frame, scaled by the frame rate.
+  void Move(RandomSource& random) override;
+  void Draw(float shiftX, float shiftY) const override;
   void Scroll(float dx, float dy) override;
-  // Advances every star by one drawn frame, scaled by the measured frame rate.
-  void Step();
+  // The frames a second the stars move by: the shell's measurement, or 20 before the
+  // first one and from a seeding until the next one.
+  float FrameRate() const;
 
   Star brightStars[kBrightStarCount];
   Star warmStars[kWarmStarCount];
   Star dimStars[kDimStarCount];
+
+ private:
+  bool assumingRate = false;  // seeded, and moving as at 20 frames a second since
+  float fpsAtSetup = 0.0f;    // the shell's measurement when the field was seeded
+  double sampleAtSetup = 0.0;
 };

@@ -26,7 +26,7 @@ void PushOrthographic(float halfWidth, float halfHeight) {
 
 // The caller then rolls the view and applies the camera.
 void BeginWorldView(const Game& game) {
-  PushOrthographic(game.vwHalf, game.vhHalf);
+  PushOrthographic(game.view.viewHalfWidth, game.view.viewHalfHeight);
 }
 
 void ApplyCamera(const Game& game) {
@@ -35,7 +35,7 @@ void ApplyCamera(const Game& game) {
 }
 
 void BeginHudView(const Game& game) {
-  PushOrthographic(game.hudHalfWidth, game.hudHalfHeight);
+  PushOrthographic(game.view.hudHalfWidth, game.view.hudHalfHeight);
 }
 
 // Back to the window's perspective projection, with the model-view selected.

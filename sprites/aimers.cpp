@@ -48,8 +48,8 @@ struct GunnerTraits {
 constexpr GunnerTraits kSaucerTraits = {-12.0f, SND_EnemyFires};
 constexpr GunnerTraits kPercolatorTraits = {20.0f, SND_EnemyFire2};
 
-int32_t EnemyHitPoints(int32_t base) {
-  return std::min(theGame->level / 2 + base, kMaxHitPoints);
+int32_t EnemyHitPoints(const Game& game, int32_t base) {
+  return std::min(game.player.level / 2 + base, kMaxHitPoints);
 }
 
 // The next frame of the class, back to 0 after the last.
@@ -59,33 +59,32 @@ int32_t NextFrame(const Sprite& sprite) {
 }
 
 // Cruise at 8; from level 1 sometimes dash at 16.
-float GunnerSpeed() {
-  int32_t level = theGame->level;
+float GunnerSpeed(Game& game) {
+  int32_t level = game.player.level;
   if (level == 0) return kCruiseSpeed;
   int32_t odds = level == 1 ? kDashOddsLevel1 : kDashOddsLater;
-  return RandomScaled(odds) == 0 ? kDashSpeed : kCruiseSpeed;
+  return game.random.Scaled(odds) == 0 ? kDashSpeed : kCruiseSpeed;
 }
 
 // Once per animation cycle the gunner turns to the ship; in range it fires at the
 // chosen speed and then drifts on at a quarter to a half of it.
-void DecideGunnerCourse(Sprite& sprite, const GunnerTraits& traits) {
-  Game& game = *theGame;
+void DecideGunnerCourse(Game& game, Sprite& sprite, const GunnerTraits& traits) {
   Vec2 toShip{0.0f, 0.0f};
-  float distance = game.DistanceToCamera(sprite, &toShip);
+  float distance = DistanceToCamera(game, sprite, &toShip);
   if (distance <= 0.0f) return;
-  float speed = GunnerSpeed();
-  if (distance < game.viewRadius) {
-    game.FireShot(EnemyShot, sprite.x, sprite.y + traits.muzzleHeight, toShip.x * speed,
-                  toShip.y * speed, kEnemyShotLifeTicks, kEnemyShotMask);
-    PlaySfx(traits.fireSound);
-    speed = speed * (1.0f + RandomFraction()) * kDriftAfterShotFactor;
+  float speed = GunnerSpeed(game);
+  if (distance < game.view.viewRadius) {
+    FireShot(game, EnemyShot, sprite.x, sprite.y + traits.muzzleHeight, toShip.x * speed,
+             toShip.y * speed, kEnemyShotLifeTicks, kEnemyShotMask);
+    PlaySfx(game, traits.fireSound);
+    speed = speed * (1.0f + game.random.Fraction()) * kDriftAfterShotFactor;
   }
   sprite.vx = toShip.x * speed;
   sprite.vy = toShip.y * speed;
 }
 
-void MoveGunner(Sprite& sprite, const GunnerTraits& traits) {
-  MoveAndWrap(sprite);
+void MoveGunner(Game& game, Sprite& sprite, const GunnerTraits& traits) {
+  MoveAndWrap(game, sprite);
   if (!AnimationStepDue(sprite)) return;
   sprite.frame += 1;
   if (sprite.frame < sprite.spriteClass->frameCount) {
@@ -93,14 +92,14 @@ void MoveGunner(Sprite& sprite, const GunnerTraits& traits) {
     return;
   }
   sprite.frame = 0;
-  DecideGunnerCourse(sprite, traits);
+  DecideGunnerCourse(game, sprite, traits);
   SetFrame(sprite, sprite.frame);
 }
 
 // Steers toward the ship at the given speed unless exactly on it; returns the
 // distance to the ship.
-float SteerTowardShip(Sprite& sprite, float speed, Vec2& toShip) {
-  float distance = theGame->DistanceToCamera(sprite, &toShip);
+float SteerTowardShip(const Game& game, Sprite& sprite, float speed, Vec2& toShip) {
+  float distance = DistanceToCamera(game, sprite, &toShip);
   if (distance > 0.0f) {
     sprite.vx = toShip.x * speed;
     sprite.vy = toShip.y * speed;
@@ -110,11 +109,10 @@ float SteerTowardShip(Sprite& sprite, float speed, Vec2& toShip) {
 
 // The end of a self-destructing enemy: shockwave, shatter and a gong shake. The
 // sprite is gone afterwards and must not be touched.
-void BlowUp(Sprite& sprite, float shockwaveGrowth) {
-  Game& game = *theGame;
-  game.SpawnDebris(sprite, Shockwave, shockwaveGrowth, kShockwaveFade);
-  game.Explode(sprite, kBigBlastTicks, kShatterPointSize);
-  game.SpawnGongShake();
+void BlowUp(Game& game, Sprite& sprite, float shockwaveGrowth) {
+  SpawnDebris(game, sprite, Shockwave, shockwaveGrowth, kShockwaveFade);
+  Explode(game, sprite, kBigBlastTicks, kShatterPointSize);
+  SpawnGongShake(game);
 }
 
 // Counts the lifetime down; true on the tick it runs out.
@@ -127,74 +125,74 @@ bool LifetimeOver(Sprite& sprite) {
 
 // The common start of every aiming enemy: hit points by level, a random frame, a
 // slow drift along an off-axis heading, the animation period, the debut sound.
-void LaunchEnemy(Sprite& sprite) {
-  Game& game = *theGame;
-  sprite.hitPoints = EnemyHitPoints(kEnemyBaseHitPoints);
+void LaunchEnemy(Game& game, Sprite& sprite) {
+  sprite.hitPoints = EnemyHitPoints(game, kEnemyBaseHitPoints);
   sprite.hitsTaken = 0;
-  sprite.frame = RandomScaled(sprite.spriteClass->frameCount);
+  sprite.frame = game.random.Scaled(sprite.spriteClass->frameCount);
   SetFrame(sprite, sprite.frame);
-  sprite.heading = RandomOffAxisHeading();
-  SetHeadingVelocity(sprite, sprite.heading, 1.0f);
+  sprite.heading = RandomOffAxisHeading(game.random);
+  SetHeadingVelocity(game, sprite, sprite.heading, 1.0f);
   sprite.tickCounter = 0;
-  sprite.ticksPerFrame = game.level <= kEarlyLevelMax ? kEarlyTicksPerFrame : kLateTicksPerFrame;
-  PlaySfx(SND_BadGuyDebut);
+  sprite.ticksPerFrame =
+      game.player.level <= kEarlyLevelMax ? kEarlyTicksPerFrame : kLateTicksPerFrame;
+  PlaySfx(game, SND_BadGuyDebut);
 }
 
-void MoveSaucer(Sprite& sprite) {
-  MoveGunner(sprite, kSaucerTraits);
+void MoveSaucer(Game& game, Sprite& sprite) {
+  MoveGunner(game, sprite, kSaucerTraits);
 }
 
-void MovePercolator(Sprite& sprite) {
-  MoveGunner(sprite, kPercolatorTraits);
+void MovePercolator(Game& game, Sprite& sprite) {
+  MoveGunner(game, sprite, kPercolatorTraits);
 }
 
-void LaunchSugarCube(Sprite& sprite) {
-  LaunchEnemy(sprite);
-  sprite.hitPoints = EnemyHitPoints(kSugarCubeBaseHitPoints);
+void LaunchSugarCube(Game& game, Sprite& sprite) {
+  LaunchEnemy(game, sprite);
+  sprite.hitPoints = EnemyHitPoints(game, kSugarCubeBaseHitPoints);
   sprite.timer = kSugarCubeLifeTicks;
 }
 
 // Creeps toward the ship, re-aiming on odd frames, fires one fast shot per cycle
 // (on frame 9) while in range, and blows up when its time is over.
-void MoveSugarCube(Sprite& sprite) {
-  MoveAndWrap(sprite);
+void MoveSugarCube(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   if (LifetimeOver(sprite)) {
-    BlowUp(sprite, kSugarCubeShockwaveGrowth);
+    BlowUp(game, sprite, kSugarCubeShockwaveGrowth);
     return;
   }
   if (!AnimationStepDue(sprite)) return;
   sprite.frame = NextFrame(sprite);
   if (sprite.frame % 2 == 1) {
     Vec2 toShip{0.0f, 0.0f};
-    float distance = SteerTowardShip(sprite, kSugarCubeCreepSpeed, toShip);
-    if (distance > 0.0f && distance < theGame->viewRadius &&
+    float distance = SteerTowardShip(game, sprite, kSugarCubeCreepSpeed, toShip);
+    if (distance > 0.0f && distance < game.view.viewRadius &&
         sprite.frame == kSugarCubeFiringFrame) {
-      theGame->FireShot(EnemyShot, sprite.x, sprite.y, toShip.x * kSugarCubeShotSpeed,
-                        toShip.y * kSugarCubeShotSpeed, kEnemyShotLifeTicks, kEnemyShotMask);
-      PlaySfx(SND_EnemyFire2);
+      FireShot(game, EnemyShot, sprite.x, sprite.y, toShip.x * kSugarCubeShotSpeed,
+               toShip.y * kSugarCubeShotSpeed, kEnemyShotLifeTicks, kEnemyShotMask);
+      PlaySfx(game, SND_EnemyFire2);
     }
   }
   SetFrame(sprite, sprite.frame);
 }
 
 // Each croissant gets its own size, 24 to 48 across.
-void LaunchCroissant(Sprite& sprite) {
-  LaunchEnemy(sprite);
-  sprite.halfSize = (1.0f + RandomFraction()) * kCroissantMinHalfSize;
-  sprite.hitPoints = EnemyHitPoints(kEnemyBaseHitPoints);
+void LaunchCroissant(Game& game, Sprite& sprite) {
+  LaunchEnemy(game, sprite);
+  sprite.halfSize = (1.0f + game.random.Fraction()) * kCroissantMinHalfSize;
+  sprite.hitPoints = EnemyHitPoints(game, kEnemyBaseHitPoints);
   sprite.timer = kCroissantLifeTicks;
 }
 
 // Chases the ship; when its time is over it explodes near the ship, or quietly
 // vanishes far from it.
-void MoveCroissant(Sprite& sprite) {
-  MoveAndWrap(sprite);
+void MoveCroissant(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   if (LifetimeOver(sprite)) {
-    float distance = theGame->DistanceToCamera(sprite, nullptr);
-    if (distance > 0.0f && distance < theGame->viewRadius) {
-      BlowUp(sprite, kCroissantShockwaveGrowth);
+    float distance = DistanceToCamera(game, sprite, nullptr);
+    if (distance > 0.0f && distance < game.view.viewRadius) {
+      BlowUp(game, sprite, kCroissantShockwaveGrowth);
     } else {
-      theGame->KillSprite(sprite);
+      KillSprite(game, sprite);
     }
     return;
   }
@@ -202,22 +200,21 @@ void MoveCroissant(Sprite& sprite) {
   sprite.frame = NextFrame(sprite);
   if (sprite.frame % 2 == 1) {
     Vec2 toShip{0.0f, 0.0f};
-    SteerTowardShip(sprite, kCroissantChaseSpeed, toShip);
+    SteerTowardShip(game, sprite, kCroissantChaseSpeed, toShip);
   }
   SetFrame(sprite, sprite.frame);
 }
 
 // Shots wear it down until its last hit point goes; ramming destroys it at once, for
 // no points and without debris.
-void HitArmoured(Sprite& sprite, bool byShot) {
-  Game& game = *theGame;
+void HitArmoured(Game& game, Sprite& sprite, bool byShot) {
   if (!byShot) {
-    game.Explode(sprite, kArmouredBlastTicks, kShatterPointSize);
+    Explode(game, sprite, kArmouredBlastTicks, kShatterPointSize);
     return;
   }
   sprite.hitsTaken += 1;
   if (sprite.hitsTaken < sprite.hitPoints) return;
-  game.AwardPoints(sprite);
-  game.SpawnDebris(sprite, Explosion, 1.0f, 1.0f);
-  game.Explode(sprite, kArmouredBlastTicks, kShatterPointSize);
+  AwardPoints(game, sprite);
+  SpawnDebris(game, sprite, Explosion, 1.0f, 1.0f);
+  Explode(game, sprite, kArmouredBlastTicks, kShatterPointSize);
 }

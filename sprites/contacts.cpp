@@ -24,19 +24,19 @@ bool BoxesOverlap(const Sprite& a, const Sprite& b) {
 }
 
 // A live, visible sprite of the given groups that the other touches.
-bool Touchable(const Sprite& other, const Sprite& target, uint32_t groups) {
+bool Touchable(const Game& game, const Sprite& other, const Sprite& target, uint32_t groups) {
   if (!target.active || !BoxesOverlap(other, target) || !target.visible) return false;
   if (target.spriteClass == nullptr || (target.spriteClass->groups & groups) == 0) return false;
-  return CirclesTouch(other, target);
+  return CirclesTouch(game, other, target);
 }
 
 bool HasTrait(const Sprite& sprite, uint32_t trait) {
   return sprite.spriteClass != nullptr && (sprite.spriteClass->traits & trait) != 0;
 }
 
-void Hit(Sprite& target, bool byShot) {
+void Hit(Game& game, Sprite& target, bool byShot) {
   if (target.spriteClass != nullptr && target.spriteClass->hit != nullptr) {
-    target.spriteClass->hit(target, byShot);
+    target.spriteClass->hit(game, target, byShot);
   }
 }
 
@@ -46,65 +46,65 @@ void Hit(Sprite& target, bool byShot) {
 // absorbs the shot.
 void ShotHits(Game& game, Sprite& shot, Sprite& target) {
   if (HasTrait(shot, kTraitBurstsOnHit)) {
-    game.Explode(shot, kSmallBlastTicks, kShatterPointSize);
+    Explode(game, shot, kSmallBlastTicks, kShatterPointSize);
   } else {
-    game.KillSprite(shot);
+    KillSprite(game, shot);
   }
-  Hit(target, true);
+  Hit(game, target, true);
 }
 
 // With the shield up the ship rams without harm; pick-ups are collected either way.
 // True when the ship was lost.
-bool TeapotTouches(Sprite& teapot, Sprite& other) {
+bool TeapotTouches(Game& game, Sprite& teapot, Sprite& other) {
   bool shielded = (static_cast<uint32_t>(teapot.state) & kControlShield) != 0;
   if (shielded || HasTrait(other, kTraitCollectedByShip)) {
-    Hit(other, false);
+    Hit(game, other, false);
     return false;
   }
-  HitTeapot(teapot, false);
+  HitTeapot(game, teapot, false);
   return true;
 }
 
 // The lowest slot the shot touches takes the hit; slots spawned meanwhile are not
 // looked at.
-void Game::ScanShotContacts(Sprite& shot) {
-  int32_t used = spriteSlotsUsed;
+void ScanShotContacts(Game& game, Sprite& shot) {
+  int32_t used = game.pool.slotsUsed;
   uint32_t mask = static_cast<uint32_t>(shot.hitMask);
   for (int32_t i = 0; i < used; ++i) {
-    Sprite& target = sprites[i];
-    if (!Touchable(shot, target, mask)) continue;
-    ShotHits(*this, shot, target);
+    Sprite& target = game.pool.sprites[i];
+    if (!Touchable(game, shot, target, mask)) continue;
+    ShotHits(game, shot, target);
     return;
   }
 }
 
 // Everything the teapot touches this tick, until the ship is lost.
-bool Game::ScanTeapotContacts(Sprite& teapot) {
-  for (int32_t i = 0; i < spriteSlotsUsed; ++i) {
-    Sprite& other = sprites[i];
-    if (!Touchable(teapot, other, kGroupTeapotBody)) continue;
-    if (TeapotTouches(teapot, other)) return true;
+bool ScanTeapotContacts(Game& game, Sprite& teapot) {
+  for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
+    Sprite& other = game.pool.sprites[i];
+    if (!Touchable(game, teapot, other, kGroupTeapotBody)) continue;
+    if (TeapotTouches(game, teapot, other)) return true;
   }
   return false;
 }
 
 // The sprite's picture bursts into sparks (when it has one), the sprite goes, and the
 // explosion sounds by its size.
-void Game::Explode(Sprite& sprite, int32_t lifeTicks, float pointSize) {
+void Explode(Game& game, Sprite& sprite, int32_t lifeTicks, float pointSize) {
   if (sprite.spriteClass != nullptr && sprite.spriteClass->frameCount >= 1) {
-    ShatterSprite(sprite, lifeTicks, pointSize);
+    ShatterSprite(game, sprite, lifeTicks, pointSize);
   }
-  KillSprite(sprite);
-  PlaySfx(lifeTicks > kQuietExplosionMaxTicks ? SND_ShipExplodes : SND_Explosion);
+  KillSprite(game, sprite);
+  PlaySfx(game, lifeTicks > kQuietExplosionMaxTicks ? SND_ShipExplodes : SND_Explosion);
 }
 
-void Game::AwardPoints(Sprite& sprite) {
-  AddScorePopup(sprite);
-  AddScore(sprite.spriteClass != nullptr ? sprite.spriteClass->points : 0);
+void AwardPoints(Game& game, Sprite& sprite) {
+  AddScorePopup(game, sprite);
+  AddScore(game, sprite.spriteClass != nullptr ? sprite.spriteClass->points : 0);
 }
 
 // The shield and the toaster shrug shots off.
-void HitInvulnerable(Sprite& sprite, bool byShot) {
+void HitInvulnerable(Game& game, Sprite& sprite, bool byShot) {
   (void)sprite;
-  if (byShot) PlaySfx(SND_DudBullet);
+  if (byShot) PlaySfx(game, SND_DudBullet);
 }

@@ -34,36 +34,37 @@ constexpr ShakeOffset kShakeOffsets[kShakeOffsetCount] = {
 
 // Debris at a sprite, carried on with its velocity, at a random angle; it grows and
 // fades by the given factors at each animation step.
-Sprite* Game::SpawnDebris(Sprite& parent, int32_t classId, float scaleFactor, float fadeFactor) {
-  Sprite* debris = SpawnSprite(classId, parent.x, parent.y, 0.0f, 0.0f, 0);
+Sprite* SpawnDebris(Game& game, Sprite& parent, int32_t classId, float scaleFactor,
+                    float fadeFactor) {
+  Sprite* debris = SpawnSprite(game, classId, parent.x, parent.y, 0.0f, 0.0f, 0);
   if (debris == nullptr) return nullptr;
   debris->frame = 0;
   debris->vx = parent.vx;
   debris->vy = parent.vy;
   debris->ticksPerFrame = classId == Explosion ? kExplosionTicksPerFrame : kShockwaveTicksPerFrame;
   debris->tickCounter = 0;
-  debris->angle = static_cast<float>(RandomScaled(kFullTurnDegrees));
+  debris->angle = static_cast<float>(game.random.Scaled(kFullTurnDegrees));
   debris->scaleFactor = scaleFactor;
   debris->fadeFactor = fadeFactor;
   return debris;
 }
 
 // An explosion plays its frames twice over.
-void LaunchExplosion(Sprite& sprite) {
+void LaunchExplosion(Game&, Sprite& sprite) {
   sprite.ticksPerFrame = kExplosionTicksPerFrame;
   sprite.timer = 2 * sprite.spriteClass->frameCount;
 }
 
-void LaunchShockwave(Sprite& sprite) {
+void LaunchShockwave(Game&, Sprite& sprite) {
   sprite.timer = kShockwaveLifeSteps;
 }
 
-void MoveDebris(Sprite& sprite) {
-  MoveAndWrap(sprite);
+void MoveDebris(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   if (!AnimationStepDue(sprite)) return;
   sprite.timer -= 1;
   if (sprite.timer <= 0) {
-    theGame->KillSprite(sprite);
+    KillSprite(game, sprite);
     return;
   }
   sprite.halfSize *= sprite.scaleFactor;
@@ -72,12 +73,12 @@ void MoveDebris(Sprite& sprite) {
   if (frameCount > 0) SetFrame(sprite, (sprite.frame + 1) % frameCount);
 }
 
-Sprite* Game::SpawnGongShake() {
-  return SpawnSprite(GongShake, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+Sprite* SpawnGongShake(Game& game) {
+  return SpawnSprite(game, GongShake, 0.0f, 0.0f, 0.0f, 0.0f, 0);
 }
 
-void LaunchGongShake(Sprite& sprite) {
-  PlaySfx(SND_ChineseGong);
+void LaunchGongShake(Game& game, Sprite& sprite) {
+  PlaySfx(game, SND_ChineseGong);
   sprite.timer = kGongShakeTicks;
   sprite.scaleFactor = kGongShakeAmplitude;
   sprite.fadeFactor = kGongShakeDecay;
@@ -85,18 +86,17 @@ void LaunchGongShake(Sprite& sprite) {
 
 // Every used slot, dead ones and the shake itself included, takes the next offset of
 // the table, scaled by the shrinking amplitude; neighbouring slots get different ones.
-void MoveGongShake(Sprite& sprite) {
-  Game& game = *theGame;
+void MoveGongShake(Game& game, Sprite& sprite) {
   sprite.timer -= 1;
   if (sprite.timer <= 0) {
-    game.KillSprite(sprite);
+    KillSprite(game, sprite);
     return;
   }
   int32_t k = sprite.timer % kShakeOffsetCount;
   float amplitude = sprite.scaleFactor;
-  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-    game.sprites[i].x += kShakeOffsets[k].x * amplitude;
-    game.sprites[i].y += kShakeOffsets[k].y * amplitude;
+  for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
+    game.pool.sprites[i].x += kShakeOffsets[k].x * amplitude;
+    game.pool.sprites[i].y += kShakeOffsets[k].y * amplitude;
     k = (k + 1) % kShakeOffsetCount;
   }
   sprite.scaleFactor *= sprite.fadeFactor;

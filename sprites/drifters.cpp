@@ -49,15 +49,16 @@ constexpr SplitRule kMoleculeSplit = {
 constexpr SplitRule kCupSplit = {3, {{Teacup, -2}, {SmallCup, 0}, {Teacup, 2}}, SND_BreakRings};
 
 // The picture a new fragment starts on, by its class's rule.
-int32_t FragmentStartFrame(Sprite& fragment, const Sprite& parent) {
+int32_t FragmentStartFrame(Game& game, Sprite& fragment, const Sprite& parent) {
   switch (fragment.spriteClass->fragmentFrame) {
     case FragmentFrame::FirstAtRandomAngle:
-      fragment.angle = static_cast<float>(RandomScaled(kFullTurnDegrees));
+      fragment.angle = static_cast<float>(game.random.Scaled(kFullTurnDegrees));
       return 0;
-    case FragmentFrame::Random: return RandomFrameOf(fragment);
+    case FragmentFrame::Random: return RandomFrameOf(game.random, fragment);
     case FragmentFrame::Parent: break;
   }
-  return parent.frame >= fragment.spriteClass->frameCount ? RandomFrameOf(fragment) : parent.frame;
+  return parent.frame >= fragment.spriteClass->frameCount ? RandomFrameOf(game.random, fragment)
+                                                          : parent.frame;
 }
 
 }  // namespace
@@ -65,56 +66,55 @@ int32_t FragmentStartFrame(Sprite& fragment, const Sprite& parent) {
 // One fragment flies off along the parent's heading turned by the offset, at a new
 // drifter speed, and counts as a drifter.
 void SpawnFragment(Game& game, Sprite& parent, int32_t classId, int32_t headingOffset) {
-  Sprite* fragment = game.SpawnSprite(classId, parent.x, parent.y, parent.vx, parent.vy, 0);
+  Sprite* fragment = SpawnSprite(game, classId, parent.x, parent.y, parent.vx, parent.vy, 0);
   if (fragment == nullptr) return;
-  int32_t frame = FragmentStartFrame(*fragment, parent);
+  int32_t frame = FragmentStartFrame(game, *fragment, parent);
   fragment->timer = parent.timer;
   fragment->heading = WrapHeading(parent.heading + headingOffset);
-  int32_t levelSpeed = RandomScaled(game.level);
-  int32_t spreadSpeed = RandomScaled(kFragmentSpeedSpread);
+  int32_t levelSpeed = game.random.Scaled(game.player.level);
+  int32_t spreadSpeed = game.random.Scaled(kFragmentSpeedSpread);
   float speed = static_cast<float>(kFragmentBaseSpeed + levelSpeed - spreadSpeed);
-  SetHeadingVelocity(*fragment, fragment->heading, speed);
-  fragment->ticksPerFrame = 1 - RandomScaled(kFragmentPeriodSpread);
+  SetHeadingVelocity(game, *fragment, fragment->heading, speed);
+  fragment->ticksPerFrame = 1 - game.random.Scaled(kFragmentPeriodSpread);
   fragment->tickCounter = 0;
   SetFrame(*fragment, frame);
-  game.drifterCount += 1;
+  game.director.counts[kDrifterCount] += 1;
 }
 
 namespace {
 
 // The picture shatters, the fragments fly off, a shot earns the points, the parent
 // goes. Rammed by the shielded ship it still splits, for nothing.
-void Split(Sprite& sprite, bool byShot, const SplitRule& rule) {
-  Game& game = *theGame;
-  game.ShatterSprite(sprite, kSmallBlastTicks, kSplitShatterPointSize);
+void Split(Game& game, Sprite& sprite, bool byShot, const SplitRule& rule) {
+  ShatterSprite(game, sprite, kSmallBlastTicks, kSplitShatterPointSize);
   for (int i = 0; i < rule.fragmentCount; ++i) {
     SpawnFragment(game, sprite, rule.fragments[i].classId, rule.fragments[i].headingOffset);
   }
-  if (byShot) game.AwardPoints(sprite);
-  game.KillSprite(sprite);
-  PlaySfx(rule.sound);
+  if (byShot) AwardPoints(game, sprite);
+  KillSprite(game, sprite);
+  PlaySfx(game, rule.sound);
 }
 
 }  // namespace
 
 // A face leans a little until it first rocks.
-void LaunchFace(Sprite& sprite) {
+void LaunchFace(Game&, Sprite& sprite) {
   sprite.angle = kFaceStartTiltDegrees;
 }
 
 // Every face rocks in step with the game clock: the clock in seconds as radians.
-void MoveRocking(Sprite& sprite) {
-  MoveAndWrap(sprite);
+void MoveRocking(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   if (!AnimationStepDue(sprite)) return;
-  sprite.angle = kFaceRockDegrees * static_cast<float>(std::sin(theGame->now));
+  sprite.angle = kFaceRockDegrees * static_cast<float>(std::sin(game.clock.now));
 }
 
-void LaunchRandomAngle(Sprite& sprite) {
-  sprite.angle = static_cast<float>(RandomScaled(kFullTurnDegrees));
+void LaunchRandomAngle(Game& game, Sprite& sprite) {
+  sprite.angle = static_cast<float>(game.random.Scaled(kFullTurnDegrees));
 }
 
-void MoveSpinning(Sprite& sprite) {
-  MoveAndWrap(sprite);
+void MoveSpinning(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   if (!AnimationStepDue(sprite)) return;
   sprite.angle += kSpinStepDegrees;
   if (sprite.angle > static_cast<float>(kFullTurnDegrees)) {
@@ -123,29 +123,29 @@ void MoveSpinning(Sprite& sprite) {
 }
 
 // The class assignment shows the frame picked here.
-void LaunchRandomFrame(Sprite& sprite) {
-  sprite.frame = RandomScaled(sprite.spriteClass->frameCount);
+void LaunchRandomFrame(Game& game, Sprite& sprite) {
+  sprite.frame = game.random.Scaled(sprite.spriteClass->frameCount);
 }
 
-void KillDrifter(Sprite& sprite) {
+void KillDrifter(Game& game, Sprite& sprite) {
   (void)sprite;
-  theGame->drifterCount -= 1;
+  game.director.counts[kDrifterCount] -= 1;
 }
 
-void HitPlain(Sprite& sprite, bool byShot) {
-  if (byShot) theGame->AwardPoints(sprite);
-  theGame->Explode(sprite, kSmallBlastTicks, kShatterPointSize);
+void HitPlain(Game& game, Sprite& sprite, bool byShot) {
+  if (byShot) AwardPoints(game, sprite);
+  Explode(game, sprite, kSmallBlastTicks, kShatterPointSize);
 }
 
-void HitFace(Sprite& sprite, bool byShot) {
-  Split(sprite, byShot, kFaceSplit);
+void HitFace(Game& game, Sprite& sprite, bool byShot) {
+  Split(game, sprite, byShot, kFaceSplit);
 }
-void HitAsterisk(Sprite& sprite, bool byShot) {
-  Split(sprite, byShot, kAsteriskSplit);
+void HitAsterisk(Game& game, Sprite& sprite, bool byShot) {
+  Split(game, sprite, byShot, kAsteriskSplit);
 }
-void HitCaffeineMolecule(Sprite& sprite, bool byShot) {
-  Split(sprite, byShot, kMoleculeSplit);
+void HitCaffeineMolecule(Game& game, Sprite& sprite, bool byShot) {
+  Split(game, sprite, byShot, kMoleculeSplit);
 }
-void HitCup(Sprite& sprite, bool byShot) {
-  Split(sprite, byShot, kCupSplit);
+void HitCup(Game& game, Sprite& sprite, bool byShot) {
+  Split(game, sprite, byShot, kCupSplit);
 }

@@ -91,27 +91,27 @@ bool AtRest(const Sprite& sprite) {
 
 // Frame 0: at rest the mixer may begin the throw; otherwise it walks or spins, and
 // a parked mixer taunts as it spins. The rare maximum draw keeps frame 0.
-int32_t RestStep(const Sprite& mixer) {
-  if (AtRest(mixer) && RandomScaled(kRestOdds) == 0) return kThrowStartFrame;
-  switch (RandomScaled(2)) {
+int32_t RestStep(Game& game, const Sprite& mixer) {
+  if (AtRest(mixer) && game.random.Scaled(kRestOdds) == 0) return kThrowStartFrame;
+  switch (game.random.Scaled(2)) {
     case 0: return kWalkStartFrame;
     case 1:
-      if (mixer.state == kMixerParked) PlaySfx(SND_MixerTaunt);
+      if (mixer.state == kMixerParked) PlaySfx(game, SND_MixerTaunt);
       return kTauntStartFrame;
     default: return mixer.frame;
   }
 }
 
-void ThrowBeaters(const Sprite& mixer) {
+void ThrowBeaters(Game& game, const Sprite& mixer) {
   float x = mixer.x;
   float y = mixer.y;
   for (int32_t variant = 0; variant < kBeaterVariantCount; ++variant) {
-    SpawnBeater(x + kBeaterThrows[variant].dx, y + kBeaterThrows[variant].dy, variant);
+    SpawnBeater(game, x + kBeaterThrows[variant].dx, y + kBeaterThrows[variant].dy, variant);
   }
 }
 
 // The frame after the mixer's current one.
-int32_t NextMixerFrame(const Sprite& mixer) {
+int32_t NextMixerFrame(Game& game, const Sprite& mixer) {
   int32_t frame = mixer.frame;
   if (frame < 0 || frame >= kMixerFrameCount) return 0;
   const ScriptRow& row = kMixerScript[frame];
@@ -119,24 +119,23 @@ int32_t NextMixerFrame(const Sprite& mixer) {
     case ScriptStep::Advance: return frame + 1;
     case ScriptStep::Jump: return row.targets[0];
     case ScriptStep::Choose: {
-      int32_t pick = RandomScaled(row.choiceCount);
+      int32_t pick = game.random.Scaled(row.choiceCount);
       return pick < row.choiceCount ? row.targets[pick] : frame;
     }
-    case ScriptStep::Rest: return RestStep(mixer);
-    case ScriptStep::Throw: ThrowBeaters(mixer); return row.targets[0];
+    case ScriptStep::Rest: return RestStep(game, mixer);
+    case ScriptStep::Throw: ThrowBeaters(game, mixer); return row.targets[0];
   }
   return frame;
 }
 
 // Every ticksPerFrame ticks the mixer steers: toward the ship while far, parked
 // (at rest) once within 375 units.
-void SteerMixer(Sprite& sprite) {
-  Game& game = *theGame;
+void SteerMixer(Game& game, Sprite& sprite) {
   if (!AnimationStepDue(sprite)) return;
   Vec2 toShip{0.0f, 0.0f};
-  float distance = game.DistanceToCamera(sprite, &toShip);
+  float distance = DistanceToCamera(game, sprite, &toShip);
   if (distance <= 0.0f) return;
-  if (distance >= game.viewRadius * kMixerParkFractionOfView) {
+  if (distance >= game.view.viewRadius * kMixerParkFractionOfView) {
     sprite.vx = toShip.x * kMixerApproachSpeed;
     sprite.vy = toShip.y * kMixerApproachSpeed;
     sprite.state = kMixerApproaching;
@@ -148,30 +147,30 @@ void SteerMixer(Sprite& sprite) {
 
 }  // namespace
 
-void LaunchMixer(Sprite& sprite) {
-  LaunchEnemy(sprite);
+void LaunchMixer(Game& game, Sprite& sprite) {
+  LaunchEnemy(game, sprite);
   sprite.ticksPerFrame =
-      theGame->level <= kEarlyLevelMax ? kMixerEarlyTicksPerFrame : kMixerLateTicksPerFrame;
-  theGame->class23Count += 1;
+      game.player.level <= kEarlyLevelMax ? kMixerEarlyTicksPerFrame : kMixerLateTicksPerFrame;
+  game.director.counts[kMixerCount] += 1;
 }
 
-void KillMixer(Sprite& sprite) {
+void KillMixer(Game& game, Sprite& sprite) {
   (void)sprite;
-  theGame->class23Count -= 1;
+  game.director.counts[kMixerCount] -= 1;
 }
 
 // Steers now and then, but runs its frame script every tick.
-void MoveMixer(Sprite& sprite) {
-  MoveAndWrap(sprite);
-  SteerMixer(sprite);
-  SetFrame(sprite, NextMixerFrame(sprite));
+void MoveMixer(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
+  SteerMixer(game, sprite);
+  SetFrame(sprite, NextMixerFrame(game, sprite));
 }
 
 // One beater, flying off down (variant 0) or down-left (variant 1); a single shot
 // destroys it. Null when the pool is full or the variant is unknown.
-Sprite* SpawnBeater(float x, float y, int32_t variant) {
+Sprite* SpawnBeater(Game& game, float x, float y, int32_t variant) {
   if (variant < 0 || variant >= kBeaterVariantCount) return nullptr;
-  Sprite* beater = theGame->SpawnSprite(Beater, x, y, 0.0f, 0.0f, 0);
+  Sprite* beater = SpawnSprite(game, Beater, x, y, 0.0f, 0.0f, 0);
   if (beater == nullptr) return nullptr;
   beater->hitPoints = kBeaterHitPoints;
   beater->frame = kBeaterFramesPerVariant * variant;
@@ -182,12 +181,11 @@ Sprite* SpawnBeater(float x, float y, int32_t variant) {
 
 // Homes on the ship every few ticks; its picture turns toward its flight one facing
 // at a time while the whisks spin through their three phases.
-void MoveBeater(Sprite& sprite) {
-  Game& game = *theGame;
-  MoveAndWrap(sprite);
+void MoveBeater(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   if (AnimationStepDue(sprite)) {
     Vec2 toShip{0.0f, 0.0f};
-    if (game.DistanceToCamera(sprite, &toShip) > 0.0f) {
+    if (DistanceToCamera(game, sprite, &toShip) > 0.0f) {
       sprite.vx = toShip.x * kBeaterSpeed;
       sprite.vy = toShip.y * kBeaterSpeed;
     }

@@ -27,10 +27,9 @@ float Wrapped(float value, float half, float size) {
 
 }  // namespace
 
-void MoveAndWrap(Sprite& sprite) {
-  const Game& game = *theGame;
-  sprite.x = Wrapped(sprite.x + sprite.vx, game.worldHalfWidth, game.worldWidth);
-  sprite.y = Wrapped(sprite.y + sprite.vy, game.worldHalfHeight, game.worldHeight);
+void MoveAndWrap(const Game& game, Sprite& sprite) {
+  sprite.x = Wrapped(sprite.x + sprite.vx, game.view.worldHalfWidth, game.view.worldWidth);
+  sprite.y = Wrapped(sprite.y + sprite.vy, game.view.worldHalfHeight, game.view.worldHeight);
 }
 
 bool AnimationStepDue(Sprite& sprite) {
@@ -53,27 +52,27 @@ int32_t WrapHeading(int32_t heading) {
   return h < 0 ? h + kDirectionCount : h;
 }
 
-Vec2 HeadingVelocity(int32_t heading, float speed) {
-  const Direction& direction = theGame->directionTable[WrapHeading(heading)];
+Vec2 HeadingVelocity(const Game& game, int32_t heading, float speed) {
+  const Direction& direction = game.view.directionTable[WrapHeading(heading)];
   return Vec2{direction.sin * speed, direction.cos * speed};
 }
 
-void SetHeadingVelocity(Sprite& sprite, int32_t heading, float speed) {
-  Vec2 velocity = HeadingVelocity(heading, speed);
+void SetHeadingVelocity(const Game& game, Sprite& sprite, int32_t heading, float speed) {
+  Vec2 velocity = HeadingVelocity(game, heading, speed);
   sprite.vx = velocity.x;
   sprite.vy = velocity.y;
 }
 
 // The move of the plain drifters, and every attract sprite's tick.
-void MoveAndAnimate(Sprite& sprite) {
-  MoveAndWrap(sprite);
+void MoveAndAnimate(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   Animate(sprite);
 }
 
 // Shortest offset from q to p across the wrap; returns its length (never 0).
-float Game::WrappedOffset(Vec2 p, Vec2 q, Vec2* outUnit, Vec2* outDelta) const {
-  float dx = Wrapped(p.x - q.x, worldHalfWidth, worldWidth);
-  float dy = Wrapped(p.y - q.y, worldHalfHeight, worldHeight);
+float WrappedOffset(const Game& game, Vec2 p, Vec2 q, Vec2* outUnit, Vec2* outDelta) {
+  float dx = Wrapped(p.x - q.x, game.view.worldHalfWidth, game.view.worldWidth);
+  float dy = Wrapped(p.y - q.y, game.view.worldHalfHeight, game.view.worldHeight);
   float squared = dx * dx + dy * dy;
   float distance = squared == 0.0f ? kCoincidentDistance : std::sqrt(squared);
   if (outUnit != nullptr) *outUnit = Vec2{dx / distance, dy / distance};
@@ -82,12 +81,13 @@ float Game::WrappedOffset(Vec2 p, Vec2 q, Vec2* outUnit, Vec2* outDelta) const {
 }
 
 // Distance from the sprite to the camera point; the unit vector points toward it.
-float Game::DistanceToCamera(const Sprite& sprite, Vec2* outUnit) const {
-  return WrappedOffset(Vec2{cameraX, cameraY}, Vec2{sprite.x, sprite.y}, outUnit, nullptr);
+float DistanceToCamera(const Game& game, const Sprite& sprite, Vec2* outUnit) {
+  return WrappedOffset(game, Vec2{game.view.cameraX, game.view.cameraY}, Vec2{sprite.x, sprite.y},
+                       outUnit, nullptr);
 }
 
-bool CirclesTouch(const Sprite& a, const Sprite& b) {
-  float distance = theGame->WrappedOffset(Vec2{a.x, a.y}, Vec2{b.x, b.y}, nullptr, nullptr);
+bool CirclesTouch(const Game& game, const Sprite& a, const Sprite& b) {
+  float distance = WrappedOffset(game, Vec2{a.x, a.y}, Vec2{b.x, b.y}, nullptr, nullptr);
   return distance < a.hitScale * a.halfSize + b.hitScale * b.halfSize;
 }
 
@@ -131,8 +131,8 @@ int32_t TurnFacingToward(int32_t facing, int32_t target, int32_t ringSize) {
 }
 
 // Uniform over the headings 1..7, 9..15, 17..23 and 25..31.
-int32_t RandomOffAxisHeading() {
-  int32_t t = RandomScaled(kOffAxisHeadingCount);
+int32_t RandomOffAxisHeading(RandomSource& random) {
+  int32_t t = random.Scaled(kOffAxisHeadingCount);
   if (t == kOffAxisHeadingCount) t = kOffAxisHeadingCount - 1;
   return t + t / kOffAxisPerQuadrant + 1;
 }

@@ -44,11 +44,11 @@ int32_t RaisedMultiplier(int32_t current, int32_t by) {
 }
 
 // Counts the lifetime down; the pick-up goes when it runs out.
-void CountDownLife(Sprite& sprite) {
+void CountDownLife(Game& game, Sprite& sprite) {
   sprite.timer -= 1;
   if (sprite.timer > 0) return;
-  theGame->KillSprite(sprite);
-  theGame->pickupCount -= 1;
+  KillSprite(game, sprite);
+  game.director.counts[kPickupCount] -= 1;
 }
 
 }  // namespace
@@ -59,31 +59,32 @@ void CollectPickup(Game& game, Sprite& pickup) {
   if (kind >= 0 && kind < kPickupKindCount) {
     const PickupEffect& effect = kPickupEffects[kind];
     if (effect.multiplier != 0) {
-      game.scoreMultiplier = RaisedMultiplier(game.scoreMultiplier, effect.multiplier);
+      game.player.scoreMultiplier =
+          RaisedMultiplier(game.player.scoreMultiplier, effect.multiplier);
     }
-    game.powerBits |= static_cast<int32_t>(effect.powerBit);
-    if (effect.refillsShield) game.shieldEnergy = kFullShieldEnergy;
-    if (effect.text != nullptr) game.AddPopup(pickup.x, pickup.y, effect.text, kPopupBig);
+    game.player.powerBits |= static_cast<int32_t>(effect.powerBit);
+    if (effect.refillsShield) game.player.shieldEnergy = kFullShieldEnergy;
+    if (effect.text != nullptr) AddPopup(game, pickup.x, pickup.y, effect.text, kPopupBig);
   }
-  game.KillSprite(pickup);
-  PlaySfx(SND_YummyConsume);
-  game.pickupCount -= 1;
+  KillSprite(game, pickup);
+  PlaySfx(game, SND_YummyConsume);
+  game.director.counts[kPickupCount] -= 1;
 }
 
-void MovePickup(Sprite& sprite) {
-  CountDownLife(sprite);
+void MovePickup(Game& game, Sprite& sprite) {
+  CountDownLife(game, sprite);
 }
 
-void MovePuffPickup(Sprite& sprite) {
+void MovePuffPickup(Game& game, Sprite& sprite) {
   Animate(sprite);
-  CountDownLife(sprite);
+  CountDownLife(game, sprite);
 }
 
 // A shot spoils the pick-up; the ship collects it.
-void HitPickup(Sprite& sprite, bool byShot) {
+void HitPickup(Game& game, Sprite& sprite, bool byShot) {
   if (byShot) {
-    theGame->Explode(sprite, kArmouredBlastTicks, kShatterPointSize);
+    Explode(game, sprite, kArmouredBlastTicks, kShatterPointSize);
   } else {
-    CollectPickup(*theGame, sprite);
+    CollectPickup(game, sprite);
   }
 }

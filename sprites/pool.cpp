@@ -14,9 +14,9 @@ bool ValidClassId(int32_t classId) {
 // The cells of the sheet a class draws from; false when the sheet is not loaded (no
 // GL context yet, or the image failed to decode) or holds no whole cell: the texture
 // fields then stay as they were.
-bool LoadedSheet(int32_t sheet, SheetGeometry& geometry) {
-  if (theGame == nullptr || sheet < 0 || sheet >= kTextureCount) return false;
-  if (!theGame->imports->sheetGeometry(sheet, &geometry)) return false;
+bool LoadedSheet(const Game& game, int32_t sheet, SheetGeometry& geometry) {
+  if (sheet < 0 || sheet >= kTextureCount) return false;
+  if (!game.imports->sheetGeometry(sheet, &geometry)) return false;
   if (geometry.width == 0 || geometry.height == 0 || geometry.cellSize <= 0) return false;
   return geometry.width >= static_cast<uint32_t>(geometry.cellSize);
 }
@@ -50,6 +50,10 @@ bool CellOf(const Sprite& sprite, int32_t frame, int32_t& column, int32_t& row) 
 
 }  // namespace
 
+SpritePool::SpritePool() {
+  for (Sprite& sprite : sprites) ResetSpriteRecord(sprite);
+}
+
 void ResetSpriteRecord(Sprite& sprite) {
   sprite = Sprite{};
   sprite.red = sprite.green = sprite.blue = sprite.alpha = 1.0f;
@@ -60,7 +64,7 @@ void ResetSpriteRecord(Sprite& sprite) {
 
 // Resets the behaviour fields, places the record and assigns its class. The active
 // flag is the pool's business and is left alone.
-void InitSprite(Sprite& sprite, int32_t classId, float x, float y, float vx, float vy,
+void InitSprite(Game& game, Sprite& sprite, int32_t classId, float x, float y, float vx, float vy,
                 int32_t frame, bool noLaunch) {
   sprite.frame = frame;
   sprite.red = sprite.green = sprite.blue = sprite.alpha = 1.0f;
@@ -85,12 +89,12 @@ void InitSprite(Sprite& sprite, int32_t classId, float x, float y, float vx, flo
   sprite.vy = vy;
   sprite.ticksPerFrame = 1;
   sprite.visible = true;
-  SetSpriteClass(sprite, classId, noLaunch);
+  SetSpriteClass(game, sprite, classId, noLaunch);
 }
 
 // Gives a record its class: look, texture cell set-up, launch, then the frame. Also
 // turns a live sprite into another class. An unknown class id changes nothing.
-void SetSpriteClass(Sprite& sprite, int32_t classId, bool noLaunch) {
+void SetSpriteClass(Game& game, Sprite& sprite, int32_t classId, bool noLaunch) {
   if (!ValidClassId(classId)) return;
   const SpriteClass& row = spriteClasses[classId];
   sprite.classId = classId;
@@ -100,11 +104,11 @@ void SetSpriteClass(Sprite& sprite, int32_t classId, bool noLaunch) {
   if (row.frameCount > 0) {
     sprite.halfSize = static_cast<float>(row.size) * 0.5f;
     SheetGeometry sheet = {};
-    if (LoadedSheet(row.sheet, sheet)) SetupSheet(sprite, sheet);
+    if (LoadedSheet(game, row.sheet, sheet)) SetupSheet(sprite, sheet);
   } else {
     sprite.halfSize = 0.0f;
   }
-  if (row.launch != nullptr && !noLaunch) row.launch(sprite);
+  if (row.launch != nullptr && !noLaunch) row.launch(game, sprite);
   if (row.frameCount != 0) SetFrame(sprite, WrapFrame(sprite.frame, row.frameCount));
 }
 
@@ -116,10 +120,10 @@ void SetFrame(Sprite& sprite, int32_t frame) {
   sprite.texV = static_cast<float>(row * sprite.cellHeight) * sprite.invSheetHeight;
 }
 
-int32_t RandomFrameOf(const Sprite& sprite) {
+int32_t RandomFrameOf(RandomSource& random, const Sprite& sprite) {
   int32_t frameCount = sprite.spriteClass == nullptr ? 0 : sprite.spriteClass->frameCount;
   if (frameCount <= 0) return 0;
-  return RandomScaled(frameCount) % frameCount;
+  return random.Scaled(frameCount) % frameCount;
 }
 
 // As SetFrame, with the rectangle shifted by du, dv pixels (the rolling score
@@ -135,17 +139,13 @@ void SetFrameOffset(Sprite& sprite, int32_t frame, float du, float dv) {
 
 // Empties the pool at once, without kill functions; the spark counters and the
 // director's live counts go with it.
-void Game::ClearSprites() {
-  spriteSlotsUsed = 0;
-  liveSprites = 0;
-  player = nullptr;
-  shield = nullptr;
-  sparkCount = 0;
-  burstCount = 0;
-  drifterCount = 0;
-  class19Count = 0;
-  class23Count = 0;
-  pickupCount = 0;
+void ClearSprites(Game& game) {
+  game.pool.slotsUsed = 0;
+  game.pool.liveSprites = 0;
+  game.player.ship = nullptr;
+  game.player.shield = nullptr;
+  game.effects.sparks.Clear();
+  for (int32_t& count : game.director.counts) count = 0;
 }
 
 namespace {
@@ -153,63 +153,65 @@ namespace {
 // Takes the slot above the highest in use; null (and the status line) when full.
 Sprite* SpawnInto(Game& game, int32_t classId, float x, float y, float vx, float vy, int32_t frame,
                   bool noLaunch) {
-  if (game.spriteSlotsUsed >= kPoolSize) {
-    game.SetStatusMessage("%s", "Reached sprite limit");
+  if (game.pool.slotsUsed >= kPoolSize) {
+    game.messages.SetStatus("%s", "Reached sprite limit");
     return nullptr;
   }
   if (!ValidClassId(classId)) return nullptr;
-  Sprite& sprite = game.sprites[game.spriteSlotsUsed];
-  game.spriteSlotsUsed += 1;
-  InitSprite(sprite, classId, x, y, vx, vy, frame, noLaunch);
+  Sprite& sprite = game.pool.sprites[game.pool.slotsUsed];
+  game.pool.slotsUsed += 1;
+  InitSprite(game, sprite, classId, x, y, vx, vy, frame, noLaunch);
   sprite.active = true;
-  game.liveSprites += 1;
+  game.pool.liveSprites += 1;
   return &sprite;
 }
 
 }  // namespace
 
-Sprite* Game::SpawnSprite(int32_t classId, float x, float y, float vx, float vy, int32_t frame) {
-  return SpawnInto(*this, classId, x, y, vx, vy, frame, false);
+Sprite* SpawnSprite(Game& game, int32_t classId, float x, float y, float vx, float vy,
+                    int32_t frame) {
+  return SpawnInto(game, classId, x, y, vx, vy, frame, false);
 }
 
 // A spawn whose class launch does not run (the attract screen's still sprites).
-Sprite* Game::SpawnSpriteWithoutLaunch(int32_t classId, float x, float y, float vx, float vy,
-                                       int32_t frame) {
-  return SpawnInto(*this, classId, x, y, vx, vy, frame, true);
+Sprite* SpawnSpriteWithoutLaunch(Game& game, int32_t classId, float x, float y, float vx, float vy,
+                                 int32_t frame) {
+  return SpawnInto(game, classId, x, y, vx, vy, frame, true);
 }
 
 // Runs the class's kill while the sprite is still live, frees it, and trims the dead
 // slots off the top of the pool. Killing a dead sprite does nothing.
-void Game::KillSprite(Sprite& sprite) {
+void KillSprite(Game& game, Sprite& sprite) {
   if (!sprite.active) return;
   if (sprite.spriteClass != nullptr && sprite.spriteClass->kill != nullptr) {
-    sprite.spriteClass->kill(sprite);
+    sprite.spriteClass->kill(game, sprite);
   }
   sprite.active = false;
-  liveSprites -= 1;
-  while (spriteSlotsUsed > 0 && !sprites[spriteSlotsUsed - 1].active) spriteSlotsUsed -= 1;
+  game.pool.liveSprites -= 1;
+  while (game.pool.slotsUsed > 0 && !game.pool.sprites[game.pool.slotsUsed - 1].active)
+    game.pool.slotsUsed -= 1;
 }
 
 // Slides the live sprites down over the dead ones, keeping their order; player and
 // shield follow their records; a link to a dead slot is left as it is. The tick
 // calls it when more than half of over 20 used slots are dead.
-void Game::CompactSprites() {
+void CompactSprites(Game& game) {
   int32_t j = 0;
-  for (int32_t i = 0; i < spriteSlotsUsed; ++i) {
-    if (!sprites[i].active) continue;
-    if (i != j) sprites[j] = sprites[i];
-    if (player == &sprites[i]) {
-      player = &sprites[j];
-    } else if (shield == &sprites[i]) {
-      shield = &sprites[j];
+  for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
+    if (!game.pool.sprites[i].active) continue;
+    if (i != j) game.pool.sprites[j] = game.pool.sprites[i];
+    if (game.player.ship == &game.pool.sprites[i]) {
+      game.player.ship = &game.pool.sprites[j];
+    } else if (game.player.shield == &game.pool.sprites[i]) {
+      game.player.shield = &game.pool.sprites[j];
     }
     j += 1;
   }
-  spriteSlotsUsed = j;
+  game.pool.slotsUsed = j;
 }
 
 // One tick of a sprite: its class's move, if the class has one.
-void Game::UpdateSprite(Sprite& sprite) {
+void UpdateSprite(Game& game, Sprite& sprite) {
   if (sprite.spriteClass == nullptr || sprite.spriteClass->move == nullptr) return;
-  sprite.spriteClass->move(sprite);
+  sprite.spriteClass->move(game, sprite);
 }

@@ -29,12 +29,13 @@ constexpr int32_t kPuffFrameCount = 3;
 
 // Spawns a shot with its life and the groups it strikes; with the puff power-up the
 // player's shots are puffs. Null when the pool is full.
-Sprite* Game::FireShot(int32_t classId, float x, float y, float vx, float vy, int32_t timer,
-                       int32_t hitMask) {
-  if (classId == PlayerShot && (static_cast<uint32_t>(powerBits) & kPowerPuffShots) != 0) {
+Sprite* FireShot(Game& game, int32_t classId, float x, float y, float vx, float vy, int32_t timer,
+                 int32_t hitMask) {
+  if (classId == PlayerShot &&
+      (static_cast<uint32_t>(game.player.powerBits) & kPowerPuffShots) != 0) {
     classId = PuffShot;
   }
-  Sprite* shot = SpawnSprite(classId, x, y, vx, vy, 0);
+  Sprite* shot = SpawnSprite(game, classId, x, y, vx, vy, 0);
   if (shot == nullptr) return nullptr;
   shot->hitMask = hitMask;
   shot->state = 0;
@@ -43,23 +44,23 @@ Sprite* Game::FireShot(int32_t classId, float x, float y, float vx, float vy, in
   return shot;
 }
 
-void MoveShot(Sprite& sprite) {
-  Game& game = *theGame;
-  MoveAndWrap(sprite);
+void MoveShot(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   // Taken within one turn first, so that the spin keeps its steps however long the
   // clock has run.
-  sprite.angle = static_cast<float>(std::fmod(game.now * kSpinDegreesPerSecond, kFullTurnDegrees));
+  sprite.angle =
+      static_cast<float>(std::fmod(game.clock.now * kSpinDegreesPerSecond, kFullTurnDegrees));
   sprite.timer -= 1;
   if (sprite.timer <= 0) {
-    game.KillSprite(sprite);
+    KillSprite(game, sprite);
     return;
   }
   int32_t fade = sprite.timer < kFadeTicks ? sprite.timer : kFadeTicks;
   sprite.alpha = static_cast<float>(fade) * kFadePerTick;
-  game.ScanShotContacts(sprite);
+  ScanShotContacts(game, sprite);
 }
 
-void MovePuffShot(Sprite& sprite) {
+void MovePuffShot(Game& game, Sprite& sprite) {
   if (sprite.state == kPuffRising) {
     sprite.frame += 1;
     if (sprite.frame >= kPuffFrameCount) {
@@ -74,15 +75,15 @@ void MovePuffShot(Sprite& sprite) {
     }
   }
   SetFrame(sprite, sprite.frame);
-  MoveShot(sprite);
+  MoveShot(game, sprite);
 }
 
-void LaunchPlayerShot(Sprite& sprite) {
+void LaunchPlayerShot(Game&, Sprite& sprite) {
   sprite.hitScale = kShotHitScale;
   sprite.blue = kPlayerShotBlue;
 }
 
-void LaunchEnemyShot(Sprite& sprite) {
+void LaunchEnemyShot(Game&, Sprite& sprite) {
   sprite.hitScale = kShotHitScale;
   sprite.green = sprite.blue = kEnemyShotGreenBlue;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class Game;
+class RandomSource;
 struct Sprite;
 struct SpriteClass;
 
@@ -47,6 +49,17 @@ enum ClassId : int32_t {
 };
 constexpr int kClassCount = 35;
 
+// The live counts of the wave director (game/director.h): which one a class is counted
+// in, if any. How each count is kept is the table's too (kLiveCountRules).
+enum LiveCount : int32_t {
+  kDrifterCount,  // drifting small enemies the director brought in, fragments included
+  kToasterCount,  // toasters alive
+  kMixerCount,    // mixers alive
+  kPickupCount,   // pick-ups alive
+  kLiveCountKinds,
+  kNotCounted = -1,
+};
+
 // Collision groups of a class (and the hit mask of a shot).
 constexpr uint32_t kGroupTeapotBody = 1;   // the teapot's body collides with it
 constexpr uint32_t kGroupPlayerShots = 2;  // player shots strike it
@@ -64,10 +77,11 @@ enum class FragmentFrame : int32_t {
   Random,              // a random frame of the class
 };
 
-using MoveFunction = void (*)(Sprite&);
-using HitFunction = void (*)(Sprite&, bool byShot);
-using LaunchFunction = void (*)(Sprite&);
-using KillFunction = void (*)(Sprite&);
+// Every behaviour gets the Game it runs in and the sprite it runs for.
+using MoveFunction = void (*)(Game&, Sprite&);
+using HitFunction = void (*)(Game&, Sprite&, bool byShot);
+using LaunchFunction = void (*)(Game&, Sprite&);
+using KillFunction = void (*)(Game&, Sprite&);
 
 struct SpriteClass {
   int32_t frameCount;           // 0: no image, never drawn, no texture set-up
@@ -124,12 +138,12 @@ struct Sprite {
 void ResetSpriteRecord(Sprite& sprite);
 
 // Operations on one record (sprites/pool.cpp).
-void InitSprite(Sprite& sprite, int32_t classId, float x, float y, float vx, float vy,
+void InitSprite(Game& game, Sprite& sprite, int32_t classId, float x, float y, float vx, float vy,
                 int32_t frame, bool noLaunch);
-void SetSpriteClass(Sprite& sprite, int32_t classId, bool noLaunch);
+void SetSpriteClass(Game& game, Sprite& sprite, int32_t classId, bool noLaunch);
 void SetFrame(Sprite& sprite, int32_t frame);
 void SetFrameOffset(Sprite& sprite, int32_t frame, float du, float dv);
 // A random frame of the sprite's class. The rare maximum draw of the random source
 // wraps to frame 0, as a class assignment would, so the picture never comes from the
 // next class's cells.
-int32_t RandomFrameOf(const Sprite& sprite);
+int32_t RandomFrameOf(RandomSource& random, const Sprite& sprite);

@@ -59,46 +59,46 @@ float ClampAxisSpeed(float v) {
 
 // Thrust, fire, turning and stop from the held keys into this tick's state.
 void ReadControls(Game& game, Sprite& ship, int32_t prev) {
-  uint32_t keys = game.controlBits;
+  uint32_t keys = game.player.controlBits;
   if ((keys & kControlThrust) != 0) {
     ship.state = kControlThrust;
-    if (!Has(prev, kControlThrust)) PlaySfx(SND_Thrust);
+    if (!Has(prev, kControlThrust)) PlaySfx(game, SND_Thrust);
   }
   if ((keys & kControlFire) != 0) {
-    if (game.fireCooldown == 0) {
+    if (game.player.fireCooldown == 0) {
       ship.state |= kControlFire;
-      game.fireCooldown =
-          Has(game.powerBits, kPowerRapidFire) ? kRapidFireCooldown : kNormalFireCooldown;
+      game.player.fireCooldown =
+          Has(game.player.powerBits, kPowerRapidFire) ? kRapidFireCooldown : kNormalFireCooldown;
     } else {
-      game.fireCooldown -= 1;
+      game.player.fireCooldown -= 1;
     }
-  } else if (game.fireCooldown != 0) {
-    game.fireCooldown -= 1;
+  } else if (game.player.fireCooldown != 0) {
+    game.player.fireCooldown -= 1;
   }
   ship.state |= static_cast<int32_t>(keys & (kControlLeft | kControlRight | kControlStop));
 }
 
 // The shield key spends energy; released, the energy comes back a little every 256 ticks.
 void ReadShieldKey(Game& game, Sprite& ship, int32_t prev) {
-  if ((game.controlBits & kControlShield) != 0) {
-    if (game.shieldEnergy > 0) {
-      if (!Has(prev, kControlShield)) PlaySfx(SND_Shield);
-      game.shieldEnergy -= 1;
+  if ((game.player.controlBits & kControlShield) != 0) {
+    if (game.player.shieldEnergy > 0) {
+      if (!Has(prev, kControlShield)) PlaySfx(game, SND_Shield);
+      game.player.shieldEnergy -= 1;
       ship.state |= kControlShield;
     }
     return;
   }
-  if (game.ticks % kRechargePeriodTicks == 0) {
-    if (game.shieldEnergy < kFullShieldEnergy) game.shieldEnergy += kRechargeStep;
-    if (game.shieldEnergy > kFullShieldEnergy) game.shieldEnergy = kFullShieldEnergy;
+  if (game.clock.ticks % kRechargePeriodTicks == 0) {
+    if (game.player.shieldEnergy < kFullShieldEnergy) game.player.shieldEnergy += kRechargeStep;
+    if (game.player.shieldEnergy > kFullShieldEnergy) game.player.shieldEnergy = kFullShieldEnergy;
   }
 }
 
 // A new ship is shielded for its first ticks, without energy or sound.
 void ApplyStartShield(Game& game, Sprite& ship) {
-  if (!Has(game.powerBits, kPowerStartShield)) return;
-  if (game.player != nullptr && game.player->tickCounter > kStartShieldTicks) {
-    game.powerBits &= ~static_cast<int32_t>(kPowerStartShield);
+  if (!Has(game.player.powerBits, kPowerStartShield)) return;
+  if (game.player.ship != nullptr && game.player.ship->tickCounter > kStartShieldTicks) {
+    game.player.powerBits &= ~static_cast<int32_t>(kPowerStartShield);
   } else {
     ship.state |= kControlShield;
   }
@@ -120,22 +120,22 @@ void Thrust(const Game& game, Sprite& ship) {
     ship.vy = 0.0f;
   }
   if (!Has(ship.state, kControlThrust)) return;
-  const Direction& dir = game.directionTable[WrapHeading(ship.heading)];
+  const Direction& dir = game.view.directionTable[WrapHeading(ship.heading)];
   ship.vx = ClampAxisSpeed(ship.vx + dir.sin);
   ship.vy = ClampAxisSpeed(ship.vy + dir.cos);
 }
 
 // The bubble shows while the shield is up this tick and pops when it goes down.
 void ShowShield(Game& game, const Sprite& ship) {
-  if (game.shield == nullptr) {
-    game.SetStatusMessage("%s", "No Shield");
+  if (game.player.shield == nullptr) {
+    game.messages.SetStatus("%s", "No Shield");
     return;
   }
   if (Has(ship.state, kControlShield)) {
-    game.shield->visible = true;
-  } else if (game.shield->visible) {
-    game.shield->visible = false;
-    PlaySfx(SND_POP);
+    game.player.shield->visible = true;
+  } else if (game.player.shield->visible) {
+    game.player.shield->visible = false;
+    PlaySfx(game, SND_POP);
   }
 }
 
@@ -145,42 +145,40 @@ void FireVolley(Game& game, const Sprite& ship) {
   const MuzzleOffset& muzzle = kMuzzleOffsets[WrapHeading(ship.heading) / kHeadingStep];
   float px = ship.x + muzzle.dx;
   float py = ship.y + muzzle.dy;
-  int32_t spread = Has(game.powerBits, kPowerSpreadShot) ? 1 : 0;
+  int32_t spread = Has(game.player.powerBits, kPowerSpreadShot) ? 1 : 0;
   for (int32_t step = 0; step <= 2 * spread; ++step) {
     int32_t offset = step == 0 ? 0 : (step == 1 ? -1 : 1);
-    Vec2 shot = HeadingVelocity(ship.heading + offset, kShotSpeed);
-    game.FireShot(PlayerShot, px, py, ship.vx + shot.x, ship.vy + shot.y, kShotLifeTicks,
-                  kGroupPlayerShots);
+    Vec2 shot = HeadingVelocity(game, ship.heading + offset, kShotSpeed);
+    FireShot(game, PlayerShot, px, py, ship.vx + shot.x, ship.vy + shot.y, kShotLifeTicks,
+             kGroupPlayerShots);
   }
-  PlaySfx(SND_Firing);
+  PlaySfx(game, SND_Firing);
 }
 
 }  // namespace
 
 // Counts down the pause, then becomes the teapot at the centre with full energy and
 // the start shield.
-void WaitForShip(Sprite& sprite) {
-  Game& game = *theGame;
+void WaitForShip(Game& game, Sprite& sprite) {
   int32_t waited = sprite.tickCounter;
   sprite.tickCounter = waited + 1;
   if (waited <= kWaitTicks) return;
-  game.cameraX = game.cameraY = 0.0f;
+  game.view.cameraX = game.view.cameraY = 0.0f;
   sprite.tickCounter = 0;
-  game.SetCenterMessage("%s", "");
-  SetSpriteClass(sprite, Teapot, false);
-  PlaySfx(SND_ShipDebut);
-  game.powerBits |= kPowerStartShield;
-  game.shieldEnergy = kFullShieldEnergy;
+  game.messages.SetCenter("%s", "");
+  SetSpriteClass(game, sprite, Teapot, false);
+  PlaySfx(game, SND_ShipDebut);
+  game.player.powerBits |= kPowerStartShield;
+  game.player.shieldEnergy = kFullShieldEnergy;
 }
 
-void MoveTeapot(Sprite& sprite) {
-  Game& game = *theGame;
+void MoveTeapot(Game& game, Sprite& sprite) {
   int32_t prev = sprite.state;
   sprite.state = 0;
   ReadControls(game, sprite, prev);
   ReadShieldKey(game, sprite, prev);
   ApplyStartShield(game, sprite);
-  if (game.ScanTeapotContacts(sprite)) return;
+  if (ScanTeapotContacts(game, sprite)) return;
   Turn(sprite);
   if (Has(sprite.state, kControlThrust)) {
     if (sprite.thrustLevel < kMaxThrustLevel) sprite.thrustLevel += 1;
@@ -193,47 +191,46 @@ void MoveTeapot(Sprite& sprite) {
   ShowShield(game, sprite);
   sprite.x += sprite.vx;
   sprite.y += sprite.vy;
-  game.CenterCameraOn(sprite.x, sprite.y);
+  CenterCameraOn(game, sprite.x, sprite.y);
   if (Has(sprite.state, kControlFire)) FireVolley(game, sprite);
   SetFrame(sprite, frame);
   sprite.tickCounter += 1;
   sprite.state &= ~static_cast<int32_t>(kControlFire);
 }
 
-void LaunchTeapot(Sprite& sprite) {
+void LaunchTeapot(Game&, Sprite& sprite) {
   sprite.hitScale = kTeapotHitScale;
 }
 
 // Harmless while the shield is up; otherwise the ship is lost with its shield and the
 // next one is called for.
-void HitTeapot(Sprite& sprite, bool byShot) {
+void HitTeapot(Game& game, Sprite& sprite, bool byShot) {
   (void)byShot;
-  Game& game = *theGame;
   if (Has(sprite.state, kControlShield)) {
-    PlaySfx(SND_DudBullet);
+    PlaySfx(game, SND_DudBullet);
     return;
   }
-  game.SpawnDebris(sprite, Shockwave, kShockwaveGrowth, kShockwaveFade);
-  game.SpawnDebris(sprite, Explosion, 1.0f, 1.0f);
-  game.Explode(sprite, kBigBlastTicks, kShatterPointSize);
-  if (game.shield != nullptr) {
-    game.KillSprite(*game.shield);
-    game.shield = nullptr;
+  SpawnDebris(game, sprite, Shockwave, kShockwaveGrowth, kShockwaveFade);
+  SpawnDebris(game, sprite, Explosion, 1.0f, 1.0f);
+  Explode(game, sprite, kBigBlastTicks, kShatterPointSize);
+  if (game.player.shield != nullptr) {
+    KillSprite(game, *game.player.shield);
+    game.player.shield = nullptr;
   }
-  game.NextShip();
+  NextShip(game);
 }
 
-void MoveShield(Sprite& sprite) {
-  Game& game = *theGame;
+void MoveShield(Game& game, Sprite& sprite) {
   sprite.red = sprite.green = sprite.blue = 1.0f;
-  sprite.alpha = static_cast<float>(game.shieldEnergy) * kShieldAlphaPerEnergy;
-  if (game.shieldEnergy < kWeakShieldEnergy && RandomScaled(game.shieldEnergy) == 0) {
+  sprite.alpha = static_cast<float>(game.player.shieldEnergy) * kShieldAlphaPerEnergy;
+  if (game.player.shieldEnergy < kWeakShieldEnergy &&
+      game.random.Scaled(game.player.shieldEnergy) == 0) {
     sprite.green = sprite.blue = 0.0f;
     sprite.alpha = kFlickerAlpha;
   }
-  if (game.player != nullptr) {
-    sprite.x = game.player->x;
-    sprite.y = game.player->y;
+  if (game.player.ship != nullptr) {
+    sprite.x = game.player.ship->x;
+    sprite.y = game.player.ship->y;
   } else {
     sprite.visible = false;
   }

@@ -95,10 +95,9 @@ bool StateTicksPast(Sprite& sprite, int32_t limit) {
 }
 
 // The first live half of the given class in the given state, in pool order.
-Sprite* FindHalf(int32_t classId, int32_t state) {
-  Game& game = *theGame;
-  for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-    Sprite& candidate = game.sprites[i];
+Sprite* FindHalf(Game& game, int32_t classId, int32_t state) {
+  for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
+    Sprite& candidate = game.pool.sprites[i];
     if (candidate.active && candidate.classId == classId && candidate.state == state) {
       return &candidate;
     }
@@ -109,13 +108,12 @@ Sprite* FindHalf(int32_t classId, int32_t state) {
 // Flies to the station above (upper) or below (lower) the ship, sideways only once
 // close. On station it waits; it charges alone after a while, or at once together
 // with its partner when the partner is on station too.
-void FlyToStation(Sprite& half, const HalfForm& form, Vec2 shipPosition) {
-  Game& game = *theGame;
+void FlyToStation(Game& game, Sprite& half, const HalfForm& form, Vec2 shipPosition) {
   bool upper = half.classId == MuffinUpper;
   Vec2 station{shipPosition.x, shipPosition.y + (upper ? kStationOffset : -kStationOffset)};
   Vec2 toStation{0.0f, 0.0f};
   Vec2 offset{0.0f, 0.0f};
-  float distance = game.WrappedOffset(station, Vec2{half.x, half.y}, &toStation, &offset);
+  float distance = WrappedOffset(game, station, Vec2{half.x, half.y}, &toStation, &offset);
   half.state = form.stateBase + (distance < kStationReachedDistance ? kHalfOnStation : kHalfFlying);
   int32_t wholeDx = static_cast<int32_t>(offset.x);
   int32_t wholeDy = static_cast<int32_t>(offset.y);
@@ -127,7 +125,7 @@ void FlyToStation(Sprite& half, const HalfForm& form, Vec2 shipPosition) {
   if (half.state != form.stateBase + kHalfOnStation) return;
   if (StateTicksPast(half, kOnStationWaitTicks)) half.state = form.stateBase + kHalfCharging;
   const HalfForm& partnerForm = upper ? kHalfForms[1] : kHalfForms[0];
-  Sprite* partner = FindHalf(partnerForm.classId, partnerForm.stateBase + kHalfOnStation);
+  Sprite* partner = FindHalf(game, partnerForm.classId, partnerForm.stateBase + kHalfOnStation);
   if (partner != nullptr) {
     half.state = form.stateBase + kHalfCharging;
     partner->state = partnerForm.stateBase + kHalfCharging;
@@ -135,7 +133,7 @@ void FlyToStation(Sprite& half, const HalfForm& form, Vec2 shipPosition) {
 }
 
 // The half's states; the ship's position is read before the half moved.
-void RunHalfState(Sprite& half, Vec2 shipPosition) {
+void RunHalfState(Game& game, Sprite& half, Vec2 shipPosition) {
   const HalfForm& form = FormOf(half);
   switch (half.state - form.stateBase) {
     case kHalfFormed:
@@ -143,12 +141,12 @@ void RunHalfState(Sprite& half, Vec2 shipPosition) {
       break;
     case kHalfFlying:
       half.stateTicks = 0;
-      FlyToStation(half, form, shipPosition);
+      FlyToStation(game, half, form, shipPosition);
       break;
-    case kHalfOnStation: FlyToStation(half, form, shipPosition); break;
+    case kHalfOnStation: FlyToStation(game, half, form, shipPosition); break;
     case kHalfCharging: {
       Vec2 toShip{0.0f, 0.0f};
-      if (theGame->DistanceToCamera(half, &toShip) > kOvershootDistance) half.state -= 2;
+      if (DistanceToCamera(game, half, &toShip) > kOvershootDistance) half.state -= 2;
       SetVelocity(half, toShip, kHalfSpeed);
       break;
     }
@@ -162,41 +160,41 @@ void RunHalfState(Sprite& half, Vec2 shipPosition) {
 void PopMuffins(Game& game, Sprite& toaster) {
   for (const MuffinPop& pop : kMuffinPops) {
     Sprite* muffin =
-        game.SpawnSprite(PoppingMuffin, toaster.x + pop.dx, toaster.y + pop.dy, 0.0f, 0.0f, 0);
+        SpawnSprite(game, PoppingMuffin, toaster.x + pop.dx, toaster.y + pop.dy, 0.0f, 0.0f, 0);
     if (muffin == nullptr) continue;
-    if (muffin->x > game.worldWidth * 0.5f) muffin->x -= game.worldWidth;
-    if (muffin->y > game.worldHeight * 0.5f) muffin->y -= game.worldHeight;
+    if (muffin->x > game.view.worldWidth * 0.5f) muffin->x -= game.view.worldWidth;
+    if (muffin->y > game.view.worldHeight * 0.5f) muffin->y -= game.view.worldHeight;
     muffin->heading = kHeadingUp;
-    SetHeadingVelocity(*muffin, kHeadingUp, kMuffinPopSpeed);
+    SetHeadingVelocity(game, *muffin, kHeadingUp, kMuffinPopSpeed);
     muffin->ticksPerFrame = kPoppingTicksPerFrame;
     muffin->state = pop.state;
   }
-  PlaySfx(SND_ToasterPop);
+  PlaySfx(game, SND_ToasterPop);
 }
 
 // Falls straight down at 16; counted for the director.
-void LaunchToaster(Sprite& sprite) {
-  LaunchEnemy(sprite);
+void LaunchToaster(Game& game, Sprite& sprite) {
+  LaunchEnemy(game, sprite);
   sprite.heading = kHeadingDown;
-  SetHeadingVelocity(sprite, kHeadingDown, kToasterFallSpeed);
+  SetHeadingVelocity(game, sprite, kHeadingDown, kToasterFallSpeed);
   sprite.ticksPerFrame = kToasterTicksPerFrame;
   sprite.stateTicks = 0;
   sprite.state = kToasterFalling;
-  theGame->class19Count += 1;
+  game.director.counts[kToasterCount] += 1;
 }
 
-void KillToaster(Sprite& sprite) {
+void KillToaster(Game& game, Sprite& sprite) {
   (void)sprite;
-  theGame->class19Count -= 1;
+  game.director.counts[kToasterCount] -= 1;
 }
 
-void MoveToaster(Sprite& sprite) {
-  Game& game = *theGame;
-  MoveAndWrap(sprite);
+void MoveToaster(Game& game, Sprite& sprite) {
+  MoveAndWrap(game, sprite);
   switch (sprite.state) {
     case kToasterFalling:
       if (sprite.frame == kToasterStopFrame &&
-          game.DistanceToCamera(sprite, nullptr) < game.vw * kToasterStopFractionOfView) {
+          DistanceToCamera(game, sprite, nullptr) <
+              game.view.viewWidth * kToasterStopFractionOfView) {
         sprite.state = kToasterPopping;
         sprite.stateTicks = 0;
         sprite.vx = sprite.vy = 0.0f;
@@ -208,7 +206,7 @@ void MoveToaster(Sprite& sprite) {
       if (StateTicksPast(sprite, kToasterPoppingTicks)) {
         sprite.state = kToasterLeaving;
         sprite.stateTicks = 0;
-        SetHeadingVelocity(sprite, sprite.heading, kToasterFallSpeed);
+        SetHeadingVelocity(game, sprite, sprite.heading, kToasterFallSpeed);
       }
       Animate(sprite);
       break;
@@ -219,13 +217,13 @@ void MoveToaster(Sprite& sprite) {
       }
       // The end: a blast near the ship, a silent exit far from it. Either way the
       // toaster's kill takes it off the count.
-      float distance = game.DistanceToCamera(sprite, nullptr);
-      if (distance > 0.0f && distance < game.viewRadius) {
-        game.SpawnDebris(sprite, Explosion, 1.0f, 1.0f);
-        game.SpawnGongShake();
-        game.Explode(sprite, kBigBlastTicks, kShatterPointSize);
+      float distance = DistanceToCamera(game, sprite, nullptr);
+      if (distance > 0.0f && distance < game.view.viewRadius) {
+        SpawnDebris(game, sprite, Explosion, 1.0f, 1.0f);
+        SpawnGongShake(game);
+        Explode(game, sprite, kBigBlastTicks, kShatterPointSize);
       } else {
-        game.KillSprite(sprite);
+        KillSprite(game, sprite);
       }
       break;
     }
@@ -234,12 +232,12 @@ void MoveToaster(Sprite& sprite) {
 }
 
 // Rises until the frame it splits on, then becomes its half (keeping its hit points).
-void MovePoppingMuffin(Sprite& sprite) {
-  MoveAndAnimate(sprite);
+void MovePoppingMuffin(Game& game, Sprite& sprite) {
+  MoveAndAnimate(game, sprite);
   if (sprite.state != kWillBeUpper && sprite.state != kWillBeLower) return;
   const HalfForm& form = kHalfForms[sprite.state];
   if (sprite.frame != form.turnsOnFrame) return;
-  SetSpriteClass(sprite, form.classId, false);
+  SetSpriteClass(game, sprite, form.classId, false);
   SetFrame(sprite, form.firstFrame);
   sprite.ticksPerFrame = kHalfTicksPerFrame;
   sprite.heading = form.heading;
@@ -250,12 +248,11 @@ void MovePoppingMuffin(Sprite& sprite) {
 
 // Both halves: the station work (only while there is a ship), then the drawn
 // direction turns toward the flight and the picture animates.
-void MoveMuffin(Sprite& sprite) {
-  Game& game = *theGame;
-  bool haveShip = game.player != nullptr;
-  Vec2 shipPosition = haveShip ? Vec2{game.player->x, game.player->y} : Vec2{0.0f, 0.0f};
-  MoveAndWrap(sprite);
-  if (haveShip) RunHalfState(sprite, shipPosition);
+void MoveMuffin(Game& game, Sprite& sprite) {
+  bool haveShip = game.player.ship != nullptr;
+  Vec2 shipPosition = haveShip ? Vec2{game.player.ship->x, game.player.ship->y} : Vec2{0.0f, 0.0f};
+  MoveAndWrap(game, sprite);
+  if (haveShip) RunHalfState(game, sprite, shipPosition);
   int32_t sector = Sector16(Vec2{sprite.vx, sprite.vy});
   sprite.heading = TurnFacingToward(sprite.heading, 2 * sector, kHeadingRing);
   int32_t shift = sprite.classId == MuffinUpper ? kUpperHeadingShift : kLowerHeadingShift;

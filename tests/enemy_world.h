@@ -33,12 +33,12 @@ inline void DueNextTick(Sprite& sprite) {
 
 // Seeds the random source so that its next draw is the maximum, 32767; false if no
 // seed in a generous range does that.
-inline bool SeedForMaximumDraw() {
+inline bool SeedForMaximumDraw(RandomSource& random) {
   constexpr uint32_t kSeedsTried = 1u << 24;
   for (uint32_t seed = 1; seed < kSeedsTried; ++seed) {
-    SeedRandom(seed);
-    if (RandomDraw() == kRandomMax) {
-      SeedRandom(seed);
+    random.Seed(seed);
+    if (random.Draw() == kRandomMax) {
+      random.Seed(seed);
       return true;
     }
   }

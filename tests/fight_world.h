@@ -13,15 +13,15 @@ namespace fight_world {
 
 // A teapot at (x, y) with its hidden shield, full energy and no power-ups, in play.
 inline Sprite* MakeShip(Game& game, float x = 0.0f, float y = 0.0f) {
-  game.mode = GameMode::Play;
-  Sprite* ship = game.SpawnSprite(Teapot, x, y, 0.0f, 0.0f, 0);
-  game.player = ship;
-  game.shield = game.SpawnSprite(Shield, x, y, 0.0f, 0.0f, 0);
-  if (game.shield != nullptr) game.shield->visible = false;
-  game.shieldEnergy = 100;
-  game.powerBits = 0;
-  game.fireCooldown = 0;
-  game.controlBits = 0;
+  game.screen.mode = GameMode::Play;
+  Sprite* ship = SpawnSprite(game, Teapot, x, y, 0.0f, 0.0f, 0);
+  game.player.ship = ship;
+  game.player.shield = SpawnSprite(game, Shield, x, y, 0.0f, 0.0f, 0);
+  if (game.player.shield != nullptr) game.player.shield->visible = false;
+  game.player.shieldEnergy = 100;
+  game.player.powerBits = 0;
+  game.player.fireCooldown = 0;
+  game.player.controlBits = 0;
   return ship;
 }
 
@@ -36,8 +36,8 @@ inline int TimesHeard(const std::vector<int32_t>& sounds, SoundId id) {
 
 // Fills the pool to its last slot with still, untouchable sprites.
 inline void FillPool(Game& game) {
-  while (game.spriteSlotsUsed < kPoolSize) {
-    game.SpawnSpriteWithoutLaunch(ScoreDigit, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+  while (game.pool.slotsUsed < kPoolSize) {
+    SpawnSpriteWithoutLaunch(game, ScoreDigit, 0.0f, 0.0f, 0.0f, 0.0f, 0);
   }
 }
 

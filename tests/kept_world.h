@@ -29,9 +29,9 @@ inline HighScoreEntry Row(int32_t score, const char* name) {
 
 // The table every run starts with, as the game makes it.
 inline ScoreTable DefaultTable() {
-  ResetHighScores();
+  HallOfGromble hall;
   ScoreTable table;
-  for (int row = 0; row < kHighScoreRows; ++row) table.rows[row] = highScores[row];
+  for (int row = 0; row < kHighScoreRows; ++row) table.rows[row] = hall.rows[row];
   return table;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/real_imports.h"
+#include "app/shell.h"
 #include "assets/textures.h"
 #include "game/game.h"
 #include "render/background.h"
@@ -59,8 +60,8 @@ class RenderGlTest : public LogicTest {
     SKIP_OR_FAIL_WITHOUT_GL(context->ok());
     game->imports = &RealImports();
     graphics.textures = nullptr;  // the real ones, decoded into this context
-    InitGraphics(*game);
-    Reshape(*game, kGlWindowWidth, kGlWindowHeight);
+    OpenGraphics(*game);
+    ReshapeGame(*game, kGlWindowWidth, kGlWindowHeight);
     ASSERT_NE(graphics.textures, nullptr);
     for (int i = 0; i < kTextureCount; ++i) ASSERT_NE(graphics.textures[i].glName, 0u) << i;
   }
@@ -76,10 +77,10 @@ class RenderGlTest : public LogicTest {
   }
   // Window pixel of a point in the HUD (or the default world view at the origin).
   int PixelX(float x) const {
-    return static_cast<int>((x / (2.0f * game->hudHalfWidth) + 0.5f) * kGlWindowWidth);
+    return static_cast<int>((x / (2.0f * game->view.hudHalfWidth) + 0.5f) * kGlWindowWidth);
   }
   int PixelY(float y) const {
-    return static_cast<int>((y / (2.0f * game->hudHalfHeight) + 0.5f) * kGlWindowHeight);
+    return static_cast<int>((y / (2.0f * game->view.hudHalfHeight) + 0.5f) * kGlWindowHeight);
   }
   static int StackDepth(GLenum which) {
     GLint depth = -1;

@@ -25,17 +25,18 @@ class ContactsTest : public LogicTest {
  protected:
   void SetUp() override {
     LogicTest::SetUp();
-    game->mode = GameMode::Play;
+    game->screen.mode = GameMode::Play;
   }
   // A still sprite of the class, launched, with its drifter count kept straight.
   Sprite* Place(int32_t classId, float x, float y) {
-    Sprite* s = game->SpawnSprite(classId, x, y, 0.0f, 0.0f, 0);
-    if (s != nullptr && classId >= Face && classId <= SmallCup) game->drifterCount += 1;
+    Sprite* s = SpawnSprite(*game, classId, x, y, 0.0f, 0.0f, 0);
+    if (s != nullptr && classId >= Face && classId <= SmallCup)
+      game->director.counts[kDrifterCount] += 1;
     if (s != nullptr) s->vx = s->vy = 0.0f;
     return s;
   }
   Sprite* Shoot(int32_t classId, float x, float y) {
-    return game->FireShot(classId, x, y, 0.0f, 0.0f, 35, classId == EnemyShot ? 4 : 2);
+    return FireShot(*game, classId, x, y, 0.0f, 0.0f, 35, classId == EnemyShot ? 4 : 2);
   }
 };
 
@@ -43,11 +44,11 @@ TEST_F(ContactsTest, AShotOverTwoEnemiesStrikesTheLowerSlot) {
   Sprite* lower = Place(RedRing, 0.0f, 0.0f);
   Sprite* upper = Place(BlueRing, 4.0f, 0.0f);
   Sprite* shot = Shoot(PlayerShot, 2.0f, 0.0f);
-  MoveShot(*shot);
+  MoveShot(*game, *shot);
   EXPECT_FALSE(lower->active);
   EXPECT_TRUE(upper->active);
   EXPECT_FALSE(shot->active);
-  EXPECT_EQ(game->score, 100);
+  EXPECT_EQ(game->player.score, 100);
 }
 
 TEST_F(ContactsTest, ShotsPassThroughWhatTheirMaskDoesNotStrike) {
@@ -67,12 +68,12 @@ TEST_F(ContactsTest, ShotsPassThroughWhatTheirMaskDoesNotStrike) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game->ClearSprites();
+    ClearSprites(*game);
     Sprite* target = Place(c.targetClass, 0.0f, 0.0f);
     target->visible = c.targetVisible;
     target->timer = 100;
     Sprite* shot = Shoot(c.shotClass, 0.0f, 0.0f);
-    MoveShot(*shot);
+    MoveShot(*game, *shot);
     EXPECT_TRUE(target->active);
     EXPECT_TRUE(shot->active);
   }
@@ -81,14 +82,14 @@ TEST_F(ContactsTest, ShotsPassThroughWhatTheirMaskDoesNotStrike) {
 TEST_F(ContactsTest, NothingTouchesAcrossTheWorldsSeam) {
   Sprite* ring = Place(RedRing, -1915.0f, 0.0f);
   Sprite* shot = Shoot(PlayerShot, 1915.0f, 0.0f);
-  MoveShot(*shot);
+  MoveShot(*game, *shot);
   EXPECT_TRUE(ring->active) << "wrapped distance 10, but the boxes do not overlap";
   EXPECT_TRUE(shot->active);
 
   Sprite* ship = MakeShip(*game, 1915.0f, 100.0f);
   Sprite* saucer = Place(Saucer, -1915.0f, 100.0f);
-  game->controlBits = 0;
-  MoveTeapot(*ship);
+  game->player.controlBits = 0;
+  MoveTeapot(*game, *ship);
   EXPECT_TRUE(ship->active);
   EXPECT_TRUE(saucer->active);
 }
@@ -96,57 +97,57 @@ TEST_F(ContactsTest, NothingTouchesAcrossTheWorldsSeam) {
 TEST_F(ContactsTest, APercolatorTakesTwoShotsThenScoresWithDebris) {
   for (int32_t multiplier : {1, 3}) {
     SCOPED_TRACE(multiplier);
-    game->ClearSprites();
-    game->score = 0;
-    game->popupCount = 0;
-    game->scoreMultiplier = multiplier;
+    ClearSprites(*game);
+    game->player.score = 0;
+    game->effects.texts.SetCount(0);
+    game->player.scoreMultiplier = multiplier;
     Sprite* percolator = Place(Percolator, 0.0f, 0.0f);
     percolator->hitPoints = 2;
-    TakeSounds();
-    MoveShot(*Shoot(PlayerShot, 0.0f, 0.0f));
+    TakeSounds(*game);
+    MoveShot(*game, *Shoot(PlayerShot, 0.0f, 0.0f));
     EXPECT_TRUE(percolator->active);
     EXPECT_EQ(percolator->hitsTaken, 1);
-    EXPECT_EQ(game->score, 0);
-    EXPECT_TRUE(TakeSounds().empty()) << "the first shot is absorbed silently";
+    EXPECT_EQ(game->player.score, 0);
+    EXPECT_TRUE(TakeSounds(*game).empty()) << "the first shot is absorbed silently";
     EXPECT_EQ(CountOfClass(*game, Explosion), 0);
 
-    MoveShot(*Shoot(PlayerShot, 0.0f, 0.0f));
+    MoveShot(*game, *Shoot(PlayerShot, 0.0f, 0.0f));
     EXPECT_FALSE(percolator->active);
-    EXPECT_EQ(game->score, 600 * multiplier);
-    ASSERT_EQ(game->popupCount, 1);
+    EXPECT_EQ(game->player.score, 600 * multiplier);
+    ASSERT_EQ(game->effects.texts.Count(), 1);
     char expected[16];
     snprintf(expected, sizeof expected, "+ %d", 600 * multiplier);
-    EXPECT_STREQ(popups[0].text, expected);
+    EXPECT_STREQ(game->effects.texts.At(0).text, expected);
     EXPECT_EQ(CountOfClass(*game, Explosion), 1);
-    EXPECT_EQ(TimesHeard(TakeSounds(), SND_ShipExplodes), 1);
+    EXPECT_EQ(TimesHeard(TakeSounds(*game), SND_ShipExplodes), 1);
   }
 }
 
 TEST_F(ContactsTest, TheToasterAndTheShieldShrugShotsOff) {
   for (int32_t classId : {Toaster, Shield}) {
     SCOPED_TRACE(classId);
-    game->ClearSprites();
+    ClearSprites(*game);
     Sprite* target = Place(classId, 0.0f, 0.0f);
     Sprite* shot = Shoot(classId == Shield ? EnemyShot : PlayerShot, 0.0f, 0.0f);
-    TakeSounds();
-    MoveShot(*shot);
+    TakeSounds(*game);
+    MoveShot(*game, *shot);
     EXPECT_TRUE(target->active);
     EXPECT_FALSE(shot->active);
-    EXPECT_EQ(TimesHeard(TakeSounds(), SND_DudBullet), 1);
-    EXPECT_EQ(game->score, 0);
+    EXPECT_EQ(TimesHeard(TakeSounds(*game), SND_DudBullet), 1);
+    EXPECT_EQ(game->player.score, 0);
   }
 }
 
 TEST_F(ContactsTest, APuffShotBurstsWhenItStrikes) {
   Sprite* ring = Place(GreenRing, 0.0f, 0.0f);
-  game->powerBits = 8;
+  game->player.powerBits = 8;
   Sprite* puff = Shoot(PlayerShot, 0.0f, 0.0f);
   ASSERT_EQ(puff->classId, PuffShot);
-  TakeSounds();
-  MovePuffShot(*puff);
+  TakeSounds(*game);
+  MovePuffShot(*game, *puff);
   EXPECT_FALSE(puff->active);
   EXPECT_FALSE(ring->active);
-  EXPECT_EQ(TimesHeard(TakeSounds(), SND_Explosion), 2) << "the puff and the ring";
+  EXPECT_EQ(TimesHeard(TakeSounds(*game), SND_Explosion), 2) << "the puff and the ring";
 }
 
 TEST_F(ContactsTest, TheShipsBodyContacts) {
@@ -167,54 +168,54 @@ TEST_F(ContactsTest, TheShipsBodyContacts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game->ClearSprites();
-    game->score = 0;
-    game->lives = 1;
+    ClearSprites(*game);
+    game->player.score = 0;
+    game->player.lives = 1;
     Sprite* other = Place(c.otherClass, 5.0f, 0.0f);
     other->hitPoints = 5;
     if (c.otherClass == Pickup) {
       other->state = 3;
       other->timer = 200;
-      game->pickupCount = 1;
+      game->director.counts[kPickupCount] = 1;
     }
     Sprite* ship = MakeShip(*game);
-    game->shieldEnergy = 50;
-    game->controlBits = c.shielded ? kControlShield : 0;
-    MoveTeapot(*ship);
+    game->player.shieldEnergy = 50;
+    game->player.controlBits = c.shielded ? kControlShield : 0;
+    MoveTeapot(*game, *ship);
     EXPECT_EQ(!ship->active, c.shipLost);
     EXPECT_EQ(!other->active, c.otherGone);
-    EXPECT_EQ(game->score, 0) << "ramming earns nothing";
+    EXPECT_EQ(game->player.score, 0) << "ramming earns nothing";
     EXPECT_EQ(CountOfClass(*game, Explosion), c.shipLost ? 1 : 0) << "no debris for ramming";
   }
 }
 
 TEST_F(ContactsTest, TheStartShieldRamsToo) {
   Sprite* ship = MakeShip(*game);
-  game->powerBits = 4;
+  game->player.powerBits = 4;
   Sprite* saucer = Place(Saucer, 0.0f, 0.0f);
-  game->controlBits = 0;
-  MoveTeapot(*ship);
+  game->player.controlBits = 0;
+  MoveTeapot(*game, *ship);
   EXPECT_TRUE(ship->active);
   EXPECT_FALSE(saucer->active);
-  EXPECT_EQ(game->shieldEnergy, 100);
+  EXPECT_EQ(game->player.shieldEnergy, 100);
 }
 
 TEST_F(ContactsTest, EnemyShotsStrikeTheShipUnlessShielded) {
   for (bool shielded : {true, false}) {
     SCOPED_TRACE(shielded);
-    game->ClearSprites();
-    game->lives = 1;
+    ClearSprites(*game);
+    game->player.lives = 1;
     Sprite* ship = MakeShip(*game);
-    game->KillSprite(*game->shield);  // nothing in front of the ship
-    game->shield = nullptr;
-    game->controlBits = shielded ? kControlShield : 0;
-    MoveTeapot(*ship);
+    KillSprite(*game, *game->player.shield);  // nothing in front of the ship
+    game->player.shield = nullptr;
+    game->player.controlBits = shielded ? kControlShield : 0;
+    MoveTeapot(*game, *ship);
     Sprite* shot = Shoot(EnemyShot, 0.0f, 0.0f);
-    TakeSounds();
-    MoveShot(*shot);
+    TakeSounds(*game);
+    MoveShot(*game, *shot);
     EXPECT_EQ(CountOfClass(*game, EnemyShot), 0) << "the shot is spent either way";
     EXPECT_EQ(ship->active, shielded);
-    auto sounds = TakeSounds();
+    auto sounds = TakeSounds(*game);
     EXPECT_EQ(TimesHeard(sounds, SND_DudBullet), shielded ? 1 : 0);
     EXPECT_EQ(TimesHeard(sounds, SND_ShipExplodes), shielded ? 0 : 1);
   }
@@ -236,25 +237,25 @@ TEST_F(ContactsTest, SplittingDriftersBreakIntoTheirFragments) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parentClass);
     for (bool byShot : {true, false}) {
-      game->ClearSprites();
-      game->score = 0;
-      game->level = 2;
+      ClearSprites(*game);
+      game->player.score = 0;
+      game->player.level = 2;
       Sprite* parent = Place(c.parentClass, 0.0f, 0.0f);
       parent->heading = 1;
       parent->frame = 5;
       parent->timer = 77;
-      TakeSounds();
+      TakeSounds(*game);
       if (byShot) {
-        MoveShot(*Shoot(PlayerShot, 0.0f, 0.0f));
+        MoveShot(*game, *Shoot(PlayerShot, 0.0f, 0.0f));
       } else {
-        parent->spriteClass->hit(*parent, false);
+        parent->spriteClass->hit(*game, *parent, false);
       }
       EXPECT_FALSE(parent->active);
-      EXPECT_EQ(game->score, byShot ? 100 : 0);
-      EXPECT_EQ(game->drifterCount, static_cast<int32_t>(c.fragments.size()));
+      EXPECT_EQ(game->player.score, byShot ? 100 : 0);
+      EXPECT_EQ(game->director.counts[kDrifterCount], static_cast<int32_t>(c.fragments.size()));
       std::vector<Sprite*> pieces;
-      for (int32_t i = 0; i < game->spriteSlotsUsed; ++i) {
-        Sprite& s = game->sprites[i];
+      for (int32_t i = 0; i < game->pool.slotsUsed; ++i) {
+        Sprite& s = game->pool.sprites[i];
         if (s.active && s.classId != PlayerShot) pieces.push_back(&s);
       }
       ASSERT_EQ(pieces.size(), c.fragments.size());
@@ -267,7 +268,7 @@ TEST_F(ContactsTest, SplittingDriftersBreakIntoTheirFragments) {
         EXPECT_GE(speed, 2.0f - 1e-4f);
         EXPECT_LE(speed, 2.0f + 3.0f + 3.0f + 1e-4f);
         if (speed > 0.0f) {
-          EXPECT_NEAR(pieces[i]->vx / speed, game->directionTable[heading].sin, 1e-5f);
+          EXPECT_NEAR(pieces[i]->vx / speed, game->view.directionTable[heading].sin, 1e-5f);
         }
         if (c.parentClass == CaffeineMolecule) {
           EXPECT_EQ(pieces[i]->frame, 5);
@@ -276,7 +277,7 @@ TEST_F(ContactsTest, SplittingDriftersBreakIntoTheirFragments) {
           EXPECT_EQ(pieces[i]->frame, 0);
         }
       }
-      EXPECT_EQ(TimesHeard(TakeSounds(), c.sound), 1);
+      EXPECT_EQ(TimesHeard(TakeSounds(*game), c.sound), 1);
     }
   }
 }
@@ -285,20 +286,20 @@ TEST_F(ContactsTest, AFragmentOfAFullPoolIsDropped) {
   Sprite* cup = Place(Cup, 0.0f, 0.0f);
   Sprite* shot = Shoot(PlayerShot, 0.0f, 0.0f);
   fight_world::FillPool(*game);
-  MoveShot(*shot);
+  MoveShot(*game, *shot);
   EXPECT_FALSE(cup->active);
-  EXPECT_EQ(game->score, 100) << "the parent still scores";
+  EXPECT_EQ(game->player.score, 100) << "the parent still scores";
 }
 
 TEST_F(ContactsTest, AShotPickUpIsLostWithoutItsEffect) {
   Sprite* pickup = Place(Pickup, 0.0f, 0.0f);
   pickup->state = 2;
   pickup->timer = 200;
-  game->pickupCount = 1;
-  MoveShot(*Shoot(PlayerShot, 0.0f, 0.0f));
+  game->director.counts[kPickupCount] = 1;
+  MoveShot(*game, *Shoot(PlayerShot, 0.0f, 0.0f));
   EXPECT_FALSE(pickup->active);
-  EXPECT_EQ(game->scoreMultiplier, 1);
-  EXPECT_EQ(game->pickupCount, 1) << "a shot pick-up is not counted off";
+  EXPECT_EQ(game->player.scoreMultiplier, 1);
+  EXPECT_EQ(game->director.counts[kPickupCount], 1) << "a shot pick-up is not counted off";
 }
 
 }  // namespace

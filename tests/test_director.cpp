@@ -42,54 +42,54 @@ TEST_F(DirectorTest, ScoreMilestonesRaiseOneLevelPerCheckAndGiveExtraShips) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game->lastSeenScore = c.lastSeen;
-    game->score = c.score;
-    game->level = c.level;
-    game->scoreMultiplier = c.multiplier;
-    game->lives = 2;
-    game->popupCount = 0;
-    TakeSounds();
-    game->CheckScoreMilestones();
-    EXPECT_EQ(game->level, c.levelAfter);
-    EXPECT_EQ(game->score, c.scoreAfter);
-    EXPECT_EQ(game->lives, 2 + c.extraShips);
-    EXPECT_EQ(game->lastSeenScore, c.scoreAfter);
-    auto sounds = TakeSounds();
+    game->player.lastSeenScore = c.lastSeen;
+    game->player.score = c.score;
+    game->player.level = c.level;
+    game->player.scoreMultiplier = c.multiplier;
+    game->player.lives = 2;
+    game->effects.texts.SetCount(0);
+    TakeSounds(*game);
+    CheckScoreMilestones(*game);
+    EXPECT_EQ(game->player.level, c.levelAfter);
+    EXPECT_EQ(game->player.score, c.scoreAfter);
+    EXPECT_EQ(game->player.lives, 2 + c.extraShips);
+    EXPECT_EQ(game->player.lastSeenScore, c.scoreAfter);
+    auto sounds = TakeSounds(*game);
     bool levelled = c.levelAfter != c.level;
     EXPECT_EQ(TimesHeard(sounds, SND_LevelCompletion), levelled ? 1 : 0);
     EXPECT_EQ(TimesHeard(sounds, SND_ExtraShip), c.extraShips);
     if (levelled) {
-      EXPECT_EQ(game->scoreMultiplier, 1) << "a level starts with the plain multiplier";
-      ASSERT_EQ(game->popupCount, 1);
+      EXPECT_EQ(game->player.scoreMultiplier, 1) << "a level starts with the plain multiplier";
+      ASSERT_EQ(game->effects.texts.Count(), 1);
       char expected[32];
       snprintf(expected, sizeof expected, "Level %d", c.levelAfter);
-      EXPECT_STREQ(popups[0].text, expected);
-      EXPECT_EQ(popups[0].flags & kPopupBig, kPopupBig);
+      EXPECT_STREQ(game->effects.texts.At(0).text, expected);
+      EXPECT_EQ(game->effects.texts.At(0).flags & kPopupBig, kPopupBig);
     }
     // The bonus itself never raises a further level on the next check.
-    game->CheckScoreMilestones();
-    EXPECT_EQ(game->level, c.levelAfter);
+    CheckScoreMilestones(*game);
+    EXPECT_EQ(game->player.level, c.levelAfter);
   }
 }
 
 TEST_F(DirectorTest, StartOfAGameLeavesTheFirstCheckQuiet) {
-  game->StartGame();
-  EXPECT_EQ(game->lastSeenScore, -1);
-  TakeSounds();
-  game->CheckScoreMilestones();
-  EXPECT_EQ(game->level, 0);
-  EXPECT_EQ(game->lives, 2);
-  EXPECT_TRUE(TakeSounds().empty());
+  StartGame(*game);
+  EXPECT_EQ(game->player.lastSeenScore, -1);
+  TakeSounds(*game);
+  CheckScoreMilestones(*game);
+  EXPECT_EQ(game->player.level, 0);
+  EXPECT_EQ(game->player.lives, 2);
+  EXPECT_TRUE(TakeSounds(*game).empty());
 }
 
 TEST_F(DirectorTest, LevelTextRisesAboveTheShip) {
   Sprite* ship = fight_world::MakeShip(*game, 100.0f, -40.0f);
-  game->lastSeenScore = 9000;
-  game->score = 10000;
-  game->CheckScoreMilestones();
-  ASSERT_EQ(game->popupCount, 1);
-  EXPECT_FLOAT_EQ(popups[0].x, ship->x);
-  EXPECT_FLOAT_EQ(popups[0].y, ship->y + 64.0f);
+  game->player.lastSeenScore = 9000;
+  game->player.score = 10000;
+  CheckScoreMilestones(*game);
+  ASSERT_EQ(game->effects.texts.Count(), 1);
+  EXPECT_FLOAT_EQ(game->effects.texts.At(0).x, ship->x);
+  EXPECT_FLOAT_EQ(game->effects.texts.At(0).y, ship->y + 64.0f);
 }
 
 TEST_F(DirectorTest, LevelParametersTightenWithTheLevel) {
@@ -100,14 +100,14 @@ TEST_F(DirectorTest, LevelParametersTightenWithTheLevel) {
                         {21, 30, 133}, {40, 30, 133}, {kIntMax, 30, 133}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    game->level = c.level;
-    game->scoreMultiplier = 9;
-    game->SetupLevel();
-    EXPECT_EQ(game->drifterCap, c.drifterCap);
-    EXPECT_EQ(game->swarmChance, c.swarmChance);
-    EXPECT_EQ(game->pickupChance, 400);
-    EXPECT_EQ(game->specialChance, 1040);
-    EXPECT_EQ(game->scoreMultiplier, 1);
+    game->player.level = c.level;
+    game->player.scoreMultiplier = 9;
+    SetupLevel(*game);
+    EXPECT_EQ(game->director.drifterCap, c.drifterCap);
+    EXPECT_EQ(game->director.swarmChance, c.swarmChance);
+    EXPECT_EQ(game->director.pickupChance, 400);
+    EXPECT_EQ(game->director.specialChance, 1040);
+    EXPECT_EQ(game->player.scoreMultiplier, 1);
   }
 }
 
@@ -118,17 +118,17 @@ int LiveDrifters(Game& game) {
 }
 
 TEST_F(DirectorTest, DriftersAreToppedUpToTheCapAboutOnePerTick) {
-  game->mode = GameMode::Play;
-  game->level = 0;
-  game->SetupLevel();
+  game->screen.mode = GameMode::Play;
+  game->player.level = 0;
+  SetupLevel(*game);
   int previous = 0;
   for (int tick = 1; tick <= 60; ++tick) {
-    game->RunDirector();
-    EXPECT_LE(game->drifterCount, 9);
-    EXPECT_LE(game->drifterCount, previous + 1) << "at most one drifter a tick";
-    previous = game->drifterCount;
+    RunDirector(*game);
+    EXPECT_LE(game->director.counts[kDrifterCount], 9);
+    EXPECT_LE(game->director.counts[kDrifterCount], previous + 1) << "at most one drifter a tick";
+    previous = game->director.counts[kDrifterCount];
   }
-  EXPECT_EQ(game->drifterCount, 9);
+  EXPECT_EQ(game->director.counts[kDrifterCount], 9);
   EXPECT_EQ(LiveDrifters(*game), 9);
 }
 
@@ -146,13 +146,13 @@ TEST_F(DirectorTest, SpecialEnemiesComeOnlyFromTheirLevelsAndAtMostThreeAtATime)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    game->ClearSprites();
-    game->mode = GameMode::Play;
-    game->level = c.level;
-    game->SetupLevel();
-    game->class19Count = c.toastersAlive;
-    game->class23Count = c.mixersAlive;
-    for (int tick = 0; tick < 12000; ++tick) game->RunDirector();
+    ClearSprites(*game);
+    game->screen.mode = GameMode::Play;
+    game->player.level = c.level;
+    SetupLevel(*game);
+    game->director.counts[kToasterCount] = c.toastersAlive;
+    game->director.counts[kMixerCount] = c.mixersAlive;
+    for (int tick = 0; tick < 12000; ++tick) RunDirector(*game);
     int toasters = CountOfClass(*game, Toaster);
     int mixers = CountOfClass(*game, Mixer);
     if (c.toasters) {
@@ -175,13 +175,13 @@ TEST_F(DirectorTest, SwarmEnemiesFollowTheLevel) {
   // sugar cube needs the rare maximum draw. From level 2 two in six are cubes.
   for (int32_t level : {0, 2}) {
     SCOPED_TRACE(level);
-    game->ClearSprites();
-    game->mode = GameMode::Play;
-    game->level = level;
-    game->SetupLevel();
-    game->drifterCap = 0;
-    game->swarmChance = 1;  // a swarm every tick
-    for (int tick = 0; tick < 300; ++tick) game->RunDirector();
+    ClearSprites(*game);
+    game->screen.mode = GameMode::Play;
+    game->player.level = level;
+    SetupLevel(*game);
+    game->director.drifterCap = 0;
+    game->director.swarmChance = 1;  // a swarm every tick
+    for (int tick = 0; tick < 300; ++tick) RunDirector(*game);
     int percolators = CountOfClass(*game, Percolator);
     int saucers = CountOfClass(*game, Saucer);
     int croissants = CountOfClass(*game, Croissant);
@@ -198,13 +198,13 @@ TEST_F(DirectorTest, SwarmEnemiesFollowTheLevel) {
 }
 
 TEST_F(DirectorTest, SpawnedDriftersFlyOffAxisAtTheirLevelsSpeed) {
-  game->mode = GameMode::Play;
-  game->level = 3;
-  for (int i = 0; i < 200; ++i) game->SpawnDrifter(Cup);
-  EXPECT_EQ(game->drifterCount, 200);
+  game->screen.mode = GameMode::Play;
+  game->player.level = 3;
+  for (int i = 0; i < 200; ++i) SpawnDrifter(*game, Cup);
+  EXPECT_EQ(game->director.counts[kDrifterCount], 200);
   int faces = 0;
-  for (int32_t i = 0; i < game->spriteSlotsUsed; ++i) {
-    const Sprite& s = game->sprites[i];
+  for (int32_t i = 0; i < game->pool.slotsUsed; ++i) {
+    const Sprite& s = game->pool.sprites[i];
     ASSERT_TRUE(s.classId == Cup || s.classId == Face) << s.classId;
     if (s.classId == Face) ++faces;
     EXPECT_NE(s.heading % 8, 0) << "never along an axis";
@@ -212,8 +212,8 @@ TEST_F(DirectorTest, SpawnedDriftersFlyOffAxisAtTheirLevelsSpeed) {
     EXPECT_GE(speed, 2.0f - 1e-4f);
     EXPECT_LE(speed, 2.0f + 3.0f + 3.0f + 1e-4f);
     EXPECT_NEAR(speed, std::round(speed), 1e-4f) << "whole units per tick";
-    EXPECT_LE(std::fabs(s.x), game->worldHalfWidth);
-    EXPECT_LE(std::fabs(s.y), game->worldHalfHeight);
+    EXPECT_LE(std::fabs(s.x), game->view.worldHalfWidth);
+    EXPECT_LE(std::fabs(s.y), game->view.worldHalfHeight);
     EXPECT_GE(s.ticksPerFrame, 1);
     EXPECT_LT(s.tickCounter, s.ticksPerFrame + 1);
     if (s.classId == Face) {
@@ -224,12 +224,12 @@ TEST_F(DirectorTest, SpawnedDriftersFlyOffAxisAtTheirLevelsSpeed) {
 }
 
 TEST_F(DirectorTest, PickupsCarryTheirKindAndLifetime) {
-  game->mode = GameMode::Play;
-  for (int i = 0; i < 300; ++i) game->SpawnPickup();
-  EXPECT_EQ(game->pickupCount, 300);
+  game->screen.mode = GameMode::Play;
+  for (int i = 0; i < 300; ++i) SpawnPickup(*game);
+  EXPECT_EQ(game->director.counts[kPickupCount], 300);
   int big = 0;
-  for (int32_t i = 0; i < game->spriteSlotsUsed; ++i) {
-    const Sprite& s = game->sprites[i];
+  for (int32_t i = 0; i < game->pool.slotsUsed; ++i) {
+    const Sprite& s = game->pool.sprites[i];
     if (s.classId == Pickup) {
       EXPECT_EQ(s.timer, 200);
       EXPECT_LE(s.state, 7) << "7 only on the rare maximum draw";
@@ -249,61 +249,61 @@ TEST_F(DirectorTest, PickupsCarryTheirKindAndLifetime) {
 }
 
 TEST_F(DirectorTest, AGameStartsWithTwoSparesAndAWaitingShip) {
-  game->StartGame();
-  EXPECT_EQ(game->mode, GameMode::Play);
-  EXPECT_EQ(game->lives, 2);
-  ASSERT_NE(game->player, nullptr);
-  EXPECT_EQ(game->player->classId, ShipWaiting);
-  EXPECT_EQ(game->player->x, 0.0f);
-  EXPECT_EQ(game->player->y, 0.0f);
-  ASSERT_NE(game->shield, nullptr);
-  EXPECT_EQ(game->shield->classId, Shield);
-  EXPECT_FALSE(game->shield->visible);
-  EXPECT_STREQ(game->centerMessage, "Flisking...");
-  EXPECT_STREQ(game->statusMessage, "");
+  StartGame(*game);
+  EXPECT_EQ(game->screen.mode, GameMode::Play);
+  EXPECT_EQ(game->player.lives, 2);
+  ASSERT_NE(game->player.ship, nullptr);
+  EXPECT_EQ(game->player.ship->classId, ShipWaiting);
+  EXPECT_EQ(game->player.ship->x, 0.0f);
+  EXPECT_EQ(game->player.ship->y, 0.0f);
+  ASSERT_NE(game->player.shield, nullptr);
+  EXPECT_EQ(game->player.shield->classId, Shield);
+  EXPECT_FALSE(game->player.shield->visible);
+  EXPECT_STREQ(game->messages.center, "Flisking...");
+  EXPECT_STREQ(game->messages.status, "");
 }
 
 TEST_F(DirectorTest, NextShipSpendsASpareOrEndsTheGame) {
-  game->StartGame();
+  StartGame(*game);
   // The shield is still there: the ship comes, with the warning.
-  game->powerBits = 15;
-  game->NextShip();
-  EXPECT_EQ(game->lives, 1);
-  EXPECT_EQ(game->powerBits, 0);
-  EXPECT_STREQ(game->statusMessage, "Shield not killed");
+  game->player.powerBits = 15;
+  NextShip(*game);
+  EXPECT_EQ(game->player.lives, 1);
+  EXPECT_EQ(game->player.powerBits, 0);
+  EXPECT_STREQ(game->messages.status, "Shield not killed");
 
   // A full pool: no ship, no life spent.
-  game->shield = nullptr;
+  game->player.shield = nullptr;
   fight_world::FillPool(*game);
-  Sprite* before = game->player;
-  game->NextShip();
-  EXPECT_EQ(game->lives, 1);
-  EXPECT_EQ(game->player, before);
+  Sprite* before = game->player.ship;
+  NextShip(*game);
+  EXPECT_EQ(game->player.lives, 1);
+  EXPECT_EQ(game->player.ship, before);
 
   // No spare left: the game ends, and the shield warning is not shown.
-  game->StartGame();
-  game->lives = 0;
-  game->SetStatusMessage("%s", "");
-  game->NextShip();
-  EXPECT_EQ(game->mode, GameMode::GameOver);
-  EXPECT_STREQ(game->centerMessage, "Game Over");
-  EXPECT_EQ(game->ticks, 0u);
-  EXPECT_STREQ(game->statusMessage, "");
+  StartGame(*game);
+  game->player.lives = 0;
+  game->messages.SetStatus("%s", "");
+  NextShip(*game);
+  EXPECT_EQ(game->screen.mode, GameMode::GameOver);
+  EXPECT_STREQ(game->messages.center, "Game Over");
+  EXPECT_EQ(game->clock.ticks, 0u);
+  EXPECT_STREQ(game->messages.status, "");
 }
 
 TEST_F(DirectorTest, EndGameActsOnlyInPlay) {
   for (GameMode mode : {GameMode::Attract, GameMode::GameOver, GameMode::NameEntry}) {
-    game->mode = mode;
-    game->ticks = 77;
-    game->SetCenterMessage("%s", "");
-    game->EndGame();
-    EXPECT_EQ(game->mode, mode);
-    EXPECT_EQ(game->ticks, 77u);
-    EXPECT_STREQ(game->centerMessage, "");
+    game->screen.mode = mode;
+    game->clock.ticks = 77;
+    game->messages.SetCenter("%s", "");
+    EndGame(*game);
+    EXPECT_EQ(game->screen.mode, mode);
+    EXPECT_EQ(game->clock.ticks, 77u);
+    EXPECT_STREQ(game->messages.center, "");
   }
-  game->mode = GameMode::Play;
-  game->EndGame();
-  EXPECT_EQ(game->mode, GameMode::GameOver);
+  game->screen.mode = GameMode::Play;
+  EndGame(*game);
+  EXPECT_EQ(game->screen.mode, GameMode::GameOver);
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ class DrawingGlTest : public RenderGlTest {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   void BeginWorld() {
-    game->UpdateViewExtents();
+    UpdateViewExtents(*game);
     BeginWorldView(*game);
-    glRotatef(game->roll, 0, 0, 1);
+    glRotatef(game->view.roll, 0, 0, 1);
     ApplyCamera(*game);
   }
   // The RGBA texels of a loaded image, top row first.
@@ -62,19 +62,19 @@ TEST_F(DrawingGlTest, ASpriteShowsItsCellAtItsNearestCopyTurnedAndFaded) {
       {0, -900, 30, 940, 180, 0.5f, 350, 160},          // drawn at -980
       {-1800, 900, 1900, -900, 270, 0.999f, 180, 360},  // drawn at (-1940, 1020)
   };
-  game->vw = 640.0f;
+  game->view.viewWidth = 640.0f;
   const TextureEntry& sheet = graphics.textures[PNG_TEAPOTS];
   std::vector<uint8_t> texels = Texels(PNG_TEAPOTS);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "sprite at " << c.x << ", " << c.y << " angle " << c.angle);
-    game->ClearSprites();
-    Sprite* teapot = game->SpawnSpriteWithoutLaunch(AttractTeapot, c.x, c.y, 0, 0, 0);
+    ClearSprites(*game);
+    Sprite* teapot = SpawnSpriteWithoutLaunch(*game, AttractTeapot, c.x, c.y, 0, 0, 0);
     ASSERT_NE(teapot, nullptr);
     teapot->halfSize = 32.0f;
     teapot->angle = c.angle;
-    game->cameraX = c.cameraX;
-    game->cameraY = c.cameraY;
-    game->fade = c.fade;
+    game->view.cameraX = c.cameraX;
+    game->view.cameraY = c.cameraY;
+    game->view.fade = c.fade;
     glClear(GL_COLOR_BUFFER_BIT);
     BeginWorld();
     DrawSprite(*game, *teapot);
@@ -134,7 +134,7 @@ void DrawAlone(const Game& game, const Sprite& s) {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   float r = s.halfSize;
   glBegin(GL_QUADS);
-  glColor4f(s.red, s.green, s.blue, s.alpha * game.fade);
+  glColor4f(s.red, s.green, s.blue, s.alpha * game.view.fade);
   glTexCoord2f(s.texU, s.texV + s.texVSpan);
   glVertex2f(-r, -r);
   glTexCoord2f(s.texU + s.texUSpan, s.texV + s.texVSpan);
@@ -169,36 +169,36 @@ TEST_F(DrawingGlTest, TheBatchedPassShowsWhatDrawingEachSpriteAloneShows) {
   for (const View& v : views) {
     SCOPED_TRACE(testing::Message()
                  << "camera " << v.cameraX << ", " << v.cameraY << " roll " << v.roll);
-    game->ClearSprites();
-    game->cameraX = game->cameraXBeforeTick = game->cameraXAfterTick = v.cameraX;
-    game->cameraY = game->cameraYBeforeTick = game->cameraYAfterTick = v.cameraY;
-    game->vw = v.vw;
-    game->roll = v.roll;
-    game->fade = v.fade;
-    SeedRandom(5);
+    ClearSprites(*game);
+    game->view.cameraX = game->view.cameraXBeforeTick = game->view.cameraXAfterTick = v.cameraX;
+    game->view.cameraY = game->view.cameraYBeforeTick = game->view.cameraYAfterTick = v.cameraY;
+    game->view.viewWidth = v.vw;
+    game->view.roll = v.roll;
+    game->view.fade = v.fade;
+    game->random.Seed(5);
     for (int i = 0; i < 400; ++i) {
       int32_t classId = classes[i % std::size(classes)];
-      float x = v.cameraX + (RandomFraction() - 0.5f) * 2.0f * v.vw;
-      float y = v.cameraY + (RandomFraction() - 0.5f) * 1.5f * v.vw;
-      Sprite* s = game->SpawnSpriteWithoutLaunch(classId, x, y, 0, 0, 0);
+      float x = v.cameraX + (game->random.Fraction() - 0.5f) * 2.0f * v.vw;
+      float y = v.cameraY + (game->random.Fraction() - 0.5f) * 1.5f * v.vw;
+      Sprite* s = SpawnSpriteWithoutLaunch(*game, classId, x, y, 0, 0, 0);
       ASSERT_NE(s, nullptr);
-      s->x = NearestCopy(s->x, 0.0f, game->worldHalfWidth, game->worldWidth);
-      s->y = NearestCopy(s->y, 0.0f, game->worldHalfHeight, game->worldHeight);
+      s->x = NearestCopy(s->x, 0.0f, game->view.worldHalfWidth, game->view.worldWidth);
+      s->y = NearestCopy(s->y, 0.0f, game->view.worldHalfHeight, game->view.worldHeight);
       s->prevX = s->x, s->prevY = s->y;
-      SetFrame(*s, RandomScaled(s->spriteClass->frameCount - 1));
-      s->angle = RandomFraction() * 360.0f;
-      s->alpha = 0.4f + 0.6f * RandomFraction();
+      SetFrame(*s, game->random.Scaled(s->spriteClass->frameCount - 1));
+      s->angle = game->random.Fraction() * 360.0f;
+      s->alpha = 0.4f + 0.6f * game->random.Fraction();
       if (i % 7 == 0) s->halfSize *= 2.5f;
     }
     glClear(GL_COLOR_BUFFER_BIT);
     BeginWorld();
-    for (int i = 0; i < game->spriteSlotsUsed; ++i) DrawAlone(*game, game->sprites[i]);
+    for (int i = 0; i < game->pool.slotsUsed; ++i) DrawAlone(*game, game->pool.sprites[i]);
     EndView();
     Frame alone = Read();
     glClear(GL_COLOR_BUFFER_BIT);
     BeginWorld();
     BeginSpritePass(*game);
-    for (int i = 0; i < game->spriteSlotsUsed; ++i) QueueSprite(*game, game->sprites[i]);
+    for (int i = 0; i < game->pool.slotsUsed; ++i) QueueSprite(*game, game->pool.sprites[i]);
     EndSpritePass(*game);
     EndView();
     Frame batched = Read();
@@ -219,16 +219,16 @@ TEST_F(DrawingGlTest, TheBatchedPassShowsWhatDrawingEachSpriteAloneShows) {
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
   }
-  game->roll = 0;
-  game->fade = 1;
-  game->vw = 800;
+  game->view.roll = 0;
+  game->view.fade = 1;
+  game->view.viewWidth = 800;
 }
 
 TEST_F(DrawingGlTest, AHigherPoolSlotCoversALowerOne) {
   auto drawPair = [&](float firstShade, float secondShade) {
-    game->ClearSprites();
+    ClearSprites(*game);
     for (float shade : {firstShade, secondShade}) {
-      Sprite* s = game->SpawnSpriteWithoutLaunch(AttractTeapot, 0, 0, 0, 0, 0);
+      Sprite* s = SpawnSpriteWithoutLaunch(*game, AttractTeapot, 0, 0, 0, 0, 0);
       s->red = s->green = s->blue = shade;
     }
     DrawPlayFrame(*game);
@@ -260,9 +260,9 @@ TEST_F(DrawingGlTest, TheCloudsCoverTheWindowAtEveryZoom) {
   };
   const Case cases[] = {{800, 0, 0}, {800, 1920, -960}, {3839, 1920, 960}, {3839, -1920, -960}};
   for (const Case& c : cases) {
-    game->vw = c.vw;
-    game->cameraX = c.cameraX;
-    game->cameraY = c.cameraY;
+    game->view.viewWidth = c.vw;
+    game->view.cameraX = c.cameraX;
+    game->view.cameraY = c.cameraY;
     glClear(GL_COLOR_BUFFER_BIT);
     BeginWorld();
     DrawClouds(*game);
@@ -276,8 +276,8 @@ TEST_F(DrawingGlTest, TheCloudsCoverTheWindowAtEveryZoom) {
   glDeleteTextures(1, &white);
 
   // The real image: faint, never brighter than its eighth of white.
-  game->vw = 800;
-  game->cameraX = game->cameraY = 0;
+  game->view.viewWidth = 800;
+  game->view.cameraX = game->view.cameraY = 0;
   glClear(GL_COLOR_BUFFER_BIT);
   BeginWorld();
   DrawClouds(*game);
@@ -362,9 +362,9 @@ TEST_F(TextGlTest, PrintingOversizedAndOddTextsIsSafe) {
   std::string longText(kLongLength, 'W');
   TextPrinter& printer = *graphics.textPrinter;
   // Small enough that what the buffer keeps spans about half the window.
-  const float size = game->hudHalfWidth / (kKept * G('W').advance);
+  const float size = game->view.hudHalfWidth / (kKept * G('W').advance);
   const float wWidth = G('W').advance * size;  // HUD units a W
-  const float left = -game->hudHalfWidth + 4.0f * wWidth;
+  const float left = -game->view.hudHalfWidth + 4.0f * wWidth;
   auto draw = [&](auto how, float textSize) {
     glClear(GL_COLOR_BUFFER_BIT);
     BeginHudView(*game);

@@ -18,10 +18,10 @@ class EnemyTest : public LogicTest {
   // A sprite of the class with its launch, placed `distance` units below the ship
   // (the camera point at the origin), at rest, with its sounds cleared.
   Sprite& SpawnBelowShip(int32_t classId, float distance) {
-    Sprite* sprite = game->SpawnSprite(classId, 0.0f, -distance, 0.0f, 0.0f, 0);
+    Sprite* sprite = SpawnSprite(*game, classId, 0.0f, -distance, 0.0f, 0.0f, 0);
     EXPECT_NE(sprite, nullptr);
     sprite->vx = sprite->vy = 0.0f;
-    TakeSounds();
+    TakeSounds(*game);
     return *sprite;
   }
 };
@@ -29,15 +29,15 @@ class EnemyTest : public LogicTest {
 // ---- Drifters
 
 TEST_F(EnemyTest, FaceKeepsItsLaunchTiltUntilItsFirstAnimationStep) {
-  Sprite* face = game->SpawnSprite(Face, 0, 0, 0, 0, 0);
+  Sprite* face = SpawnSprite(*game, Face, 0, 0, 0, 0, 0);
   ASSERT_NE(face, nullptr);
   EXPECT_FLOAT_EQ(face->angle, 10.0f);
   face->ticksPerFrame = 3;
-  game->now = 1.0f;
-  MoveRocking(*face);
-  MoveRocking(*face);
+  game->clock.now = 1.0f;
+  MoveRocking(*game, *face);
+  MoveRocking(*game, *face);
   EXPECT_FLOAT_EQ(face->angle, 10.0f);
-  MoveRocking(*face);
+  MoveRocking(*game, *face);
   EXPECT_NEAR(face->angle, 30.0f * std::sin(1.0f), 1e-4f);
   EXPECT_EQ(face->tickCounter, 0);
 }
@@ -47,47 +47,47 @@ TEST_F(EnemyTest, SmallFaceSpinsTwentyDegreesAndWrapsOnlyAboveAFullTurn) {
     float before, after;
   };
   for (const Case& c : {Case{0, 20}, Case{340, 360}, Case{350, 10}, Case{359, 19}}) {
-    Sprite* face = game->SpawnSprite(SmallFace, 0, 0, 0, 0, 0);
+    Sprite* face = SpawnSprite(*game, SmallFace, 0, 0, 0, 0, 0);
     ASSERT_NE(face, nullptr);
     face->angle = c.before;
-    MoveSpinning(*face);
+    MoveSpinning(*game, *face);
     EXPECT_FLOAT_EQ(face->angle, c.after) << "from " << c.before;
   }
 }
 
 TEST_F(EnemyTest, EveryDrifterClassLowersTheDrifterCountWhenKilled) {
   for (int32_t classId = Face; classId <= SmallCup; ++classId) {
-    game->drifterCount = 5;
-    Sprite* drifter = game->SpawnSprite(classId, 0, 0, 0, 0, 0);
+    game->director.counts[kDrifterCount] = 5;
+    Sprite* drifter = SpawnSprite(*game, classId, 0, 0, 0, 0, 0);
     ASSERT_NE(drifter, nullptr);
-    game->KillSprite(*drifter);
-    EXPECT_EQ(game->drifterCount, 4) << "class " << classId;
-    game->KillSprite(*drifter);
-    EXPECT_EQ(game->drifterCount, 4) << "a second kill of class " << classId;
+    KillSprite(*game, *drifter);
+    EXPECT_EQ(game->director.counts[kDrifterCount], 4) << "class " << classId;
+    KillSprite(*game, *drifter);
+    EXPECT_EQ(game->director.counts[kDrifterCount], 4) << "a second kill of class " << classId;
   }
 }
 
 TEST_F(EnemyTest, TeacupStartsOnARandomFrame) {
   std::set<int32_t> frames;
   for (int i = 0; i < 200; ++i) {
-    Sprite* cup = game->SpawnSprite(Teacup, 0, 0, 0, 0, 0);
+    Sprite* cup = SpawnSprite(*game, Teacup, 0, 0, 0, 0, 0);
     ASSERT_NE(cup, nullptr);
     ASSERT_GE(cup->frame, 0);
     ASSERT_LT(cup->frame, 12);
     frames.insert(cup->frame);
-    game->KillSprite(*cup);
+    KillSprite(*game, *cup);
   }
   EXPECT_EQ(frames.size(), 12u);
 }
 
 TEST_F(EnemyTest, TheRareMaximumDrawStillPicksOneOfTheClassesOwnFrames) {
-  Sprite* face = game->SpawnSprite(Face, 0, 0, 0, 0, 0);
-  Sprite* cup = game->SpawnSprite(Cup, 0, 0, 0, 0, 0);
+  Sprite* face = SpawnSprite(*game, Face, 0, 0, 0, 0, 0);
+  Sprite* cup = SpawnSprite(*game, Cup, 0, 0, 0, 0, 0);
   ASSERT_NE(face, nullptr);
   ASSERT_NE(cup, nullptr);
   for (Sprite* sprite : {face, cup}) {
-    ASSERT_TRUE(SeedForMaximumDraw());
-    EXPECT_EQ(RandomFrameOf(*sprite), 0) << sprite->classId;
+    ASSERT_TRUE(SeedForMaximumDraw(game->random));
+    EXPECT_EQ(RandomFrameOf(game->random, *sprite), 0) << sprite->classId;
   }
 }
 
@@ -102,9 +102,9 @@ TEST_F(EnemyTest, EnemyLaunchSetsHitPointsAndAnimationByLevel) {
       {0, 2, 4, 3}, {1, 2, 4, 3}, {2, 3, 5, 2}, {3, 3, 5, 2}, {10, 7, 9, 2}, {1000, 255, 255, 2},
   };
   for (const Case& c : cases) {
-    game->level = c.level;
+    game->player.level = c.level;
     for (int32_t classId : {Saucer, Percolator, Croissant, SugarCube}) {
-      Sprite* enemy = game->SpawnSprite(classId, 0, 0, 0, 0, 0);
+      Sprite* enemy = SpawnSprite(*game, classId, 0, 0, 0, 0, 0);
       ASSERT_NE(enemy, nullptr);
       int32_t expected = classId == SugarCube ? c.sugarCubeHitPoints : c.enemyHitPoints;
       EXPECT_EQ(enemy->hitPoints, expected) << "class " << classId << " level " << c.level;
@@ -112,40 +112,40 @@ TEST_F(EnemyTest, EnemyLaunchSetsHitPointsAndAnimationByLevel) {
       EXPECT_EQ(enemy->ticksPerFrame, c.ticksPerFrame) << "level " << c.level;
       EXPECT_NE(enemy->heading % 8, 0) << "heading " << enemy->heading;
       EXPECT_NEAR(Speed(*enemy), 1.0f, 1e-4f);
-      EXPECT_TRUE(Heard(TakeSounds(), SND_BadGuyDebut));
-      game->KillSprite(*enemy);
+      EXPECT_TRUE(Heard(TakeSounds(*game), SND_BadGuyDebut));
+      KillSprite(*game, *enemy);
     }
   }
 }
 
 TEST_F(EnemyTest, SugarCubeAndCroissantLaunchWithTheirLifetimes) {
-  Sprite* cube = game->SpawnSprite(SugarCube, 0, 0, 0, 0, 0);
+  Sprite* cube = SpawnSprite(*game, SugarCube, 0, 0, 0, 0, 0);
   ASSERT_NE(cube, nullptr);
   EXPECT_EQ(cube->timer, 780);
   for (int i = 0; i < 100; ++i) {
-    Sprite* croissant = game->SpawnSprite(Croissant, 0, 0, 0, 0, 0);
+    Sprite* croissant = SpawnSprite(*game, Croissant, 0, 0, 0, 0, 0);
     ASSERT_NE(croissant, nullptr);
     EXPECT_EQ(croissant->timer, 400);
     EXPECT_GE(croissant->halfSize, 12.0f);
     EXPECT_LE(croissant->halfSize, 24.0f);
-    game->KillSprite(*croissant);
+    KillSprite(*game, *croissant);
   }
 }
 
 TEST_F(EnemyTest, CroissantSpawnedWithoutLaunchKeepsItsClassLook) {
-  Sprite* croissant = game->SpawnSpriteWithoutLaunch(Croissant, 0, 0, 0, 0, 0);
+  Sprite* croissant = SpawnSpriteWithoutLaunch(*game, Croissant, 0, 0, 0, 0, 0);
   ASSERT_NE(croissant, nullptr);
   EXPECT_FLOAT_EQ(croissant->halfSize, 24.0f);
   EXPECT_EQ(croissant->hitPoints, 0);
   EXPECT_EQ(croissant->timer, 0);
-  EXPECT_TRUE(TakeSounds().empty());
+  EXPECT_TRUE(TakeSounds(*game).empty());
 }
 
 // ---- Saucer and percolator
 
 // Runs the decision at the end of an animation cycle `trials` times from the same
 // place and returns the chosen speeds.
-std::vector<float> DecisionSpeeds(Sprite& enemy, float distance, int trials) {
+std::vector<float> DecisionSpeeds(Game& game, Sprite& enemy, float distance, int trials) {
   std::vector<float> speeds;
   for (int i = 0; i < trials; ++i) {
     enemy.x = 0.0f;
@@ -153,7 +153,7 @@ std::vector<float> DecisionSpeeds(Sprite& enemy, float distance, int trials) {
     enemy.vx = enemy.vy = 0.0f;
     enemy.frame = enemy.spriteClass->frameCount - 1;
     DueNextTick(enemy);
-    enemy.spriteClass->move(enemy);
+    enemy.spriteClass->move(game, enemy);
     speeds.push_back(Speed(enemy));
   }
   return speeds;
@@ -166,9 +166,9 @@ TEST_F(EnemyTest, SaucerChoosesItsSpeedByLevel) {
   };
   for (const Case& c :
        {Case{0, 0.0, 0.0}, Case{1, 0.25, 0.42}, Case{2, 0.42, 0.58}, Case{7, 0.42, 0.58}}) {
-    game->level = c.level;
+    game->player.level = c.level;
     Sprite& saucer = SpawnBelowShip(Saucer, 600.0f);
-    std::vector<float> speeds = DecisionSpeeds(saucer, 600.0f, 1000);
+    std::vector<float> speeds = DecisionSpeeds(*game, saucer, 600.0f, 1000);
     int dashes = 0;
     for (float speed : speeds) {
       ASSERT_TRUE(std::fabs(speed - 8.0f) < 1e-3f || std::fabs(speed - 16.0f) < 1e-3f) << speed;
@@ -177,7 +177,7 @@ TEST_F(EnemyTest, SaucerChoosesItsSpeedByLevel) {
     double share = dashes / 1000.0;
     EXPECT_GE(share, c.dashShareLow) << "level " << c.level;
     EXPECT_LE(share, c.dashShareHigh) << "level " << c.level;
-    game->KillSprite(saucer);
+    KillSprite(*game, saucer);
   }
 }
 
@@ -196,18 +196,18 @@ TEST_F(EnemyTest, GunnerFiresOnlyWithinRangeAndThenDriftsAtAQuarterToAHalf) {
       {Percolator, 400.0f, true, 20.0f, SND_EnemyFire2},
       {Percolator, 600.0f, false, 0.0f, SND_EnemyFire2},
   };
-  game->level = 2;  // both speeds occur
+  game->player.level = 2;  // both speeds occur
   for (const Case& c : cases) {
     Sprite& enemy = SpawnBelowShip(c.classId, c.distance);
     for (int trial = 0; trial < 40; ++trial) {
-      for (Sprite* earlier : LiveOfClass(*game, EnemyShot)) game->KillSprite(*earlier);
+      for (Sprite* earlier : LiveOfClass(*game, EnemyShot)) KillSprite(*game, *earlier);
       enemy.x = 0.0f;
       enemy.y = -c.distance;
       enemy.vx = enemy.vy = 0.0f;
       enemy.frame = enemy.spriteClass->frameCount - 1;
       DueNextTick(enemy);
-      enemy.spriteClass->move(enemy);
-      std::vector<int32_t> sounds = TakeSounds();
+      enemy.spriteClass->move(*game, enemy);
+      std::vector<int32_t> sounds = TakeSounds(*game);
       std::vector<Sprite*> shots = LiveOfClass(*game, EnemyShot);
       EXPECT_EQ(enemy.frame, 0);
       EXPECT_NEAR(enemy.vx, 0.0f, 1e-4f);
@@ -233,7 +233,7 @@ TEST_F(EnemyTest, GunnerFiresOnlyWithinRangeAndThenDriftsAtAQuarterToAHalf) {
       EXPECT_GE(Speed(enemy), shotSpeed * 0.25f - 1e-4f);
       EXPECT_LE(Speed(enemy), shotSpeed * 0.5f + 1e-4f);
     }
-    game->ClearSprites();
+    ClearSprites(*game);
   }
 }
 
@@ -243,10 +243,10 @@ TEST_F(EnemyTest, GunnerOnlyStepsItsFrameBetweenDecisions) {
   saucer.vx = 1.0f;
   saucer.tickCounter = 0;
   saucer.ticksPerFrame = 3;
-  MoveSaucer(saucer);
-  MoveSaucer(saucer);
+  MoveSaucer(*game, saucer);
+  MoveSaucer(*game, saucer);
   EXPECT_EQ(saucer.frame, 5);
-  MoveSaucer(saucer);
+  MoveSaucer(*game, saucer);
   EXPECT_EQ(saucer.frame, 6);
   EXPECT_FLOAT_EQ(saucer.vx, 1.0f) << "no decision mid-cycle";
   EXPECT_FLOAT_EQ(saucer.x, 3.0f);
@@ -268,11 +268,11 @@ TEST_F(EnemyTest, SugarCubeFiresOnlyOnFrameNineWithinRange) {
     Sprite& cube = SpawnBelowShip(SugarCube, c.distance);
     cube.frame = c.frameBefore;
     DueNextTick(cube);
-    MoveSugarCube(cube);
+    MoveSugarCube(*game, cube);
     int32_t shown = (c.frameBefore + 1) % 18;
     EXPECT_EQ(cube.frame, shown);
     std::vector<Sprite*> shots = LiveOfClass(*game, EnemyShot);
-    std::vector<int32_t> sounds = TakeSounds();
+    std::vector<int32_t> sounds = TakeSounds(*game);
     EXPECT_EQ(shots.size(), c.fires ? 1u : 0u) << "frame " << shown << " at " << c.distance;
     EXPECT_EQ(Heard(sounds, SND_EnemyFire2), c.fires);
     if (c.fires && !shots.empty()) {
@@ -281,7 +281,7 @@ TEST_F(EnemyTest, SugarCubeFiresOnlyOnFrameNineWithinRange) {
     }
     // It re-aims (creeping at 4) only on odd frames.
     EXPECT_NEAR(Speed(cube), shown % 2 == 1 ? 4.0f : 0.0f, 1e-4f) << "frame " << shown;
-    game->ClearSprites();
+    ClearSprites(*game);
   }
 }
 
@@ -289,19 +289,19 @@ TEST_F(EnemyTest, SugarCubeBlowsUpAfterItsLifetimeWithoutPoints) {
   Sprite& cube = SpawnBelowShip(SugarCube, 900.0f);
   for (int i = 0; i < 779; ++i) {
     cube.vx = cube.vy = 0.0f;
-    MoveSugarCube(cube);
+    MoveSugarCube(*game, cube);
   }
   ASSERT_TRUE(cube.active);
   EXPECT_EQ(CountOfClass(*game, Shockwave), 0);
-  TakeSounds();
-  MoveSugarCube(cube);
+  TakeSounds(*game);
+  MoveSugarCube(*game, cube);
   EXPECT_FALSE(cube.active);
   EXPECT_EQ(CountOfClass(*game, Shockwave), 1);
   EXPECT_EQ(CountOfClass(*game, GongShake), 1);
-  std::vector<int32_t> sounds = TakeSounds();
+  std::vector<int32_t> sounds = TakeSounds(*game);
   EXPECT_TRUE(Heard(sounds, SND_ShipExplodes));
   EXPECT_TRUE(Heard(sounds, SND_ChineseGong));
-  EXPECT_EQ(game->score, 0);
+  EXPECT_EQ(game->player.score, 0);
 }
 
 // ---- Croissant
@@ -310,13 +310,13 @@ TEST_F(EnemyTest, CroissantChasesAtEightReaimingOnOddFrames) {
   Sprite& croissant = SpawnBelowShip(Croissant, 700.0f);
   croissant.frame = 2;
   DueNextTick(croissant);
-  MoveCroissant(croissant);
+  MoveCroissant(*game, croissant);
   EXPECT_EQ(croissant.frame, 3);
   EXPECT_NEAR(croissant.vx, 0.0f, 1e-4f);
   EXPECT_NEAR(croissant.vy, 8.0f, 1e-4f);
   croissant.vx = croissant.vy = 0.0f;
   DueNextTick(croissant);
-  MoveCroissant(croissant);
+  MoveCroissant(*game, croissant);
   EXPECT_EQ(croissant.frame, 4);
   EXPECT_FLOAT_EQ(Speed(croissant), 0.0f);
   EXPECT_EQ(CountOfClass(*game, EnemyShot), 0) << "croissants never fire";
@@ -330,19 +330,19 @@ TEST_F(EnemyTest, CroissantEndsWithABlastNearTheShipAndSilentlyFarFromIt) {
   for (const Case& c : {Case{300.0f, true}, Case{499.0f, true}, Case{600.0f, false}}) {
     Sprite& croissant = SpawnBelowShip(Croissant, c.distance);
     croissant.timer = 1;
-    MoveCroissant(croissant);
+    MoveCroissant(*game, croissant);
     EXPECT_FALSE(croissant.active) << c.distance;
-    std::vector<int32_t> sounds = TakeSounds();
+    std::vector<int32_t> sounds = TakeSounds(*game);
     EXPECT_EQ(CountOfClass(*game, Shockwave), c.blast ? 1 : 0) << c.distance;
     EXPECT_EQ(CountOfClass(*game, GongShake), c.blast ? 1 : 0) << c.distance;
     EXPECT_EQ(Heard(sounds, SND_ShipExplodes), c.blast) << c.distance;
     EXPECT_EQ(Heard(sounds, SND_ChineseGong), c.blast) << c.distance;
     if (!c.blast) {
       EXPECT_TRUE(sounds.empty());
-      EXPECT_EQ(game->sparkCount, 0);
+      EXPECT_EQ(game->effects.sparks.Count(), 0);
     }
-    EXPECT_EQ(game->score, 0);
-    game->ClearSprites();
+    EXPECT_EQ(game->player.score, 0);
+    ClearSprites(*game);
   }
 }
 

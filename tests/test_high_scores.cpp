@@ -21,26 +21,26 @@ class HighScoreTest : public LogicTest {
  protected:
   // Ends a game with the given score in name entry, as the game-over frame does.
   void EnterScore(int32_t score) {
-    game->score = score;
-    ASSERT_TRUE(game->QualifiesForHighScore()) << score;
-    game->BeginNameEntry();
+    game->player.score = score;
+    ASSERT_TRUE(QualifiesForHighScore(*game)) << score;
+    BeginNameEntry(*game);
   }
 
   void Type(const std::string& keys) {
-    for (char key : keys) game->NameEntryKey(key, true);
+    for (char key : keys) NameEntryKey(*game, key, true);
   }
 
-  void Confirm() { game->NameEntryKey(kKeyEnter, true); }
+  void Confirm() { NameEntryKey(*game, kKeyEnter, true); }
 };
 
 TEST_F(HighScoreTest, DefaultsFillEightRowsUnderTheTopScore) {
   const int32_t expected[kHighScoreRows] = {777770, 4800, 4600, 4400, 4200, 4000, 3800, 3600, 0, 0};
   for (int row = 0; row < kHighScoreRows; ++row) {
-    EXPECT_EQ(highScores[row].score, expected[row]) << "row " << row;
-    EXPECT_STREQ(highScores[row].name, row < 8 ? "wexo" : "") << "row " << row;
+    EXPECT_EQ(game->hall.rows[row].score, expected[row]) << "row " << row;
+    EXPECT_STREQ(game->hall.rows[row].name, row < 8 ? "wexo" : "") << "row " << row;
   }
-  EXPECT_EQ(highlightRow, -1);
-  EXPECT_STREQ(nameBuffer, "");
+  EXPECT_EQ(game->hall.highlightRow, -1);
+  EXPECT_STREQ(game->nameEntry.Name(), "");
 }
 
 TEST_F(HighScoreTest, OnlyScoresAboveTheLastRowQualify) {
@@ -49,12 +49,12 @@ TEST_F(HighScoreTest, OnlyScoresAboveTheLastRowQualify) {
     bool qualifies;
   };
   for (const Case& c : {Case{0, false}, Case{-10, false}, Case{1, true}, Case{10, true}}) {
-    game->score = c.score;
-    EXPECT_EQ(game->QualifiesForHighScore(), c.qualifies) << c.score;
+    game->player.score = c.score;
+    EXPECT_EQ(QualifiesForHighScore(*game), c.qualifies) << c.score;
   }
-  highScores[9].score = 3000;
-  game->score = 3000;
-  EXPECT_FALSE(game->QualifiesForHighScore()) << "equal to the last row is not enough";
+  game->hall.rows[9].score = 3000;
+  game->player.score = 3000;
+  EXPECT_FALSE(QualifiesForHighScore(*game)) << "equal to the last row is not enough";
 }
 
 TEST_F(HighScoreTest, NewScoreGoesBelowGreaterScoresAndAboveItsEquals) {
@@ -65,14 +65,14 @@ TEST_F(HighScoreTest, NewScoreGoesBelowGreaterScoresAndAboveItsEquals) {
       {10, 8}, {3600, 7}, {3601, 7}, {4800, 1}, {4801, 1}, {777770, 0}, {777771, 0},
   };
   for (const Case& c : cases) {
-    ResetHighScores();
-    game->mode = GameMode::GameOver;
-    TakeSounds();
+    game->hall = HallOfGromble();
+    game->screen.mode = GameMode::GameOver;
+    TakeSounds(*game);
     EnterScore(c.score);
-    EXPECT_EQ(game->mode, GameMode::NameEntry);
-    EXPECT_TRUE(Heard(TakeSounds(), SND_HighScore1));
-    EXPECT_EQ(highlightRow, c.row) << c.score;
-    EXPECT_EQ(highScores[c.row].score, c.score);
+    EXPECT_EQ(game->screen.mode, GameMode::NameEntry);
+    EXPECT_TRUE(Heard(TakeSounds(*game), SND_HighScore1));
+    EXPECT_EQ(game->hall.highlightRow, c.row) << c.score;
+    EXPECT_EQ(game->hall.rows[c.row].score, c.score);
   }
 }
 
@@ -81,24 +81,24 @@ TEST_F(HighScoreTest, InsertingMovesTheRowsBelowDownAndDropsTheLast) {
   const int32_t expected[kHighScoreRows] = {777770, 4800, 4800, 4600, 4400,
                                             4200,   4000, 3800, 3600, 0};
   for (int row = 0; row < kHighScoreRows; ++row) {
-    EXPECT_EQ(highScores[row].score, expected[row]) << "row " << row;
+    EXPECT_EQ(game->hall.rows[row].score, expected[row]) << "row " << row;
   }
-  EXPECT_STREQ(highScores[2].name, "wexo");
+  EXPECT_STREQ(game->hall.rows[2].name, "wexo");
 }
 
 TEST_F(HighScoreTest, TwoGamesOfTenPointsStackTheLaterOneAbove) {
   EnterScore(10);
   Type("AL");
   Confirm();
-  EXPECT_EQ(game->mode, GameMode::Attract);
-  EXPECT_EQ(game->attractPage, 0);
-  EXPECT_EQ(highScores[8].score, 10);
-  EXPECT_STREQ(highScores[8].name, "AL");
+  EXPECT_EQ(game->screen.mode, GameMode::Attract);
+  EXPECT_EQ(game->screen.attractPage, 0);
+  EXPECT_EQ(game->hall.rows[8].score, 10);
+  EXPECT_STREQ(game->hall.rows[8].name, "AL");
 
   EnterScore(10);
-  EXPECT_EQ(highlightRow, 8);
-  EXPECT_EQ(highScores[9].score, 10);
-  EXPECT_STREQ(highScores[9].name, "AL");
+  EXPECT_EQ(game->hall.highlightRow, 8);
+  EXPECT_EQ(game->hall.rows[9].score, 10);
+  EXPECT_STREQ(game->hall.rows[9].name, "AL");
 }
 
 TEST_F(HighScoreTest, NameTakesLettersDigitsAndSpacesUpToThirtyTwo) {
@@ -112,52 +112,53 @@ TEST_F(HighScoreTest, NameTakesLettersDigitsAndSpacesUpToThirtyTwo) {
       {'a', false}, {'.', false}, {96, false}, {105, false}, {'@', false},
   };
   for (const Case& c : cases) {
-    int32_t before = nameLength;
-    EXPECT_FALSE(game->NameEntryKey(c.key, true)) << "key " << c.key << " is not taken";
-    EXPECT_EQ(nameLength, before + (c.added ? 1 : 0)) << "key " << c.key;
+    int32_t before = game->nameEntry.Length();
+    EXPECT_FALSE(NameEntryKey(*game, c.key, true)) << "key " << c.key << " is not taken";
+    EXPECT_EQ(game->nameEntry.Length(), before + (c.added ? 1 : 0)) << "key " << c.key;
   }
-  EXPECT_STREQ(nameBuffer, "AZ09 ");
+  EXPECT_STREQ(game->nameEntry.Name(), "AZ09 ");
   Type(std::string(40, 'Q'));
-  EXPECT_EQ(nameLength, 32);
-  EXPECT_EQ(std::strlen(nameBuffer), 32u);
+  EXPECT_EQ(game->nameEntry.Length(), 32);
+  EXPECT_EQ(std::strlen(game->nameEntry.Name()), 32u);
   Confirm();
-  EXPECT_EQ(std::string(highScores[highlightRow].name), "AZ09 " + std::string(27, 'Q'));
+  EXPECT_EQ(std::string(game->hall.rows[game->hall.highlightRow].name),
+            "AZ09 " + std::string(27, 'Q'));
 }
 
 TEST_F(HighScoreTest, GlobalLetterKeysStillActWhileTyping) {
   EnterScore(500);
-  bool debugBefore = game->showDebug;
-  game->OnKey('F', true);
-  game->OnKey('E', true);
-  EXPECT_STREQ(nameBuffer, "FE");
-  EXPECT_NE(game->showDebug, debugBefore);
-  EXPECT_STREQ(game->centerMessage, "Test Message");
+  bool debugBefore = game->screen.showDebug;
+  OnKey(*game, 'F', true);
+  OnKey(*game, 'E', true);
+  EXPECT_STREQ(game->nameEntry.Name(), "FE");
+  EXPECT_NE(game->screen.showDebug, debugBefore);
+  EXPECT_STREQ(game->messages.center, "Test Message");
   Type(std::string(40, 'Q'));
-  game->OnKey('F', true);
-  EXPECT_EQ(game->showDebug, debugBefore) << "a full name still lets F act";
-  EXPECT_EQ(nameLength, 32);
+  OnKey(*game, 'F', true);
+  EXPECT_EQ(game->screen.showDebug, debugBefore) << "a full name still lets F act";
+  EXPECT_EQ(game->nameEntry.Length(), 32);
 }
 
 TEST_F(HighScoreTest, BackspaceAndReleasesAreTakenAndEditSafely) {
   EnterScore(500);
-  EXPECT_TRUE(game->NameEntryKey(kKeyBackspace, true)) << "on an empty name";
-  EXPECT_EQ(nameLength, 0);
+  EXPECT_TRUE(NameEntryKey(*game, kKeyBackspace, true)) << "on an empty name";
+  EXPECT_EQ(game->nameEntry.Length(), 0);
   Type("ABC");
-  EXPECT_TRUE(game->NameEntryKey(kKeyBackspace, true));
-  EXPECT_STREQ(nameBuffer, "AB");
-  EXPECT_TRUE(game->NameEntryKey('X', false));
-  EXPECT_STREQ(nameBuffer, "AB");
-  EXPECT_TRUE(game->NameEntryKey(kKeyEnter, false)) << "a release of Enter stores nothing";
-  EXPECT_EQ(game->mode, GameMode::NameEntry);
+  EXPECT_TRUE(NameEntryKey(*game, kKeyBackspace, true));
+  EXPECT_STREQ(game->nameEntry.Name(), "AB");
+  EXPECT_TRUE(NameEntryKey(*game, 'X', false));
+  EXPECT_STREQ(game->nameEntry.Name(), "AB");
+  EXPECT_TRUE(NameEntryKey(*game, kKeyEnter, false)) << "a release of Enter stores nothing";
+  EXPECT_EQ(game->screen.mode, GameMode::NameEntry);
 }
 
 TEST_F(HighScoreTest, AnEmptyNameIsStoredEmpty) {
   EnterScore(4800);
-  ASSERT_STREQ(highScores[1].name, "wexo");
+  ASSERT_STREQ(game->hall.rows[1].name, "wexo");
   Confirm();
-  EXPECT_STREQ(highScores[1].name, "");
-  EXPECT_EQ(highScores[1].score, 4800);
-  EXPECT_EQ(highlightRow, 1) << "the new row stays highlighted";
+  EXPECT_STREQ(game->hall.rows[1].name, "");
+  EXPECT_EQ(game->hall.rows[1].score, 4800);
+  EXPECT_EQ(game->hall.highlightRow, 1) << "the new row stays highlighted";
 }
 
 TEST_F(HighScoreTest, TheSecondEntryStartsWithTheFirstName) {
@@ -165,25 +166,25 @@ TEST_F(HighScoreTest, TheSecondEntryStartsWithTheFirstName) {
   Type("BOB");
   Confirm();
   EnterScore(2000);
-  EXPECT_STREQ(nameBuffer, "BOB");
-  EXPECT_EQ(nameLength, 3);
+  EXPECT_STREQ(game->nameEntry.Name(), "BOB");
+  EXPECT_EQ(game->nameEntry.Length(), 3);
   Type("X");
   Confirm();
-  EXPECT_STREQ(highScores[highlightRow].name, "BOBX");
+  EXPECT_STREQ(game->hall.rows[game->hall.highlightRow].name, "BOBX");
 }
 
 TEST_F(HighScoreTest, AScoreThatBeatsNoRowGetsNoRowAndEnterStoresNothing) {
-  highScores[8].score = 200;
-  highScores[9].score = 100;
-  game->score = 50;
-  game->BeginNameEntry();
-  EXPECT_EQ(highlightRow, -1);
+  game->hall.rows[8].score = 200;
+  game->hall.rows[9].score = 100;
+  game->player.score = 50;
+  BeginNameEntry(*game);
+  EXPECT_EQ(game->hall.highlightRow, -1);
   Type("EVE");
   Confirm();
-  EXPECT_EQ(game->mode, GameMode::Attract);
+  EXPECT_EQ(game->screen.mode, GameMode::Attract);
   for (int row = 0; row < kHighScoreRows; ++row) {
-    EXPECT_STRNE(highScores[row].name, "EVE") << "row " << row;
-    EXPECT_NE(highScores[row].score, 50) << "row " << row;
+    EXPECT_STRNE(game->hall.rows[row].name, "EVE") << "row " << row;
+    EXPECT_NE(game->hall.rows[row].score, 50) << "row " << row;
   }
 }
 
@@ -230,9 +231,9 @@ TEST_F(HighScoreTest, TheSavesOutcomeComesBackOnTheNextFrame) {
     EnterScore(4700);
     Type("ACE");
     Confirm();
-    ASSERT_EQ(highlightRow, 2);
+    ASSERT_EQ(game->hall.highlightRow, 2);
     EXPECT_EQ(importCalls.highScoreKeeps, 1) << "handed over once";
-    for (int row = 0; row < kHighScoreRows; ++row) saveAnswer.rows.rows[row] = highScores[row];
+    for (int row = 0; row < kHighScoreRows; ++row) saveAnswer.rows.rows[row] = game->hall.rows[row];
     if (c.rowAbove != 0) {
       for (int row = kHighScoreRows - 1; row > 2; --row) {
         saveAnswer.rows.rows[row] = saveAnswer.rows.rows[row - 1];
@@ -240,12 +241,12 @@ TEST_F(HighScoreTest, TheSavesOutcomeComesBackOnTheNextFrame) {
       saveAnswer.rows.rows[2] = HighScoreEntry{c.rowAbove, "EVE"};
     }
     saveAnswer.news = c.news;
-    game->SetStatusMessage("%s", "");
-    game->UpdateFrame();
-    EXPECT_EQ(highlightRow, c.highlight);
-    EXPECT_STREQ(highScores[highlightRow].name, "ACE");
-    EXPECT_EQ(highScores[3].score, c.rowAbove != 0 ? 4700 : 4600);
-    EXPECT_STREQ(game->statusMessage, c.status);
+    game->messages.SetStatus("%s", "");
+    UpdateFrame(*game);
+    EXPECT_EQ(game->hall.highlightRow, c.highlight);
+    EXPECT_STREQ(game->hall.rows[game->hall.highlightRow].name, "ACE");
+    EXPECT_EQ(game->hall.rows[3].score, c.rowAbove != 0 ? 4700 : 4600);
+    EXPECT_STREQ(game->messages.status, c.status);
   }
 }
 

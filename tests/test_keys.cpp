@@ -11,35 +11,35 @@ class KeysTest : public LogicTest {
  protected:
   void SetUp() override {
     LogicTest::SetUp();
-    game->now = 0.0f;
-    game->UpdateFrame();  // the intro: attract screen
+    game->clock.now = 0.0f;
+    UpdateFrame(*game);  // the intro: attract screen
   }
   void Press(int key) {
-    game->OnKey(key, true);
-    game->OnKey(key, false);
+    OnKey(*game, key, true);
+    OnKey(*game, key, false);
   }
-  void EnterPlay() { game->StartGame(); }
+  void EnterPlay() { StartGame(*game); }
   void EnterGameOver() {
-    game->StartGame();
-    game->EndGame();
+    StartGame(*game);
+    EndGame(*game);
   }
 };
 
 TEST_F(KeysTest, AttractKeysTurnPagesAndStartAGame) {
-  game->attractPage = 3;
-  game->ticks = 40;
+  game->screen.attractPage = 3;
+  game->clock.ticks = 40;
   Press('N');
-  EXPECT_EQ(game->attractPage, 4);
-  EXPECT_EQ(game->ticks, 0u);
+  EXPECT_EQ(game->screen.attractPage, 4);
+  EXPECT_EQ(game->clock.ticks, 0u);
   Press('N');
-  EXPECT_EQ(game->attractPage, 0);
+  EXPECT_EQ(game->screen.attractPage, 0);
   // Held N repeats its press.
-  game->OnKey('N', true);
-  game->OnKey('N', true);
-  EXPECT_EQ(game->attractPage, 2);
-  game->OnKey('N', false);
+  OnKey(*game, 'N', true);
+  OnKey(*game, 'N', true);
+  EXPECT_EQ(game->screen.attractPage, 2);
+  OnKey(*game, 'N', false);
   Press('P');
-  EXPECT_EQ(game->mode, GameMode::Play);
+  EXPECT_EQ(game->screen.mode, GameMode::Play);
 }
 
 TEST_F(KeysTest, PlayControlKeysSetAndClearTheirBits) {
@@ -54,103 +54,104 @@ TEST_F(KeysTest, PlayControlKeysSetAndClearTheirBits) {
       {kKeyDown, kControlStop},
   };
   for (const Case& c : cases) {
-    game->controlBits = 0;
-    EXPECT_FALSE(game->OnKey(c.key, true)) << c.key;  // presses also go to the global keys
-    EXPECT_EQ(game->controlBits, c.bit) << c.key;
-    EXPECT_TRUE(game->OnKey(c.key, false)) << c.key;
-    EXPECT_EQ(game->controlBits, 0u) << c.key;
+    game->player.controlBits = 0;
+    EXPECT_FALSE(OnKey(*game, c.key, true)) << c.key;  // presses also go to the global keys
+    EXPECT_EQ(game->player.controlBits, c.bit) << c.key;
+    EXPECT_TRUE(OnKey(*game, c.key, false)) << c.key;
+    EXPECT_EQ(game->player.controlBits, 0u) << c.key;
   }
-  game->OnKey(kKeySpace, true);
-  game->OnKey(kKeyLeft, true);
-  EXPECT_EQ(game->controlBits, 3u);
+  OnKey(*game, kKeySpace, true);
+  OnKey(*game, kKeyLeft, true);
+  EXPECT_EQ(game->player.controlBits, 3u);
 }
 
 TEST_F(KeysTest, HeldKeysSurviveAGameStartAndReleasesElsewhereLeaveThem) {
-  game->OnKey(kKeyShift, true);  // attract: not a control key here
-  EXPECT_EQ(game->controlBits, 0u);
+  OnKey(*game, kKeyShift, true);  // attract: not a control key here
+  EXPECT_EQ(game->player.controlBits, 0u);
   EnterPlay();
-  game->OnKey(kKeyLeft, true);
-  game->EndGame();
-  game->OnKey(kKeyLeft, false);  // released during game over
-  EXPECT_EQ(game->controlBits, kControlLeft);
-  game->StartGame();
-  EXPECT_EQ(game->controlBits, kControlLeft);
+  OnKey(*game, kKeyLeft, true);
+  EndGame(*game);
+  OnKey(*game, kKeyLeft, false);  // released during game over
+  EXPECT_EQ(game->player.controlBits, kControlLeft);
+  StartGame(*game);
+  EXPECT_EQ(game->player.controlBits, kControlLeft);
 }
 
 TEST_F(KeysTest, QEndsTheGameAtOnceWhateverShipsRemain) {
   EnterPlay();
-  game->lives = 3;
+  game->player.lives = 3;
   Press('Q');
-  EXPECT_EQ(game->mode, GameMode::GameOver);
-  EXPECT_STREQ(game->centerMessage, "Game Over");
+  EXPECT_EQ(game->screen.mode, GameMode::GameOver);
+  EXPECT_STREQ(game->messages.center, "Game Over");
 }
 
 TEST_F(KeysTest, GameOverPausesOnPIgnoresQAndKeepsTheGlobalKeys) {
   EnterGameOver();
-  uint32_t slots = game->spriteSlotsUsed;
+  uint32_t slots = game->pool.slotsUsed;
   Press('P');
-  EXPECT_TRUE(game->paused);
+  EXPECT_TRUE(game->clock.paused);
   Press('P');
-  EXPECT_FALSE(game->paused);
+  EXPECT_FALSE(game->clock.paused);
   Press('Q');
-  EXPECT_EQ(game->mode, GameMode::GameOver);
-  EXPECT_EQ(game->spriteSlotsUsed, static_cast<int32_t>(slots));
+  EXPECT_EQ(game->screen.mode, GameMode::GameOver);
+  EXPECT_EQ(game->pool.slotsUsed, static_cast<int32_t>(slots));
   Press('E');
-  EXPECT_STREQ(game->centerMessage, "Test Message");
+  EXPECT_STREQ(game->messages.center, "Test Message");
   Press('F');
-  EXPECT_TRUE(game->showDebug);
-  float roll = game->roll;
+  EXPECT_TRUE(game->screen.showDebug);
+  float roll = game->view.roll;
   Press(kKeyLeftBracket);
   Press(kKeyLeftBracketChar);
-  EXPECT_FLOAT_EQ(game->roll, roll + 12.0f);
+  EXPECT_FLOAT_EQ(game->view.roll, roll + 12.0f);
   Press(kKeyRightBracket);
   Press(kKeyRightBracketChar);
-  EXPECT_FLOAT_EQ(game->roll, roll);
+  EXPECT_FLOAT_EQ(game->view.roll, roll);
   Press('B');
   EXPECT_EQ(importCalls.backgroundRebuilds, 1);
 }
 
 TEST_F(KeysTest, NameEntryLettersAlsoReachTheGlobalKeys) {
   EnterGameOver();
-  game->score = 10;
-  game->BeginNameEntry();
-  ASSERT_EQ(game->mode, GameMode::NameEntry);
-  bool debugBefore = game->showDebug;
+  game->player.score = 10;
+  BeginNameEntry(*game);
+  ASSERT_EQ(game->screen.mode, GameMode::NameEntry);
+  bool debugBefore = game->screen.showDebug;
   Press('F');
   Press('R');
   Press('E');
-  EXPECT_NE(game->showDebug, debugBefore);
-  EXPECT_STREQ(game->centerMessage, "Test Message");
+  EXPECT_NE(game->screen.showDebug, debugBefore);
+  EXPECT_STREQ(game->messages.center, "Test Message");
 }
 
 TEST_F(KeysTest, ZoomStopsAtItsLimits) {
   for (int i = 0; i < 200; ++i) Press(kKeyNumpadPlus);
-  EXPECT_GT(game->vw, 100.0f);
-  EXPECT_LE(game->vw * 0.952381f, 100.0f);
+  EXPECT_GT(game->view.viewWidth, 100.0f);
+  EXPECT_LE(game->view.viewWidth * 0.952381f, 100.0f);
   for (int i = 0; i < 200; ++i) Press(kKeyNumpadMinus);
-  EXPECT_LT(game->vw, game->worldWidth);
-  EXPECT_GE(game->vw * 1.05f, game->worldWidth);
-  EXPECT_FLOAT_EQ(game->vh, game->vw * game->viewportHeight / game->viewportWidth);
+  EXPECT_LT(game->view.viewWidth, game->view.worldWidth);
+  EXPECT_GE(game->view.viewWidth * 1.05f, game->view.worldWidth);
+  EXPECT_FLOAT_EQ(game->view.viewHeight,
+                  game->view.viewWidth * game->view.viewportHeight / game->view.viewportWidth);
 }
 
 TEST_F(KeysTest, ReleasesAreTakenAndUnknownPressesDoNothing) {
-  EXPECT_TRUE(game->OnKey('Z', false));
-  GameMode mode = game->mode;
-  int32_t page = game->attractPage;
+  EXPECT_TRUE(OnKey(*game, 'Z', false));
+  GameMode mode = game->screen.mode;
+  int32_t page = game->screen.attractPage;
   for (int key : {'8', '9', 'Z', 'K'}) {
-    EXPECT_FALSE(game->OnKey(key, true)) << key;
+    EXPECT_FALSE(OnKey(*game, key, true)) << key;
   }
-  EXPECT_EQ(game->mode, mode);
-  EXPECT_EQ(game->attractPage, page);
+  EXPECT_EQ(game->screen.mode, mode);
+  EXPECT_EQ(game->screen.attractPage, page);
   EXPECT_EQ(game->settings.volume, kHighestVolume) << "8 and 9 leave the volume";
-  EXPECT_STREQ(game->statusMessage, "");
+  EXPECT_STREQ(game->messages.status, "");
 }
 
 // The digits 0 to 7 set the volume wherever no name is typed, and are kept at once.
 TEST_F(KeysTest, DigitsSetTheVolumeOutsideNameEntry) {
   Press('3');
   EXPECT_EQ(game->settings.volume, 3);
-  EXPECT_STREQ(game->statusMessage, "Volume 3");
+  EXPECT_STREQ(game->messages.status, "Volume 3");
   EXPECT_EQ(importCalls.settingsKeeps, 1);
   EnterPlay();
   Press('0');
@@ -158,35 +159,35 @@ TEST_F(KeysTest, DigitsSetTheVolumeOutsideNameEntry) {
   EnterGameOver();
   Press('7');
   EXPECT_EQ(game->settings.volume, 7);
-  game->score = 10;
-  game->BeginNameEntry();
+  game->player.score = 10;
+  BeginNameEntry(*game);
   Press('5');
   EXPECT_EQ(game->settings.volume, 7) << "in name entry a digit types";
-  EXPECT_STREQ(nameBuffer, "5");
+  EXPECT_STREQ(game->nameEntry.Name(), "5");
   EXPECT_EQ(importCalls.settingsKeeps, 3);
 }
 
 // "Volume N" stands for two seconds over the status line, which then comes back; a
 // message said meanwhile stays.
 TEST_F(KeysTest, TheVolumeMessageGivesTheStatusLineBackAfterTwoSeconds) {
-  game->SetStatusMessage("%s", "Could not save the Hall of Gromble");
-  game->now = 10.0f;
+  game->messages.SetStatus("%s", "Could not save the Hall of Gromble");
+  game->clock.now = 10.0f;
   Press('4');
-  game->now = 11.0f;
+  game->clock.now = 11.0f;
   Press('5');
-  EXPECT_STREQ(game->statusMessage, "Volume 5");
-  game->now = 12.9f;
-  game->UpdateFrame();
-  EXPECT_STREQ(game->statusMessage, "Volume 5") << "two seconds from the last change";
-  game->now = 13.0f;
-  game->UpdateFrame();
-  EXPECT_STREQ(game->statusMessage, "Could not save the Hall of Gromble");
+  EXPECT_STREQ(game->messages.status, "Volume 5");
+  game->clock.now = 12.9f;
+  UpdateFrame(*game);
+  EXPECT_STREQ(game->messages.status, "Volume 5") << "two seconds from the last change";
+  game->clock.now = 13.0f;
+  UpdateFrame(*game);
+  EXPECT_STREQ(game->messages.status, "Could not save the Hall of Gromble");
 
   Press('6');
-  game->SetStatusMessage("%s", "Reached sprite limit");
-  game->now = 20.0f;
-  game->UpdateFrame();
-  EXPECT_STREQ(game->statusMessage, "Reached sprite limit");
+  game->messages.SetStatus("%s", "Reached sprite limit");
+  game->clock.now = 20.0f;
+  UpdateFrame(*game);
+  EXPECT_STREQ(game->messages.status, "Reached sprite limit");
 }
 
 // A control put on another key moves to it: the new key holds the control's bit, the
@@ -195,20 +196,20 @@ TEST_F(KeysTest, ABoundKeyMovesItsControlAndTheOldKeyIsFree) {
   BindControl(game->settings, kFire, KeyBinding{{'K', kNoKey}});
   BindControl(game->settings, kPause, KeyBinding{{kKeyEnter, kNoKey}});
   EnterPlay();
-  game->OnKey('K', true);
-  EXPECT_EQ(game->controlBits, kControlFire);
-  game->OnKey('K', false);
-  game->OnKey(kKeySpace, true);
-  EXPECT_EQ(game->controlBits, 0u);
+  OnKey(*game, 'K', true);
+  EXPECT_EQ(game->player.controlBits, kControlFire);
+  OnKey(*game, 'K', false);
+  OnKey(*game, kKeySpace, true);
+  EXPECT_EQ(game->player.controlBits, 0u);
   Press('P');
-  EXPECT_FALSE(game->paused);
+  EXPECT_FALSE(game->clock.paused);
   Press(kKeyEnter);
-  EXPECT_TRUE(game->paused);
-  game->score = 10;
-  game->BeginNameEntry();
+  EXPECT_TRUE(game->clock.paused);
+  game->player.score = 10;
+  BeginNameEntry(*game);
   Press('K');
   Press(kKeySpace);
-  EXPECT_STREQ(nameBuffer, "K ");
+  EXPECT_STREQ(game->nameEntry.Name(), "K ");
 }
 
 }  // namespace

@@ -86,10 +86,10 @@ class MixRecordingTest : public LogicTest {
 
 TEST_F(MixRecordingTest, ThirtyEnemiesArrivingTogetherNeverReachFullScale) {
   ASSERT_TRUE(output.floatSamples) << "the mix is recorded as floats";
-  game->StartGame();
+  StartGame(*game);
   for (int i = 0; i < 30; ++i) {
     float angle = 0.2f * static_cast<float>(i);
-    game->SpawnSprite(Saucer, 300.0f * std::cos(angle), 300.0f * std::sin(angle), 0, 0, 0);
+    SpawnSprite(*game, Saucer, 300.0f * std::cos(angle), 300.0f * std::sin(angle), 0, 0, 0);
   }
   TicksInRealTime(40);  // they arrive, then fire at the ship
   std::vector<float> sound = Recording();
@@ -99,8 +99,8 @@ TEST_F(MixRecordingTest, ThirtyEnemiesArrivingTogetherNeverReachFullScale) {
 }
 
 TEST_F(MixRecordingTest, TheJinglesAtTenThousandPointsNeverReachFullScale) {
-  game->StartGame();
-  game->AddScore(10000);
+  StartGame(*game);
+  AddScore(*game, 10000);
   TicksInRealTime(50);  // the level and the extra ship in one tick, then their jingles
   std::vector<float> sound = Recording();
   ASSERT_FALSE(sound.empty());
@@ -115,7 +115,7 @@ TEST_F(MixRecordingTest, ASingleFiringSoundIsAsLoudAsItsSample) {
   ASSERT_TRUE(DecodeSoundResource(soundResources[SND_Firing].name, &firing));
   ASSERT_EQ(firing.channels, 1);
   ASSERT_GT(output.rateHz, 0);
-  PlaySfx(SND_Firing);
+  PlaySfx(*game, SND_Firing);
   std::vector<float> sound = Recording();
   double expected =
       Energy(firing.samples) * output.channels * output.rateHz / static_cast<double>(firing.rate);

@@ -34,7 +34,7 @@ TEST_F(MotionTest, MoveAndWrapWrapsOnlyStrictlyBeyondAnEdge) {
     sprite.y = c.y;
     sprite.vx = c.vx;
     sprite.vy = c.vy;
-    MoveAndWrap(sprite);
+    MoveAndWrap(*game, sprite);
     EXPECT_EQ(sprite.x, c.endX) << "from (" << c.x << ", " << c.y << ")";
     EXPECT_EQ(sprite.y, c.endY) << "from (" << c.x << ", " << c.y << ")";
   }
@@ -55,7 +55,7 @@ TEST_F(MotionTest, WrappedOffsetTakesTheShortWayRound) {
   };
   for (const Case& c : cases) {
     Vec2 unit{9, 9}, delta{9, 9};
-    float d = game->WrappedOffset(c.p, c.q, &unit, &delta);
+    float d = WrappedOffset(*game, c.p, c.q, &unit, &delta);
     SCOPED_TRACE(testing::Message()
                  << "(" << c.p.x << ", " << c.p.y << ") from (" << c.q.x << ", " << c.q.y << ")");
     EXPECT_FLOAT_EQ(d, c.distance);
@@ -63,7 +63,7 @@ TEST_F(MotionTest, WrappedOffsetTakesTheShortWayRound) {
     EXPECT_FLOAT_EQ(unit.y, c.unit.y);
     EXPECT_FLOAT_EQ(delta.x, c.delta.x);
     EXPECT_FLOAT_EQ(delta.y, c.delta.y);
-    EXPECT_FLOAT_EQ(game->WrappedOffset(c.p, c.q, nullptr, nullptr), c.distance);
+    EXPECT_FLOAT_EQ(WrappedOffset(*game, c.p, c.q, nullptr, nullptr), c.distance);
   }
 }
 
@@ -72,16 +72,16 @@ TEST_F(MotionTest, DistanceToCameraPointsFromTheSpriteToTheShip) {
   ResetSpriteRecord(sprite);
   sprite.x = 1800;
   sprite.y = 0;
-  game->cameraX = -1800;
-  game->cameraY = 0;
+  game->view.cameraX = -1800;
+  game->view.cameraY = 0;
   Vec2 unit{};
-  EXPECT_FLOAT_EQ(game->DistanceToCamera(sprite, &unit), 240.0f);
+  EXPECT_FLOAT_EQ(DistanceToCamera(*game, sprite, &unit), 240.0f);
   EXPECT_FLOAT_EQ(unit.x, 1.0f);
   EXPECT_FLOAT_EQ(unit.y, 0.0f);
 
   // A sprite exactly on the camera point gets no direction, so homing stands still.
-  sprite.x = game->cameraX;
-  EXPECT_FLOAT_EQ(game->DistanceToCamera(sprite, &unit), 0.001f);
+  sprite.x = game->view.cameraX;
+  EXPECT_FLOAT_EQ(DistanceToCamera(*game, sprite, &unit), 0.001f);
   EXPECT_EQ(unit.x, 0.0f);
   EXPECT_EQ(unit.y, 0.0f);
 }
@@ -110,12 +110,12 @@ TEST_F(MotionTest, CirclesTouchWhenStrictlyCloserThanTheirRadii) {
     b.x = c.bx;
     b.halfSize = 8;
     b.hitScale = 1.0f;
-    EXPECT_EQ(CirclesTouch(a, b), c.touch) << "b at " << c.bx << ", a scale " << c.aScale;
+    EXPECT_EQ(CirclesTouch(*game, a, b), c.touch) << "b at " << c.bx << ", a scale " << c.aScale;
   }
 }
 
 TEST_F(MotionTest, AnimateStepsEveryTicksPerFrameCalls) {
-  Sprite* sprite = game->SpawnSprite(Asterisk, 0, 0, 0, 0, 10);
+  Sprite* sprite = SpawnSprite(*game, Asterisk, 0, 0, 0, 0, 10);
   sprite->ticksPerFrame = 3;
   const int32_t expected[] = {10, 10, 11, 11, 11, 0, 0, 0, 1};
   for (int32_t frame : expected) {
@@ -127,7 +127,7 @@ TEST_F(MotionTest, AnimateStepsEveryTicksPerFrameCalls) {
   EXPECT_FLOAT_EQ(sprite->texV, 32 / 256.0f);
 
   // A class without frames only counts.
-  Sprite* waiting = game->SpawnSpriteWithoutLaunch(GongShake, 0, 0, 0, 0, 0);
+  Sprite* waiting = SpawnSpriteWithoutLaunch(*game, GongShake, 0, 0, 0, 0, 0);
   ASSERT_NE(waiting, nullptr);
   Animate(*waiting);
   EXPECT_EQ(waiting->frame, 0);
@@ -178,10 +178,11 @@ TEST(TurnFacingToward, OneStepTheShorterWay) {
 }
 
 TEST(RandomOffAxisHeading, CoversTheTwentyEightOffAxisHeadingsOnly) {
-  SeedRandom(777);
+  RandomSource random;
+  random.Seed(777);
   std::set<int32_t> seen;
   for (int i = 0; i < 5000; ++i) {
-    int32_t heading = RandomOffAxisHeading();
+    int32_t heading = RandomOffAxisHeading(random);
     ASSERT_GE(heading, 1);
     ASSERT_LE(heading, 31);
     ASSERT_NE(heading % 8, 0) << heading;
@@ -191,7 +192,7 @@ TEST(RandomOffAxisHeading, CoversTheTwentyEightOffAxisHeadingsOnly) {
 }
 
 TEST_F(MotionTest, DirectionTableIsBuiltWithTheGamesPi) {
-  const Direction* table = game->directionTable;
+  const Direction* table = game->view.directionTable;
   EXPECT_EQ(table[0].sin, 0.0f);
   EXPECT_EQ(table[0].cos, 1.0f);
   EXPECT_NEAR(table[8].sin, 1.0f, 1e-6f);
@@ -203,8 +204,8 @@ TEST_F(MotionTest, DirectionTableIsBuiltWithTheGamesPi) {
 }
 
 TEST_F(MotionTest, MoveAndAnimateMovesThenAdvancesTheFrame) {
-  Sprite* sprite = game->SpawnSprite(CaffeineMolecule, 1919, 0, 3, 0, 11);
-  MoveAndAnimate(*sprite);
+  Sprite* sprite = SpawnSprite(*game, CaffeineMolecule, 1919, 0, 3, 0, 11);
+  MoveAndAnimate(*game, *sprite);
   EXPECT_EQ(sprite->x, -1918.0f);
   EXPECT_EQ(sprite->frame, 0);
 }

@@ -12,8 +12,8 @@ class MotionBlendTest : public LogicTest {
  protected:
   // A frame `sinceTickMs` after a tick at 10 s.
   void FrameAfterTick(int sinceTickMs) {
-    game->lastTickTime = 10.0;
-    game->now = 10.0 + sinceTickMs / 1000.0;
+    game->clock.lastTickTime = 10.0;
+    game->clock.now = 10.0 + sinceTickMs / 1000.0;
   }
 };
 
@@ -55,8 +55,8 @@ TEST_F(MotionBlendTest, ASpriteIsDrawnBetweenItsLastTwoPositionsAtTheCopyNearThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FrameAfterTick(c.sinceTickMs);
-    game->cameraX = game->cameraXBeforeTick = game->cameraXAfterTick = c.cameraX;
-    Sprite* sprite = game->SpawnSprite(Cup, c.prevX, 50.0f, 0.0f, 0.0f, 0);
+    game->view.cameraX = game->view.cameraXBeforeTick = game->view.cameraXAfterTick = c.cameraX;
+    Sprite* sprite = SpawnSprite(*game, Cup, c.prevX, 50.0f, 0.0f, 0.0f, 0);
     ASSERT_NE(sprite, nullptr);
     sprite->x = c.x;
     Vec2 drawn = DrawnSpritePosition(*game, *sprite);
@@ -67,32 +67,32 @@ TEST_F(MotionBlendTest, ASpriteIsDrawnBetweenItsLastTwoPositionsAtTheCopyNearThe
 
 TEST_F(MotionBlendTest, TheCameraBlendsOnlyWhatTheTickMoved) {
   FrameAfterTick(25);
-  game->cameraXBeforeTick = 100.0f;
-  game->cameraX = game->cameraXAfterTick = 120.0f;
-  game->cameraY = game->cameraYBeforeTick = game->cameraYAfterTick = -5.0f;
+  game->view.cameraXBeforeTick = 100.0f;
+  game->view.cameraX = game->view.cameraXAfterTick = 120.0f;
+  game->view.cameraY = game->view.cameraYBeforeTick = game->view.cameraYAfterTick = -5.0f;
   EXPECT_FLOAT_EQ(DrawnCamera(*game).x, 110.0f);
   EXPECT_FLOAT_EQ(DrawnCamera(*game).y, -5.0f);
   // A tween (or a new game) has placed the camera since the tick: drawn where it is.
-  game->cameraX = 60.0f;
+  game->view.cameraX = 60.0f;
   EXPECT_FLOAT_EQ(DrawnCamera(*game).x, 60.0f);
 }
 
 // A tick notes where everything stood when it began and where it left the camera: the
 // ship's step and the camera's are what drawing blends.
 TEST_F(MotionBlendTest, ATickNotesThePositionsItMovesFrom) {
-  game->StartGame();
-  SetSpriteClass(*game->player, Teapot, false);
-  game->controlBits = kControlThrust;
+  StartGame(*game);
+  SetSpriteClass(*game, *game->player.ship, Teapot, false);
+  game->player.controlBits = kControlThrust;
   for (int i = 0; i < 5; ++i) Tick();
-  Sprite& ship = *game->player;
+  Sprite& ship = *game->player.ship;
   float x = ship.x, y = ship.y;
   Tick();
   EXPECT_FLOAT_EQ(ship.prevX, x);
   EXPECT_FLOAT_EQ(ship.prevY, y);
   EXPECT_NE(ship.y, y) << "the ship thrusts";
-  EXPECT_FLOAT_EQ(game->cameraYBeforeTick, y);
-  EXPECT_FLOAT_EQ(game->cameraYAfterTick, ship.y);
-  EXPECT_FLOAT_EQ(game->cameraY, ship.y);
+  EXPECT_FLOAT_EQ(game->view.cameraYBeforeTick, y);
+  EXPECT_FLOAT_EQ(game->view.cameraYAfterTick, ship.y);
+  EXPECT_FLOAT_EQ(game->view.cameraY, ship.y);
 }
 
 }  // namespace

@@ -160,9 +160,9 @@ namespace {
 void RunFrames(Game& game, int frames, int& clockMs) {
   for (int i = 0; i < frames; ++i) {
     clockMs += 17;
-    game.now = static_cast<float>(clockMs) * 0.001f;
+    game.clock.now = static_cast<float>(clockMs) * 0.001f;
     counting = true;
-    game.UpdateFrame();
+    UpdateFrame(game);
     counting = false;
   }
 }
@@ -205,19 +205,19 @@ TEST(NoAllocation, EveryAllocatorIsCounted) {
 
 TEST(NoAllocation, AttractAndPlayFramesAllocateNothing) {
   auto* game = new Game();
-  game->InitOnce();
-  InitGraphics(*game);
-  SeedRandom(99);
+  InitOnce(*game);
+  OpenGraphics(*game);
+  game->random.Seed(99);
   int clockMs = 0;
   RunFrames(*game, 400, clockMs);  // intro and attract pages
-  game->OnKey('P', true);
-  game->OnKey('P', false);
+  OnKey(*game, 'P', true);
+  OnKey(*game, 'P', false);
   // Play with the fire and thrust keys held and the ship turning.
-  game->OnKey(kKeySpace, true);
-  game->OnKey(kKeyShift, true);
-  game->OnKey(kKeyLeft, true);
+  OnKey(*game, kKeySpace, true);
+  OnKey(*game, kKeyShift, true);
+  OnKey(*game, kKeyLeft, true);
   RunFrames(*game, 600, clockMs);
-  game->OnKey('Q', true);  // game over, and on to the attract screen
+  OnKey(*game, 'Q', true);  // game over, and on to the attract screen
   RunFrames(*game, 400, clockMs);
   EXPECT_EQ(allocations, 0);
   ReleaseGraphics();
@@ -239,21 +239,21 @@ TEST(NoAllocation, HandingSavesOverAndTakingThemBackAllocatesNothing) {
   imports.takeKeptSettings = TakeKeptSettings;
   auto* game = new Game();
   game->imports = &imports;
-  game->InitOnce();
+  InitOnce(*game);
   LoadKeptSettings(game->settings);  // start-up: the worker starts here
-  LoadKeptScores(highScores);
+  LoadKeptScores(game->hall.rows);
   int clockMs = 0;
   RunFrames(*game, 100, clockMs);
-  game->StartGame();
-  game->AddScore(500);
-  game->EndGame();
-  while (game->mode != GameMode::NameEntry && clockMs < 60000) RunFrames(*game, 1, clockMs);
-  ASSERT_EQ(game->mode, GameMode::NameEntry);
+  StartGame(*game);
+  AddScore(*game, 500);
+  EndGame(*game);
+  while (game->screen.mode != GameMode::NameEntry && clockMs < 60000) RunFrames(*game, 1, clockMs);
+  ASSERT_EQ(game->screen.mode, GameMode::NameEntry);
   allocations = 0;
   counting = true;
   const int keys[] = {'A', 'C', 'E', kKeyEnter};
-  for (int key : keys) game->OnKey(key, true);
-  game->OnKey('3', true);
+  for (int key : keys) OnKey(*game, key, true);
+  OnKey(*game, '3', true);
   counting = false;
   RunFrames(*game, 5, clockMs);
   ASSERT_TRUE(SettleKeptFiles(10000));
@@ -285,7 +285,7 @@ TEST(NoAllocation, ARecordingAllocatesNothingOnItsFrames) {
   const int keys[] = {kKeySpace, kKeyLeft, 'P', kKeyF1, kKeyEsc, 200};
   counting = true;
   for (int frame = 0; frame < kFrames; ++frame) {
-    game->now = (frame * 17 + frame % 3) * 0.001;
+    game->clock.now = (frame * 17 + frame % 3) * 0.001;
     shellWatch->frameBegan(*game);
     PlatformEvent event = {frame % 2 == 0 ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp,
                            keys[(frame / 2) % 6], 0, 0};

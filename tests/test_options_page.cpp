@@ -22,62 +22,62 @@ class OptionsPageTest : public LogicTest {
  protected:
   void SetUp() override {
     LogicTest::SetUp();
-    game->now = 0.0f;
-    game->UpdateFrame();  // the intro: attract screen
+    game->clock.now = 0.0f;
+    UpdateFrame(*game);  // the intro: attract screen
     Press('O');
-    ASSERT_TRUE(game->optionsOpen);
+    ASSERT_TRUE(game->options.open);
   }
   void Press(int key) {
-    game->OnKey(key, true);
-    game->OnKey(key, false);
+    OnKey(*game, key, true);
+    OnKey(*game, key, false);
   }
   void Choose(int32_t line) {
-    while (game->optionsLine != line) Press(kKeyDown);
+    while (game->options.line != line) Press(kKeyDown);
   }
   const KeyBinding& Keys(int32_t action) const { return game->settings.bindings[action]; }
 };
 
 TEST_F(OptionsPageTest, OOpensThePageAndOOrEscLeaveIt) {
-  EXPECT_EQ(game->optionsLine, kVolumeRow);
+  EXPECT_EQ(game->options.line, kVolumeRow);
   Press('O');
-  EXPECT_FALSE(game->optionsOpen);
+  EXPECT_FALSE(game->options.open);
   Press('O');
-  EXPECT_TRUE(game->EscapeKey()) << "Esc goes back instead of quitting";
-  EXPECT_FALSE(game->optionsOpen);
-  EXPECT_FALSE(game->EscapeKey()) << "off the page, Esc is the window's: it quits";
-  EXPECT_EQ(game->mode, GameMode::Attract);
+  EXPECT_TRUE(EscapeKey(*game)) << "Esc goes back instead of quitting";
+  EXPECT_FALSE(game->options.open);
+  EXPECT_FALSE(EscapeKey(*game)) << "off the page, Esc is the window's: it quits";
+  EXPECT_EQ(game->screen.mode, GameMode::Attract);
 }
 
 TEST_F(OptionsPageTest, TheAttractCycleStandsWhileThePageIsOpen) {
-  int32_t page = game->attractPage;
-  uint32_t ticks = game->ticks;
+  int32_t page = game->screen.attractPage;
+  uint32_t ticks = game->clock.ticks;
   for (int frame = 0; frame < 400; ++frame) {
-    game->now += 0.051f;
-    game->UpdateFrame();
+    game->clock.now += 0.051f;
+    UpdateFrame(*game);
   }
-  EXPECT_EQ(game->attractPage, page);
-  EXPECT_EQ(game->ticks, ticks);
+  EXPECT_EQ(game->screen.attractPage, page);
+  EXPECT_EQ(game->clock.ticks, ticks);
   EXPECT_GT(importCalls.attractDraws, 400) << "the page is drawn all the while";
   Press('P');
   Press('N');
-  EXPECT_EQ(game->mode, GameMode::Attract) << "P starts no game from the page";
-  EXPECT_EQ(game->attractPage, page);
+  EXPECT_EQ(game->screen.mode, GameMode::Attract) << "P starts no game from the page";
+  EXPECT_EQ(game->screen.attractPage, page);
   Press('O');
-  game->now += 0.051f;
-  game->UpdateFrame();
-  EXPECT_EQ(game->ticks, ticks + 1) << "the cycle goes on where it stood";
+  game->clock.now += 0.051f;
+  UpdateFrame(*game);
+  EXPECT_EQ(game->clock.ticks, ticks + 1) << "the cycle goes on where it stood";
 }
 
 // Up and Down go round every line but the gamepad's, which is only shown.
 TEST_F(OptionsPageTest, UpAndDownGoRoundTheLinesThatCanBeChosen) {
   for (int32_t line = 1; line < kOptionsLineCount - 1; ++line) {
     Press(kKeyDown);
-    EXPECT_EQ(game->optionsLine, line);
+    EXPECT_EQ(game->options.line, line);
   }
   Press(kKeyDown);
-  EXPECT_EQ(game->optionsLine, kVolumeRow) << "past the last control, back to the top";
+  EXPECT_EQ(game->options.line, kVolumeRow) << "past the last control, back to the top";
   Press(kKeyUp);
-  EXPECT_EQ(game->optionsLine, kOptionsLineCount - 2);
+  EXPECT_EQ(game->options.line, kOptionsLineCount - 2);
   EXPECT_EQ(kOptionsLines[kOptionsLineCount - 1].kind, kGamepadLine);
 }
 
@@ -85,7 +85,7 @@ TEST_F(OptionsPageTest, LeftAndRightChangeTheVolumeAndTheStartUpAnswerAndKeepThe
   Press(kKeyLeft);
   Press(kKeyLeft);
   EXPECT_EQ(game->settings.volume, 5);
-  EXPECT_STREQ(game->statusMessage, "Volume 5");
+  EXPECT_STREQ(game->messages.status, "Volume 5");
   EXPECT_FLOAT_EQ(importCalls.soundGain, VolumeGain(5));
   for (int i = 0; i < 10; ++i) Press(kKeyRight);
   EXPECT_EQ(game->settings.volume, kHighestVolume) << "the volume stops at its ends";
@@ -126,15 +126,15 @@ TEST_F(OptionsPageTest, ASavesOutcomeIsHeardOnTheNextFrame) {
   ASSERT_EQ(game->settings.volume, 6);
   settingsNews = SaveNews::Finished;
   volumeOnTheDisk = 2;
-  game->UpdateFrame();
+  UpdateFrame(*game);
   EXPECT_EQ(game->settings.volume, 2);
   EXPECT_FLOAT_EQ(importCalls.soundGain, VolumeGain(2));
-  EXPECT_STRNE(game->statusMessage, kSettingsNotSaved);
+  EXPECT_STRNE(game->messages.status, kSettingsNotSaved);
   Press(kKeyRight);
   settingsNews = SaveNews::Failed;
-  game->UpdateFrame();
+  UpdateFrame(*game);
   EXPECT_EQ(game->settings.volume, 3);
-  EXPECT_STREQ(game->statusMessage, kSettingsNotSaved);
+  EXPECT_STREQ(game->messages.status, kSettingsNotSaved);
   game->imports = &LogicTestImports();
 }
 
@@ -142,24 +142,24 @@ TEST_F(OptionsPageTest, ASavesOutcomeIsHeardOnTheNextFrame) {
 // leaves it waiting, Esc keeps the old keys, and the key pressed becomes the control's.
 TEST_F(OptionsPageTest, EnterBindsTheNextKeyToTheChosenControl) {
   Choose(kFirstControlRow + kFire);
-  game->OnKey(kKeyEnter, true);
-  game->OnKey(kKeyEnter, true);  // held: the keyboard repeats it
+  OnKey(*game, kKeyEnter, true);
+  OnKey(*game, kKeyEnter, true);  // held: the keyboard repeats it
   EXPECT_EQ(Keys(kFire).keys[0], kKeySpace);
-  game->OnKey(kKeyEnter, false);
-  EXPECT_EQ(game->optionsWait, kOptionsAwaitingKey);
+  OnKey(*game, kKeyEnter, false);
+  EXPECT_EQ(game->options.wait, kOptionsAwaitingKey);
   for (int refused : std::initializer_list<int>{kKeyF1, kKeyEsc, '3', 'Q', 'F', kKeyNumpadPlus}) {
     Press(refused);
-    EXPECT_EQ(game->optionsWait, kOptionsAwaitingKey) << KeyName(refused);
+    EXPECT_EQ(game->options.wait, kOptionsAwaitingKey) << KeyName(refused);
   }
   EXPECT_EQ(game->settings.volume, kHighestVolume) << "a digit refused sets no volume";
-  EXPECT_TRUE(game->EscapeKey());
-  EXPECT_TRUE(game->optionsOpen) << "Esc while waiting only cancels";
+  EXPECT_TRUE(EscapeKey(*game));
+  EXPECT_TRUE(game->options.open) << "Esc while waiting only cancels";
   EXPECT_EQ(Keys(kFire).keys[0], kKeySpace);
 
   int keepsBefore = importCalls.settingsKeeps;
   Press(kKeyEnter);
   Press('K');
-  EXPECT_EQ(game->optionsWait, kOptionsChoosing);
+  EXPECT_EQ(game->options.wait, kOptionsChoosing);
   EXPECT_EQ(Keys(kFire).keys[0], 'K');
   EXPECT_EQ(Keys(kFire).keys[1], kNoKey);
   EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 1);

@@ -14,33 +14,33 @@ class PadTest : public LogicTest {
  protected:
   void SetUp() override {
     LogicTest::SetUp();
-    game->now = 0.0f;
-    game->UpdateFrame();  // the intro: attract screen
-    game->OnPadPlugged("Virtual Controller");
+    game->clock.now = 0.0f;
+    UpdateFrame(*game);  // the intro: attract screen
+    OnPadPlugged(*game, "Virtual Controller");
   }
   void Press(int32_t input) {
-    game->OnPad(input, true);
-    game->OnPad(input, false);
+    OnPad(*game, input, true);
+    OnPad(*game, input, false);
   }
 };
 
 TEST_F(PadTest, StartStartsAGameAndThenPausesAndResumesIt) {
-  EXPECT_STREQ(game->padName, "Virtual Controller");
+  EXPECT_STREQ(game->pad.name, "Virtual Controller");
   Press(kPadBack);
-  EXPECT_EQ(game->mode, GameMode::Attract) << "Back does nothing on its own";
+  EXPECT_EQ(game->screen.mode, GameMode::Attract) << "Back does nothing on its own";
   Press(kPadStart);
-  EXPECT_EQ(game->mode, GameMode::Play);
+  EXPECT_EQ(game->screen.mode, GameMode::Play);
   Press(kPadStart);
-  EXPECT_TRUE(game->paused);
+  EXPECT_TRUE(game->clock.paused);
   Press(kPadStart);
-  EXPECT_FALSE(game->paused);
-  game->EndGame();
+  EXPECT_FALSE(game->clock.paused);
+  EndGame(*game);
   Press(kPadStart);
-  EXPECT_TRUE(game->paused) << "in game over too";
+  EXPECT_TRUE(game->clock.paused) << "in game over too";
 }
 
 TEST_F(PadTest, TheControlsOfPlayFollowTheirButtonsAxesAndTriggers) {
-  game->StartGame();
+  StartGame(*game);
   struct Case {
     int32_t input;
     unsigned bit;
@@ -62,42 +62,42 @@ TEST_F(PadTest, TheControlsOfPlayFollowTheirButtonsAxesAndTriggers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    game->OnPad(c.input, true);
-    EXPECT_EQ(game->controlBits, c.bit);
-    game->OnPad(c.input, false);
-    EXPECT_EQ(game->controlBits, 0u);
+    OnPad(*game, c.input, true);
+    EXPECT_EQ(game->player.controlBits, c.bit);
+    OnPad(*game, c.input, false);
+    EXPECT_EQ(game->player.controlBits, 0u);
   }
   // The stick and the d-pad both turn: the turn lasts until both are let go.
-  game->OnPad(kPadStickLeft, true);
-  game->OnPad(kPadLeft, true);
-  game->OnPad(kPadStickLeft, false);
-  EXPECT_EQ(game->controlBits, kControlLeft);
-  game->OnPad(kPadLeft, false);
-  EXPECT_EQ(game->controlBits, 0u);
+  OnPad(*game, kPadStickLeft, true);
+  OnPad(*game, kPadLeft, true);
+  OnPad(*game, kPadStickLeft, false);
+  EXPECT_EQ(game->player.controlBits, kControlLeft);
+  OnPad(*game, kPadLeft, false);
+  EXPECT_EQ(game->player.controlBits, 0u);
 }
 
 TEST_F(PadTest, UnpluggingInPlayLetsGoAndPauses) {
-  game->OnPadUnplugged();
-  EXPECT_FALSE(game->paused) << "nothing to pause on the attract screen";
-  EXPECT_STREQ(game->padName, "");
-  game->OnPadPlugged("Pad");
-  game->StartGame();
-  game->OnPad(kPadA, true);
-  game->OnPad(kPadStickRight, true);
-  game->OnPadUnplugged();
-  EXPECT_TRUE(game->paused);
-  EXPECT_EQ(game->controlBits, 0u);
-  EXPECT_EQ(game->padHeld, 0u);
+  OnPadUnplugged(*game);
+  EXPECT_FALSE(game->clock.paused) << "nothing to pause on the attract screen";
+  EXPECT_STREQ(game->pad.name, "");
+  OnPadPlugged(*game, "Pad");
+  StartGame(*game);
+  OnPad(*game, kPadA, true);
+  OnPad(*game, kPadStickRight, true);
+  OnPadUnplugged(*game);
+  EXPECT_TRUE(game->clock.paused);
+  EXPECT_EQ(game->player.controlBits, 0u);
+  EXPECT_EQ(game->pad.held, 0u);
 }
 
 // In name entry the d-pad's up and down pick a character from A, right or A types it,
 // left or B deletes, and Start engraves the name.
 TEST_F(PadTest, TheDPadEntersAName) {
-  game->score = 500;
-  game->BeginNameEntry();
-  ASSERT_EQ(nameCandidate, -1);
+  game->player.score = 500;
+  BeginNameEntry(*game);
+  ASSERT_EQ(game->nameEntry.Candidate(), -1);
   Press(kPadUp);
-  EXPECT_EQ(kPadNameCharacters[nameCandidate], 'A');
+  EXPECT_EQ(kPadNameCharacters[game->nameEntry.Candidate()], 'A');
   Press(kPadA);
   Press(kPadUp);
   Press(kPadUp);
@@ -108,26 +108,26 @@ TEST_F(PadTest, TheDPadEntersAName) {
   Press(kPadA);  // space, round past A
   Press(kPadDown);
   Press(kPadRight);  // 9
-  EXPECT_STREQ(nameBuffer, "AC 9");
+  EXPECT_STREQ(game->nameEntry.Name(), "AC 9");
   Press(kPadB);
   Press(kPadLeft);
-  EXPECT_STREQ(nameBuffer, "AC");
+  EXPECT_STREQ(game->nameEntry.Name(), "AC");
   for (int step = 0; step < 6; ++step) Press(kPadUp);  // from 9: space, A, B, C, D, E
   Press(kPadA);
   EXPECT_EQ(importCalls.highScoreKeeps, 0);
   Press(kPadStart);
-  EXPECT_EQ(game->mode, GameMode::Attract);
+  EXPECT_EQ(game->screen.mode, GameMode::Attract);
   EXPECT_EQ(importCalls.highScoreKeeps, 1);
-  EXPECT_STREQ(highScores[highlightRow].name, "ACE");
-  EXPECT_EQ(highScores[highlightRow].score, 500);
+  EXPECT_STREQ(game->hall.rows[game->hall.highlightRow].name, "ACE");
+  EXPECT_EQ(game->hall.rows[game->hall.highlightRow].score, 500);
 }
 
 TEST_F(PadTest, ANameTypedWithThePadStopsAtItsLongest) {
-  game->score = 500;
-  game->BeginNameEntry();
+  game->player.score = 500;
+  BeginNameEntry(*game);
   for (int i = 0; i < kNameMaxLength + 5; ++i) Press(kPadA);
-  EXPECT_EQ(nameLength, kNameMaxLength);
-  EXPECT_EQ(std::string(nameBuffer), std::string(kNameMaxLength, 'A'));
+  EXPECT_EQ(game->nameEntry.Length(), kNameMaxLength);
+  EXPECT_EQ(std::string(game->nameEntry.Name()), std::string(kNameMaxLength, 'A'));
 }
 
 }  // namespace

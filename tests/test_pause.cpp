@@ -18,20 +18,20 @@ class PauseTest : public LogicTest {
  protected:
   void SetUp() override {
     LogicTest::SetUp();
-    game->now = 0.0f;
-    game->UpdateFrame();  // the intro: attract screen
-    game->StartGame();
+    game->clock.now = 0.0f;
+    UpdateFrame(*game);  // the intro: attract screen
+    StartGame(*game);
     for (int i = 0; i < 40; ++i) Frame();
   }
   // One frame, kFrameMs after the last.
   void Frame() {
     clockMs += kFrameMs;
-    game->now = static_cast<float>(clockMs) * 0.001f;
-    game->UpdateFrame();
+    game->clock.now = static_cast<float>(clockMs) * 0.001f;
+    UpdateFrame(*game);
   }
   void Press(int key) {
-    game->OnKey(key, true);
-    game->OnKey(key, false);
+    OnKey(*game, key, true);
+    OnKey(*game, key, false);
   }
 
   // Everything that moves: the sprites, the sparks' count, the floating texts' clocks as
@@ -45,20 +45,20 @@ class PauseTest : public LogicTest {
   };
   World Look() const {
     World world{};
-    for (int32_t i = 0; i < game->spriteSlotsUsed; ++i) {
-      const Sprite& sprite = game->sprites[i];
+    for (int32_t i = 0; i < game->pool.slotsUsed; ++i) {
+      const Sprite& sprite = game->pool.sprites[i];
       world.positions.insert(world.positions.end(), {sprite.x, sprite.y, sprite.angle});
     }
-    world.sparks = game->sparkCount;
-    world.popups = game->popupCount;
-    for (int32_t i = 0; i < game->popupCount; ++i) {
-      world.popupAges.push_back(game->now - popups[i].birthTime);
+    world.sparks = game->effects.sparks.Count();
+    world.popups = game->effects.texts.Count();
+    for (int32_t i = 0; i < game->effects.texts.Count(); ++i) {
+      world.popupAges.push_back(game->clock.now - game->effects.texts.At(i).birthTime);
     }
-    world.rollProgress = game->now - scoreRoll.startTime;
-    world.tweenElapsed = game->now - cameraTween.startTime;
-    world.cameraX = game->cameraX;
-    world.cameraY = game->cameraY;
-    world.ticks = game->ticks;
+    world.rollProgress = game->clock.now - game->odometer.Roll().startTime;
+    world.tweenElapsed = game->clock.now - game->view.Tween().startTime;
+    world.cameraX = game->view.cameraX;
+    world.cameraY = game->view.cameraY;
+    world.ticks = game->clock.ticks;
     return world;
   }
   static void ExpectSame(const World& a, const World& b) {
@@ -82,87 +82,88 @@ class PauseTest : public LogicTest {
 // 100 frames paused run no tick and move nothing; P again gives one tick on the first
 // frame that is due, on the schedule the pause interrupted, and the game runs on.
 TEST_F(PauseTest, NothingMovesWhilePausedAndResumingKeepsTheSchedule) {
-  game->SpawnDrifter(Face);
-  game->AddScore(500);  // an odometer roll under way
-  game->AddPopup(0.0f, 0.0f, "x 2", 0);
-  game->StartCameraTween(10.0f, 900.0f, 1.0f, 3.0f);
-  game->controlBits = kControlLeft | kControlThrust;
+  SpawnDrifter(*game, Face);
+  AddScore(*game, 500);  // an odometer roll under way
+  AddPopup(*game, 0.0f, 0.0f, "x 2", 0);
+  StartCameraTween(*game, 10.0f, 900.0f, 1.0f, 3.0f);
+  game->player.controlBits = kControlLeft | kControlThrust;
   Frame();
-  float sinceTick = game->now - game->lastTickTime;
+  float sinceTick = game->clock.now - game->clock.lastTickTime;
   Press('P');
-  ASSERT_TRUE(game->paused);
+  ASSERT_TRUE(game->clock.paused);
   World before = Look();
   for (int i = 0; i < 100; ++i) Frame();
   ExpectSame(before, Look());
-  EXPECT_NEAR(game->now - game->lastTickTime, sinceTick, 1e-3f) << "the schedule stands too";
+  EXPECT_NEAR(game->clock.now - game->clock.lastTickTime, sinceTick, 1e-3f)
+      << "the schedule stands too";
 
   Press('P');
-  ASSERT_FALSE(game->paused);
-  uint32_t ticks = game->ticks;
+  ASSERT_FALSE(game->clock.paused);
+  uint32_t ticks = game->clock.ticks;
   int framesToTick = 0;
-  while (game->ticks == ticks && framesToTick < 10) {
+  while (game->clock.ticks == ticks && framesToTick < 10) {
     Frame();
     ++framesToTick;
   }
-  EXPECT_EQ(game->ticks, ticks + 1) << "exactly one tick";
+  EXPECT_EQ(game->clock.ticks, ticks + 1) << "exactly one tick";
   float due = 0.05f - sinceTick;
   EXPECT_EQ(framesToTick, static_cast<int>(due * 1000.0f) / kFrameMs + 1)
       << "on the frame the schedule makes due";
   for (int i = 0; i < 60; ++i) Frame();
-  EXPECT_GE(game->ticks, ticks + 1 + 19) << "and the game runs on at its rate";
+  EXPECT_GE(game->clock.ticks, ticks + 1 + 19) << "and the game runs on at its rate";
 }
 
 TEST_F(PauseTest, HeldKeysStillCountWhilePausedButJQAndRDoNothing) {
   Press('P');
-  int32_t slots = game->spriteSlotsUsed;
+  int32_t slots = game->pool.slotsUsed;
   Press('J');
   Press('R');
   Press('Q');
-  EXPECT_EQ(game->mode, GameMode::Play);
-  EXPECT_EQ(game->spriteSlotsUsed, slots);
-  game->OnKey(kKeyLeft, true);
-  EXPECT_EQ(game->controlBits & kControlLeft, kControlLeft);
-  game->OnKey(kKeyLeft, false);
-  EXPECT_EQ(game->controlBits & kControlLeft, 0u) << "a key let go while paused is let go";
+  EXPECT_EQ(game->screen.mode, GameMode::Play);
+  EXPECT_EQ(game->pool.slotsUsed, slots);
+  OnKey(*game, kKeyLeft, true);
+  EXPECT_EQ(game->player.controlBits & kControlLeft, kControlLeft);
+  OnKey(*game, kKeyLeft, false);
+  EXPECT_EQ(game->player.controlBits & kControlLeft, 0u) << "a key let go while paused is let go";
   // A held pause key repeats its press: only the first one counts.
-  game->OnKey('P', true);
-  game->OnKey('P', true);
-  game->OnKey('P', true);
-  EXPECT_FALSE(game->paused);
-  game->OnKey('P', false);
+  OnKey(*game, 'P', true);
+  OnKey(*game, 'P', true);
+  OnKey(*game, 'P', true);
+  EXPECT_FALSE(game->clock.paused);
+  OnKey(*game, 'P', false);
 }
 
 TEST_F(PauseTest, FocusLostPausesAndGettingItBackLeavesItPaused) {
-  game->OnFocusLost();
-  EXPECT_TRUE(game->paused);
-  game->OnFocusLost();
-  EXPECT_TRUE(game->paused);
+  OnFocusLost(*game);
+  EXPECT_TRUE(game->clock.paused);
+  OnFocusLost(*game);
+  EXPECT_TRUE(game->clock.paused);
   Press('P');
-  EXPECT_FALSE(game->paused);
-  game->EndGame();
-  game->OnFocusLost();
-  EXPECT_TRUE(game->paused) << "in game over too";
-  game->ResetToAttract(0);
-  EXPECT_FALSE(game->paused);
-  game->OnFocusLost();
-  EXPECT_FALSE(game->paused) << "the attract screen has nothing to pause";
+  EXPECT_FALSE(game->clock.paused);
+  EndGame(*game);
+  OnFocusLost(*game);
+  EXPECT_TRUE(game->clock.paused) << "in game over too";
+  ResetToAttract(*game, 0);
+  EXPECT_FALSE(game->clock.paused);
+  OnFocusLost(*game);
+  EXPECT_FALSE(game->clock.paused) << "the attract screen has nothing to pause";
 }
 
 TEST_F(PauseTest, APausedGameOverStaysUntilResumed) {
-  game->EndGame();
+  EndGame(*game);
   Press('P');
   for (int i = 0; i < 400; ++i) Frame();
-  EXPECT_EQ(game->mode, GameMode::GameOver);
+  EXPECT_EQ(game->screen.mode, GameMode::GameOver);
   Press('P');
   for (int i = 0; i < 400; ++i) Frame();
-  EXPECT_NE(game->mode, GameMode::GameOver);
-  EXPECT_FALSE(game->paused);
+  EXPECT_NE(game->screen.mode, GameMode::GameOver);
+  EXPECT_FALSE(game->clock.paused);
 }
 
 TEST_F(PauseTest, ANewGameIsNeverPaused) {
   Press('P');
-  game->StartGame();
-  EXPECT_FALSE(game->paused);
+  StartGame(*game);
+  EXPECT_FALSE(game->clock.paused);
 }
 
 }  // namespace

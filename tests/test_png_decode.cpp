@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "assets/textures.h"
 #include "game/game.h"
 #include "platform/resources.h"
@@ -40,9 +41,14 @@ const PngSpec kSmallRgba = {16, 8, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, 0, 0, tru
 
 class PngDecodeTest : public ::testing::Test {
  protected:
-  void SetUp() override { game = std::make_unique<Game>(); }
+  void SetUp() override {
+    game = std::make_unique<Game>();
+    theGame = game.get();
+    SetTextureMessageSink(ShowOnStatusLine);
+  }
   void TearDown() override {
     SetResourceOverrides(nullptr, 0);
+    theGame = nullptr;
     game.reset();
   }
 
@@ -50,12 +56,12 @@ class PngDecodeTest : public ::testing::Test {
   bool Decode(const std::vector<uint8_t>& bytes, size_t length) {
     override = {"PNG_TEST", bytes.data(), length};
     SetResourceOverrides(&override, 1);
-    game->statusMessage[0] = '\0';
+    game->messages.status[0] = '\0';
     entry = {};
     return LoadPngTexture(entry, "png_test");
   }
   bool Decode(const std::vector<uint8_t>& bytes) { return Decode(bytes, bytes.size()); }
-  std::string Status() const { return game->statusMessage; }
+  std::string Status() const { return game->messages.status; }
   bool StatusIsPngError() const { return Status().rfind("PNG Error: ", 0) == 0; }
 
   std::unique_ptr<Game> game;
@@ -252,7 +258,7 @@ TEST_F(PngDecodeTest, LoadTexturesGoesOnPastAFailedImage) {
     rows[PNG_SPRITES48].data = nullptr;                             // missing
     rows[PNG_RADAR] = {"PNG_RADAR", broken.data(), broken.size()};  // cut short
     SetResourceOverrides(rows, kTextureCount);
-    game->statusMessage[0] = '\0';
+    game->messages.status[0] = '\0';
 
     if (ahead) StartDecodingTextures();
     graphics.textures = LoadTextures();

@@ -21,21 +21,21 @@ class PoolTest : public LogicTest {
   // slots listed as live.
   void FillPool(int32_t used, const std::set<int32_t>& live) {
     for (int32_t i = 0; i < used; ++i) {
-      ASSERT_NE(game->SpawnSprite(kStillClass, static_cast<float>(i), 0, 0, 0, 0), nullptr);
+      ASSERT_NE(SpawnSprite(*game, kStillClass, static_cast<float>(i), 0, 0, 0, 0), nullptr);
     }
     // Kill from the bottom up, so the trim does not take the top slots away.
     for (int32_t i = 0; i < used; ++i) {
-      if (live.count(i) == 0) game->sprites[i].active = false;
+      if (live.count(i) == 0) game->pool.sprites[i].active = false;
     }
-    game->liveSprites = static_cast<int32_t>(live.size());
+    game->pool.liveSprites = static_cast<int32_t>(live.size());
   }
 
   // The x of every live sprite in used slots, in pool order.
   std::vector<float> LiveOrder() const {
     std::vector<float> xs;
-    for (int32_t i = 0; i < game->spriteSlotsUsed; ++i) {
-      if (game->sprites[i].active && game->sprites[i].classId == kStillClass) {
-        xs.push_back(game->sprites[i].x);
+    for (int32_t i = 0; i < game->pool.slotsUsed; ++i) {
+      if (game->pool.sprites[i].active && game->pool.sprites[i].classId == kStillClass) {
+        xs.push_back(game->pool.sprites[i].x);
       }
     }
     return xs;
@@ -44,23 +44,23 @@ class PoolTest : public LogicTest {
 
 TEST_F(PoolTest, SpawnOnAFullPoolReturnsNullAndSaysSo) {
   for (int i = 0; i < kPoolSize; ++i) {
-    ASSERT_NE(game->SpawnSprite(kStillClass, 0, 0, 0, 0, 0), nullptr) << "slot " << i;
+    ASSERT_NE(SpawnSprite(*game, kStillClass, 0, 0, 0, 0, 0), nullptr) << "slot " << i;
   }
-  EXPECT_STREQ(game->statusMessage, "");
-  EXPECT_EQ(game->SpawnSprite(Asterisk, 1, 2, 3, 4, 0), nullptr);
-  EXPECT_EQ(game->SpawnSpriteWithoutLaunch(Asterisk, 1, 2, 3, 4, 0), nullptr);
-  EXPECT_STREQ(game->statusMessage, "Reached sprite limit");
-  EXPECT_EQ(game->spriteSlotsUsed, kPoolSize);
-  EXPECT_EQ(game->liveSprites, kPoolSize);
+  EXPECT_STREQ(game->messages.status, "");
+  EXPECT_EQ(SpawnSprite(*game, Asterisk, 1, 2, 3, 4, 0), nullptr);
+  EXPECT_EQ(SpawnSpriteWithoutLaunch(*game, Asterisk, 1, 2, 3, 4, 0), nullptr);
+  EXPECT_STREQ(game->messages.status, "Reached sprite limit");
+  EXPECT_EQ(game->pool.slotsUsed, kPoolSize);
+  EXPECT_EQ(game->pool.liveSprites, kPoolSize);
 }
 
 TEST_F(PoolTest, SpawnTakesTheSlotAboveTheTopAndSetsUpTheRecord) {
-  Sprite* first = game->SpawnSprite(Asterisk, 10, 20, 1.5f, -2.5f, 4);
-  Sprite* second = game->SpawnSprite(Asterisk, 0, 0, 0, 0, 0);
+  Sprite* first = SpawnSprite(*game, Asterisk, 10, 20, 1.5f, -2.5f, 4);
+  Sprite* second = SpawnSprite(*game, Asterisk, 0, 0, 0, 0, 0);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(first, &game->sprites[0]);
-  EXPECT_EQ(second, &game->sprites[1]);
+  EXPECT_EQ(first, &game->pool.sprites[0]);
+  EXPECT_EQ(second, &game->pool.sprites[1]);
   EXPECT_TRUE(first->active);
   EXPECT_TRUE(first->visible);
   EXPECT_EQ(first->x, 10.0f);
@@ -73,39 +73,39 @@ TEST_F(PoolTest, SpawnTakesTheSlotAboveTheTopAndSetsUpTheRecord) {
   EXPECT_EQ(first->halfSize, 16.0f);
   EXPECT_EQ(first->hitScale, 1.0f);
   EXPECT_EQ(first->ticksPerFrame, 1);
-  EXPECT_EQ(game->spriteSlotsUsed, 2);
-  EXPECT_EQ(game->liveSprites, 2);
+  EXPECT_EQ(game->pool.slotsUsed, 2);
+  EXPECT_EQ(game->pool.liveSprites, 2);
 
   // A killed slot below the top is not reused before a compaction.
-  game->KillSprite(*first);
-  EXPECT_EQ(game->SpawnSprite(Asterisk, 0, 0, 0, 0, 0), &game->sprites[2]);
+  KillSprite(*game, *first);
+  EXPECT_EQ(SpawnSprite(*game, Asterisk, 0, 0, 0, 0, 0), &game->pool.sprites[2]);
 }
 
 TEST_F(PoolTest, KillTrimsTheTopPastDeadSlotsButNotBelowIt) {
-  for (int i = 0; i < 5; ++i) game->SpawnSprite(kStillClass, 0, 0, 0, 0, 0);
+  for (int i = 0; i < 5; ++i) SpawnSprite(*game, kStillClass, 0, 0, 0, 0, 0);
 
-  game->KillSprite(game->sprites[1]);
-  game->KillSprite(game->sprites[2]);
-  EXPECT_EQ(game->spriteSlotsUsed, 5) << "killing below the top leaves the count";
-  EXPECT_EQ(game->liveSprites, 3);
+  KillSprite(*game, game->pool.sprites[1]);
+  KillSprite(*game, game->pool.sprites[2]);
+  EXPECT_EQ(game->pool.slotsUsed, 5) << "killing below the top leaves the count";
+  EXPECT_EQ(game->pool.liveSprites, 3);
 
-  game->KillSprite(game->sprites[3]);
-  EXPECT_EQ(game->spriteSlotsUsed, 5);
-  game->KillSprite(game->sprites[4]);
-  EXPECT_EQ(game->spriteSlotsUsed, 1) << "the trim goes past every dead slot";
-  EXPECT_EQ(game->liveSprites, 1);
+  KillSprite(*game, game->pool.sprites[3]);
+  EXPECT_EQ(game->pool.slotsUsed, 5);
+  KillSprite(*game, game->pool.sprites[4]);
+  EXPECT_EQ(game->pool.slotsUsed, 1) << "the trim goes past every dead slot";
+  EXPECT_EQ(game->pool.liveSprites, 1);
 
-  game->KillSprite(game->sprites[4]);
-  EXPECT_EQ(game->liveSprites, 1) << "killing twice is harmless";
-  game->KillSprite(game->sprites[0]);
-  EXPECT_EQ(game->spriteSlotsUsed, 0);
-  EXPECT_EQ(game->liveSprites, 0);
+  KillSprite(*game, game->pool.sprites[4]);
+  EXPECT_EQ(game->pool.liveSprites, 1) << "killing twice is harmless";
+  KillSprite(*game, game->pool.sprites[0]);
+  EXPECT_EQ(game->pool.slotsUsed, 0);
+  EXPECT_EQ(game->pool.liveSprites, 0);
 }
 
 // The kill function runs while the sprite is still live.
 bool killSawLive = false;
 int killCalls = 0;
-void RecordKill(Sprite& sprite) {
+void RecordKill(Game&, Sprite& sprite) {
   killSawLive = sprite.active;
   ++killCalls;
 }
@@ -113,12 +113,12 @@ void RecordKill(Sprite& sprite) {
 TEST_F(PoolTest, KillRunsTheClassKillOnceWhileTheSpriteIsLive) {
   SpriteClass row = spriteClasses[kStillClass];
   row.kill = RecordKill;
-  Sprite* sprite = game->SpawnSprite(kStillClass, 0, 0, 0, 0, 0);
+  Sprite* sprite = SpawnSprite(*game, kStillClass, 0, 0, 0, 0, 0);
   sprite->spriteClass = &row;
   killSawLive = false;
   killCalls = 0;
-  game->KillSprite(*sprite);
-  game->KillSprite(*sprite);
+  KillSprite(*game, *sprite);
+  KillSprite(*game, *sprite);
   EXPECT_TRUE(killSawLive);
   EXPECT_EQ(killCalls, 1);
   EXPECT_FALSE(sprite->active);
@@ -139,7 +139,7 @@ TEST_F(PoolTest, TheTickCompactsOnlyWhenMostOfOverTwentySlotsAreDead) {
     ASSERT_EQ(static_cast<int32_t>(live.size()), c.live);
     FillPool(c.used, live);
     std::vector<float> before = LiveOrder();
-    const Sprite topBefore = game->sprites[c.used - 1];
+    const Sprite topBefore = game->pool.sprites[c.used - 1];
 
     Tick();
 
@@ -147,52 +147,52 @@ TEST_F(PoolTest, TheTickCompactsOnlyWhenMostOfOverTwentySlotsAreDead) {
     EXPECT_EQ(LiveOrder(), before) << "live sprites keep their order";
     if (c.compacts) {
       for (int32_t i = 0; i < c.live; ++i) {
-        EXPECT_TRUE(game->sprites[i].active);
-        EXPECT_EQ(game->sprites[i].x, before[i]);
+        EXPECT_TRUE(game->pool.sprites[i].active);
+        EXPECT_EQ(game->pool.sprites[i].x, before[i]);
       }
     } else {
-      EXPECT_GE(game->spriteSlotsUsed, c.used);
-      EXPECT_EQ(game->sprites[c.used - 1].x, topBefore.x);
-      EXPECT_EQ(game->sprites[c.used - 1].active, true);
+      EXPECT_GE(game->pool.slotsUsed, c.used);
+      EXPECT_EQ(game->pool.sprites[c.used - 1].x, topBefore.x);
+      EXPECT_EQ(game->pool.sprites[c.used - 1].active, true);
     }
   }
 }
 
 TEST_F(PoolTest, CompactionKeepsPlayerAndShieldOnTheirRecords) {
   FillPool(30, {3, 10, 11, 29});
-  game->sprites[10].state = 111;
-  game->sprites[29].state = 222;
-  game->player = &game->sprites[10];
-  game->shield = &game->sprites[29];
+  game->pool.sprites[10].state = 111;
+  game->pool.sprites[29].state = 222;
+  game->player.ship = &game->pool.sprites[10];
+  game->player.shield = &game->pool.sprites[29];
 
-  game->CompactSprites();
+  CompactSprites(*game);
 
-  EXPECT_EQ(game->spriteSlotsUsed, 4);
-  EXPECT_EQ(game->player, &game->sprites[1]);
-  EXPECT_EQ(game->shield, &game->sprites[3]);
-  EXPECT_EQ(game->player->state, 111);
-  EXPECT_EQ(game->shield->state, 222);
+  EXPECT_EQ(game->pool.slotsUsed, 4);
+  EXPECT_EQ(game->player.ship, &game->pool.sprites[1]);
+  EXPECT_EQ(game->player.shield, &game->pool.sprites[3]);
+  EXPECT_EQ(game->player.ship->state, 111);
+  EXPECT_EQ(game->player.shield->state, 222);
   const float order[] = {3, 10, 11, 29};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(game->sprites[i].x, order[i]);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(game->pool.sprites[i].x, order[i]);
 }
 
 // A move that spawns a drifter moving right by 5 per tick, once.
-void SpawnOnce(Sprite& sprite) {
+void SpawnOnce(Game& game, Sprite& sprite) {
   if (sprite.state != 0) return;
   sprite.state = 1;
-  theGame->SpawnSprite(Asterisk, 0, 0, 5, 0, 0);
+  SpawnSprite(game, Asterisk, 0, 0, 5, 0, 0);
 }
 
 TEST_F(PoolTest, ASpriteSpawnedDuringTheTickMovesInThatTick) {
   SpriteClass spawner = spriteClasses[kStillClass];
   spawner.move = SpawnOnce;
-  Sprite* parent = game->SpawnSprite(kStillClass, 0, 0, 0, 0, 0);
+  Sprite* parent = SpawnSprite(*game, kStillClass, 0, 0, 0, 0, 0);
   parent->spriteClass = &spawner;
 
   Tick();
 
-  ASSERT_GE(game->spriteSlotsUsed, 2);
-  const Sprite& child = game->sprites[1];
+  ASSERT_GE(game->pool.slotsUsed, 2);
+  const Sprite& child = game->pool.sprites[1];
   EXPECT_EQ(child.classId, Asterisk);
   EXPECT_EQ(child.x, 5.0f);
   EXPECT_EQ(child.frame, 1);
@@ -201,33 +201,35 @@ TEST_F(PoolTest, ASpriteSpawnedDuringTheTickMovesInThatTick) {
 TEST_F(PoolTest, ClearSpritesEmptiesThePoolWithoutKills) {
   SpriteClass row = spriteClasses[kStillClass];
   row.kill = RecordKill;
-  Sprite* sprite = game->SpawnSprite(kStillClass, 0, 0, 0, 0, 0);
+  Sprite* sprite = SpawnSprite(*game, kStillClass, 0, 0, 0, 0, 0);
   sprite->spriteClass = &row;
-  game->player = sprite;
-  game->shield = sprite;
-  game->sparkCount = 7;
-  game->burstCount = 2;
-  game->drifterCount = 3;
-  game->class19Count = 1;
-  game->class23Count = 1;
-  game->pickupCount = 2;
+  game->player.ship = sprite;
+  game->player.shield = sprite;
+  game->effects.sparks.SetCount(7);
+  game->effects.sparks.SetBurstCount(2);
+  game->director.counts[kDrifterCount] = 3;
+  game->director.counts[kToasterCount] = 1;
+  game->director.counts[kMixerCount] = 1;
+  game->director.counts[kPickupCount] = 2;
   killCalls = 0;
 
-  game->ClearSprites();
+  ClearSprites(*game);
 
   EXPECT_EQ(killCalls, 0);
-  EXPECT_EQ(game->spriteSlotsUsed, 0);
-  EXPECT_EQ(game->liveSprites, 0);
-  EXPECT_EQ(game->player, nullptr);
-  EXPECT_EQ(game->shield, nullptr);
-  const int32_t counts[] = {game->sparkCount,   game->burstCount,   game->drifterCount,
-                            game->class19Count, game->class23Count, game->pickupCount};
+  EXPECT_EQ(game->pool.slotsUsed, 0);
+  EXPECT_EQ(game->pool.liveSprites, 0);
+  EXPECT_EQ(game->player.ship, nullptr);
+  EXPECT_EQ(game->player.shield, nullptr);
+  const int32_t counts[] = {
+      game->effects.sparks.Count(),         game->effects.sparks.BurstCount(),
+      game->director.counts[kDrifterCount], game->director.counts[kToasterCount],
+      game->director.counts[kMixerCount],   game->director.counts[kPickupCount]};
   for (int32_t count : counts) EXPECT_EQ(count, 0);
 }
 
 TEST_F(PoolTest, UpdateSpriteOfAClassWithoutMoveDoesNothing) {
-  Sprite* digit = game->SpawnSprite(kStillClass, 3, 4, 1, 1, 2);
-  game->UpdateSprite(*digit);
+  Sprite* digit = SpawnSprite(*game, kStillClass, 3, 4, 1, 1, 2);
+  UpdateSprite(*game, *digit);
   EXPECT_EQ(digit->x, 3.0f);
   EXPECT_EQ(digit->y, 4.0f);
   EXPECT_EQ(digit->frame, 2);
@@ -259,7 +261,7 @@ TEST_F(PoolTest, FramesSelectTheirCellOnEachSheet) {
     SCOPED_TRACE(testing::Message() << "class " << c.classId << " frame " << c.frame);
     Sprite sprite;
     ResetSpriteRecord(sprite);
-    InitSprite(sprite, c.classId, 0, 0, 0, 0, c.frame, true);
+    InitSprite(*game, sprite, c.classId, 0, 0, 0, 0, c.frame, true);
     EXPECT_EQ(sprite.frame, c.frame);
     EXPECT_FLOAT_EQ(sprite.texU, c.u);
     EXPECT_FLOAT_EQ(sprite.texV, c.v);
@@ -271,7 +273,7 @@ TEST_F(PoolTest, FramesSelectTheirCellOnEachSheet) {
 TEST_F(PoolTest, FrameOffsetScalesBothShiftsByTheSheetWidth) {
   Sprite digit;
   ResetSpriteRecord(digit);
-  InitSprite(digit, ScoreDigit, 0, 0, 0, 0, 0, false);
+  InitSprite(*game, digit, ScoreDigit, 0, 0, 0, 0, 0, false);
   SetFrameOffset(digit, 2, 6.0f, 30.0f);
   EXPECT_EQ(digit.frame, 2);
   EXPECT_FLOAT_EQ(digit.texU, 6.0f / 64.0f);
@@ -287,7 +289,7 @@ TEST_F(PoolTest, FrameNumbersWrapIntoTheClassAndNeverBelowIt) {
   };
   const Case cases[] = {{11, 11}, {12, 0}, {25, 1}, {-1, 11}, {-13, 11}};
   for (const Case& c : cases) {
-    Sprite* sprite = game->SpawnSprite(Asterisk, 0, 0, 0, 0, c.frame);
+    Sprite* sprite = SpawnSprite(*game, Asterisk, 0, 0, 0, 0, c.frame);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->frame, c.expected) << "spawned at frame " << c.frame;
     EXPECT_GE(sprite->texU, 0.0f);
@@ -302,7 +304,7 @@ TEST_F(PoolTest, ClassesWithoutFramesGetNoSizeAndNoTextureSetUp) {
     sprite.texU = 0.5f;
     sprite.cellsPerRow = 9;
     sprite.halfSize = 7.0f;
-    InitSprite(sprite, classId, 0, 0, 0, 0, 3, true);
+    InitSprite(*game, sprite, classId, 0, 0, 0, 0, 3, true);
     EXPECT_EQ(sprite.halfSize, 0.0f) << classId;
     EXPECT_EQ(sprite.texU, 0.5f) << classId;
     EXPECT_EQ(sprite.cellsPerRow, 9) << classId;
@@ -320,7 +322,7 @@ TEST_F(PoolTest, WithoutLoadedTexturesAClassKeepsItsOldCellAndSize) {
   Sprite sprite;
   ResetSpriteRecord(sprite);
   game->imports = &NullImports();
-  InitSprite(sprite, Cup, 0, 0, 0, 0, 5, true);
+  InitSprite(*game, sprite, Cup, 0, 0, 0, 0, 5, true);
   EXPECT_EQ(sprite.halfSize, 24.0f);
   EXPECT_EQ(sprite.frame, 5);
   EXPECT_EQ(sprite.cellsPerRow, 0);
@@ -330,17 +332,17 @@ TEST_F(PoolTest, WithoutLoadedTexturesAClassKeepsItsOldCellAndSize) {
   GameImports failedSheets = NullImports();
   failedSheets.sheetGeometry = SheetsWithoutSize;
   game->imports = &failedSheets;
-  InitSprite(sprite, Cup, 0, 0, 0, 0, 5, true);
+  InitSprite(*game, sprite, Cup, 0, 0, 0, 0, 5, true);
   EXPECT_EQ(sprite.cellsPerRow, 0);
   EXPECT_EQ(sprite.frame, 5);
   game->imports = &LogicTestImports();
 }
 
 TEST_F(PoolTest, SetSpriteClassReclassesALiveSprite) {
-  Sprite* sprite = game->SpawnSpriteWithoutLaunch(Asterisk, 5, 6, 1, 1, 3);
+  Sprite* sprite = SpawnSpriteWithoutLaunch(*game, Asterisk, 5, 6, 1, 1, 3);
   sprite->red = 0.1f;
   sprite->hitScale = 0.5f;
-  SetSpriteClass(*sprite, Cup, true);
+  SetSpriteClass(*game, *sprite, Cup, true);
   EXPECT_TRUE(sprite->active);
   EXPECT_EQ(sprite->classId, Cup);
   EXPECT_EQ(sprite->halfSize, 24.0f);
@@ -355,7 +357,7 @@ TEST_F(PoolTest, SetSpriteClassReclassesALiveSprite) {
 TEST_F(PoolTest, ATeacupsLaunchFrameTakesEffect) {
   std::set<int32_t> frames;
   for (int i = 0; i < 20; ++i) {
-    Sprite* cup = game->SpawnSprite(Teacup, 0, 0, 0, 0, 0);
+    Sprite* cup = SpawnSprite(*game, Teacup, 0, 0, 0, 0, 0);
     ASSERT_NE(cup, nullptr);
     ASSERT_GE(cup->frame, 0);
     ASSERT_LT(cup->frame, 12);
@@ -369,21 +371,21 @@ TEST_F(PoolTest, ATeacupsLaunchFrameTakesEffect) {
 
 TEST_F(PoolTest, ACroissantSpawnedWithoutLaunchHasNoLaunchEffects) {
   int32_t drain[64];
-  while (TakeSoundLog(drain, 64) > 0) {}
-  Sprite* croissant = game->SpawnSpriteWithoutLaunch(Croissant, 0, 0, 0, 0, 0);
+  while (game->sounds.Take(drain, 64) > 0) {}
+  Sprite* croissant = SpawnSpriteWithoutLaunch(*game, Croissant, 0, 0, 0, 0, 0);
   ASSERT_NE(croissant, nullptr);
   EXPECT_EQ(croissant->halfSize, 24.0f);
   EXPECT_EQ(croissant->hitPoints, 0);
   EXPECT_EQ(croissant->timer, 0);
-  EXPECT_EQ(TakeSoundLog(drain, 64), 0);
+  EXPECT_EQ(game->sounds.Take(drain, 64), 0);
 }
 
 TEST_F(PoolTest, AnUnknownClassIdMakesNothing) {
   for (int32_t classId : {-1, kClassCount, 1000}) {
-    EXPECT_EQ(game->SpawnSprite(classId, 0, 0, 0, 0, 0), nullptr) << classId;
+    EXPECT_EQ(SpawnSprite(*game, classId, 0, 0, 0, 0, 0), nullptr) << classId;
   }
-  EXPECT_EQ(game->spriteSlotsUsed, 0);
-  EXPECT_EQ(game->liveSprites, 0);
+  EXPECT_EQ(game->pool.slotsUsed, 0);
+  EXPECT_EQ(game->pool.liveSprites, 0);
 }
 
 }  // namespace

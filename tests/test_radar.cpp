@@ -24,14 +24,14 @@ TEST_F(RadarTest, ShowsSpritesWithARadarColourWithin1000Units) {
       {Explosion, 0.0f, 10.0f, 0.0f, false},
   };
   for (const Case& c : cases) {
-    game->ClearSprites();
-    game->cameraX = c.cameraX;
-    Sprite* sprite = game->SpawnSpriteWithoutLaunch(c.classId, c.x, c.y, 0, 0, 0);
+    ClearSprites(*game);
+    game->view.cameraX = c.cameraX;
+    Sprite* sprite = SpawnSpriteWithoutLaunch(*game, c.classId, c.x, c.y, 0, 0, 0);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(ShownOnRadar(*game, *sprite), c.shown) << c.classId << " at " << c.x << "," << c.y;
   }
-  Sprite* saucer = game->SpawnSpriteWithoutLaunch(Saucer, 10.0f, 0.0f, 0, 0, 0);
-  game->KillSprite(*saucer);
+  Sprite* saucer = SpawnSpriteWithoutLaunch(*game, Saucer, 10.0f, 0.0f, 0, 0, 0);
+  KillSprite(*game, *saucer);
   EXPECT_FALSE(ShownOnRadar(*game, *saucer));
 }
 

@@ -8,7 +8,6 @@
 #include "assets/sound_bank.h"
 #include "game/odometer.h"
 #include "game/sounds.h"
-#include "render/score_display.h"
 #include "tests/support/logic_fixture.h"
 
 namespace {
@@ -21,25 +20,25 @@ class ScoreDisplayTest : public LogicTest {
  protected:
   void SetUp() override {
     LogicTest::SetUp();
-    game->now = 10.0f;
-    game->CreateScoreDigits();
+    game->clock.now = 10.0f;
+    CreateScoreDigits(*game);
   }
   // The digits' frames, left to right.
   void ExpectFrames(const int32_t (&frames)[kScoreDigitCount]) {
     for (int k = 0; k < kScoreDigitCount; ++k) {
-      EXPECT_EQ(game->scoreDigits[k].frame, frames[k]) << "digit " << k;
+      EXPECT_EQ(game->odometer.digits[k].frame, frames[k]) << "digit " << k;
     }
   }
   // How far the digit's texture window sits below its cell's top, in strip pixels
   // scaled like the roll's offset (1/64 of the normalised strip per unit).
   float RollOffset(int k) {
-    const Sprite& digit = game->scoreDigits[k];
+    const Sprite& digit = game->odometer.digits[k];
     float cellTop = digit.frame * kCellPixels / kStripPixels;
     return (digit.texV - cellTop) * kStripWidthPixels;
   }
   int BellsRung() {
     int32_t log[64];
-    int n = TakeSoundLog(log, 64);
+    int n = game->sounds.Take(log, 64);
     int bells = 0;
     for (int i = 0; i < n; ++i) bells += log[i] == SND_BELL;
     return bells;
@@ -47,13 +46,13 @@ class ScoreDisplayTest : public LogicTest {
 };
 
 TEST_F(ScoreDisplayTest, NewDigitsReadZeroAtTheTopRight) {
-  EXPECT_EQ(game->lastSeenScore, -1);
+  EXPECT_EQ(game->player.lastSeenScore, -1);
   for (int k = 0; k < kScoreDigitCount; ++k) {
-    const Sprite& digit = game->scoreDigits[k];
+    const Sprite& digit = game->odometer.digits[k];
     EXPECT_TRUE(digit.active);
     EXPECT_EQ(digit.classId, ScoreDigit);
     EXPECT_FLOAT_EQ(digit.x, 200.0f + 33.0f * k);
-    EXPECT_FLOAT_EQ(digit.y, game->hudHalfHeight - 16.0f);
+    EXPECT_FLOAT_EQ(digit.y, game->view.hudHalfHeight - 16.0f);
     EXPECT_FLOAT_EQ(digit.halfSize, 16.0f);
     EXPECT_FLOAT_EQ(digit.red, 0.25f);
     EXPECT_FLOAT_EQ(digit.alpha, 0.5f);
@@ -62,15 +61,15 @@ TEST_F(ScoreDisplayTest, NewDigitsReadZeroAtTheTopRight) {
 }
 
 TEST_F(ScoreDisplayTest, DigitsRollTogetherWithTheUnits) {
-  game->SetScoreDisplay(1200, 1300);
+  SetScoreDisplay(*game, 1200, 1300);
   // Half way: 1250 is whole, every digit still.
-  game->now = 11.0f;
+  game->clock.now = 11.0f;
   UpdateScoreDisplay(*game);
   ExpectFrames({0, 0, 1, 2, 5, 0});
   for (int k = 0; k < kScoreDigitCount; ++k) EXPECT_NEAR(RollOffset(k), 0.0f, 1e-3f) << k;
 
   // 1299.4: units, tens and hundreds roll by 0.4 toward 1300, the thousands stay.
-  game->now = 10.0f + 1.988f;
+  game->clock.now = 10.0f + 1.988f;
   UpdateScoreDisplay(*game);
   ExpectFrames({0, 0, 1, 2, 9, 9});
   EXPECT_NEAR(RollOffset(5), 0.4f, 2e-3f);
@@ -78,35 +77,35 @@ TEST_F(ScoreDisplayTest, DigitsRollTogetherWithTheUnits) {
   EXPECT_NEAR(RollOffset(3), 0.4f, 2e-3f);
   EXPECT_NEAR(RollOffset(2), 0.0f, 1e-3f);
   EXPECT_EQ(BellsRung(), 0);
-  EXPECT_TRUE(scoreRoll.active);
+  EXPECT_TRUE(game->odometer.Roll().active);
 
-  game->now = 12.5f;
+  game->clock.now = 12.5f;
   UpdateScoreDisplay(*game);
   ExpectFrames({0, 0, 1, 3, 0, 0});
   EXPECT_EQ(BellsRung(), 1);
-  EXPECT_FALSE(scoreRoll.active);
+  EXPECT_FALSE(game->odometer.Roll().active);
   UpdateScoreDisplay(*game);  // at rest: nothing more
   EXPECT_EQ(BellsRung(), 0);
 }
 
 TEST_F(ScoreDisplayTest, ANewScoreStretchesTheRunningRoll) {
-  game->SetScoreDisplay(1000, 2000);
-  game->now = 10.5f;  // 1.5 s left
-  game->SetScoreDisplay(2000, 3000);
-  EXPECT_EQ(scoreRoll.fromScore, 1000);
-  EXPECT_EQ(scoreRoll.toScore, 3000);
-  EXPECT_FLOAT_EQ(scoreRoll.startTime, 10.0f);
-  EXPECT_FLOAT_EQ(scoreRoll.duration, 2.5f);
+  SetScoreDisplay(*game, 1000, 2000);
+  game->clock.now = 10.5f;  // 1.5 s left
+  SetScoreDisplay(*game, 2000, 3000);
+  EXPECT_EQ(game->odometer.Roll().fromScore, 1000);
+  EXPECT_EQ(game->odometer.Roll().toScore, 3000);
+  EXPECT_FLOAT_EQ(game->odometer.Roll().startTime, 10.0f);
+  EXPECT_FLOAT_EQ(game->odometer.Roll().duration, 2.5f);
   int bells = 0;
   for (float t = 10.5f; t < 12.49f; t += 0.1f) {
-    game->now = t;
+    game->clock.now = t;
     UpdateScoreDisplay(*game);
     bells += BellsRung();
   }
   EXPECT_EQ(bells, 0);
-  EXPECT_TRUE(scoreRoll.active);
+  EXPECT_TRUE(game->odometer.Roll().active);
   for (float t = 12.5f; t < 13.5f; t += 0.1f) {
-    game->now = t;
+    game->clock.now = t;
     UpdateScoreDisplay(*game);
     bells += BellsRung();
   }
@@ -115,7 +114,7 @@ TEST_F(ScoreDisplayTest, ANewScoreStretchesTheRunningRoll) {
 }
 
 TEST_F(ScoreDisplayTest, AnUnchangedScoreRingsAtTheNextFrame) {
-  game->SetScoreDisplay(500, 500);
+  SetScoreDisplay(*game, 500, 500);
   UpdateScoreDisplay(*game);
   EXPECT_EQ(BellsRung(), 1);
   ExpectFrames({0, 0, 0, 5, 0, 0});
@@ -137,16 +136,16 @@ TEST_F(ScoreDisplayTest, ExtremeScoresShowTheirLastSixDigits) {
        {5, 1, 6, 3, 5, 2}},
   };
   for (const Case& c : cases) {
-    scoreRoll = {};
-    game->now = 20.0f;
-    game->SetScoreDisplay(c.from, c.to);
-    game->now = 20.7f;
+    game->odometer.Stop();
+    game->clock.now = 20.0f;
+    SetScoreDisplay(*game, c.from, c.to);
+    game->clock.now = 20.7f;
     UpdateScoreDisplay(*game);  // mid-roll
-    game->now = 23.0f;
+    game->clock.now = 23.0f;
     UpdateScoreDisplay(*game);
     SCOPED_TRACE(c.to);
     ExpectFrames(c.frames);
-    EXPECT_FALSE(scoreRoll.active);
+    EXPECT_FALSE(game->odometer.Roll().active);
   }
 }
 

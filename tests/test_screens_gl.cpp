@@ -13,7 +13,6 @@
 #include "game/controls.h"
 #include "game/high_scores.h"
 #include "render/graphics.h"
-#include "render/score_display.h"
 #include "render/screens.h"
 #include "render/starfield.h"
 #include "render/text.h"
@@ -47,11 +46,11 @@ class ScreensGlTest : public RenderGlTest {
   void SetUp() override {
     RenderGlTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    game->now = 0.5f;
-    game->ResetToAttract(0);
+    game->clock.now = 0.5f;
+    ResetToAttract(*game, 0);
   }
   Frame Attract(int page) {
-    game->attractPage = page;
+    game->screen.attractPage = page;
     DrawAttract(*game);
     return Read();
   }
@@ -70,9 +69,9 @@ class ScreensGlTest : public RenderGlTest {
       last = x;
     }
     if (first < 0) return {0.0f, 0.0f};
-    float unitsPerPixel = 2.0f * game->hudHalfWidth / kGlWindowWidth;
-    return {first * unitsPerPixel - game->hudHalfWidth,
-            (last + 1) * unitsPerPixel - game->hudHalfWidth};
+    float unitsPerPixel = 2.0f * game->view.hudHalfWidth / kGlWindowWidth;
+    return {first * unitsPerPixel - game->view.hudHalfWidth,
+            (last + 1) * unitsPerPixel - game->view.hudHalfWidth};
   }
   // A centred line of default-size text: its width in HUD units.
   static float CentredLineWidth(const char* text) {
@@ -93,7 +92,7 @@ class ScreensGlTest : public RenderGlTest {
     for (Star& s : field->brightStars) s = Star{1, 1, 1, x, y, -100};
     for (Star& s : field->warmStars) s = Star{1, 1, 1, x, y, -100};
     for (Star& s : field->dimStars) s = Star{1, 1, 1, x, y, -100};
-    game->fps = 1e6f;  // the stars stay put while drawn
+    game->clock.fps = 1e6f;  // the stars stay put while drawn
   }
 };
 
@@ -133,7 +132,7 @@ TEST_F(ScreensGlTest, EachAttractPageShowsItsTextsInItsColours) {
 TEST_F(ScreensGlTest, EveryAttractPageSaysHowToPlayAtItsFoot) {
   DropStarfield();
   const PixelTest colours[] = {Magenta, Magenta, Magenta, Teal, Olive};
-  float footY = 14.0f - game->hudHalfHeight;
+  float footY = 14.0f - game->view.hudHalfHeight;
   float width = CentredLineWidth("P to play    O for options    Esc to quit");
   for (int page = 0; page < 5; ++page) {
     SCOPED_TRACE(testing::Message() << "page " << page);
@@ -162,31 +161,31 @@ TEST_F(ScreensGlTest, TheKeyHelpPageNamesTheBoundKeys) {
 // how-to-play line gives way to the page's own lines on its keys.
 TEST_F(ScreensGlTest, TheOptionsPageTakesThePlaceOfTheAttractPage) {
   DropStarfield();
-  float footY = 14.0f - game->hudHalfHeight;
-  game->optionsOpen = true;
+  float footY = 14.0f - game->view.hudHalfHeight;
+  game->options.open = true;
   Frame page = Attract(2);
   EXPECT_EQ(CountAround(page, -60, 250, 16, Lit), 0) << "no enemy table behind it";
   EXPECT_EQ(CountInLine(page, footY, Lit), 0);
   EXPECT_GT(CountInLine(page, 145.0f, Pink), 10) << "the volume line, chosen";
   EXPECT_EQ(CountInLine(page, 145.0f - 27.0f, Pink), 0);
-  game->optionsLine = 1;
+  game->options.line = 1;
   EXPECT_GT(CountInLine(Attract(2), 145.0f - 27.0f, Pink), 10);
 }
 
 // The paused frame: the world and the HUD dimmed, "Paused" and "P to resume" over them.
 TEST_F(ScreensGlTest, ThePausedFrameIsDimmedWithTwoLines) {
   DropStarfield();
-  game->StartGame();
+  StartGame(*game);
   DrawPlayFrame(*game);
   Frame playing = Read();
-  game->SetPaused(true);
+  SetPaused(*game, true);
   DrawPlayFrame(*game);
   Frame paused = Read();
   EXPECT_GT(CountInLine(paused, 60.0f, Lit), 100) << "Paused";
   auto [left, right] = LineExtent(paused, -60.0f, Lit);
   EXPECT_NEAR(right - left, CentredLineWidth("P to resume"), 8.0f);
   // The HUD's top lines, away from the two lines: bright when playing, dim when paused.
-  float top = game->hudHalfHeight;
+  float top = game->view.hudHalfHeight;
   auto bright = [](Rgba p) { return p.Brightest() > 150; };
   int hudPlaying = playing.Count(PixelX(150), PixelY(top - 60), PixelX(400), PixelY(top), bright);
   int hudPaused = paused.Count(PixelX(150), PixelY(top - 60), PixelX(400), PixelY(top), bright);
@@ -198,12 +197,12 @@ TEST_F(ScreensGlTest, ThePausedFrameIsDimmedWithTwoLines) {
 // the how-to-play line shows on it all the same.
 TEST_F(ScreensGlTest, TheFirstFrameOfTheAttractScreenSaysPToPlay) {
   DropStarfield();
-  game->introPending = true;
-  game->now = 0.0;
-  game->UpdateFrame();
-  ASSERT_EQ(game->fade, 0.0f);
+  game->screen.introPending = true;
+  game->clock.now = 0.0;
+  UpdateFrame(*game);
+  ASSERT_EQ(game->view.fade, 0.0f);
   Frame frame = Read();
-  float footY = 14.0f - game->hudHalfHeight;
+  float footY = 14.0f - game->view.hudHalfHeight;
   EXPECT_GT(CountInLine(frame, footY, Magenta), 100);
   auto [left, right] = LineExtent(frame, footY, Lit);
   EXPECT_NEAR(right - left, CentredLineWidth("P to play    O for options    Esc to quit"), 8.0f);
@@ -211,8 +210,8 @@ TEST_F(ScreensGlTest, TheFirstFrameOfTheAttractScreenSaysPToPlay) {
 
 TEST_F(ScreensGlTest, TheHighScoreTableShowsItsRowsAndTheOneJustEntered) {
   DropStarfield();
-  highScores[3].score = 0;  // the table ends at the first empty row
-  highlightRow = 1;
+  game->hall.rows[3].score = 0;  // the table ends at the first empty row
+  game->hall.highlightRow = 1;
   Frame frame = Attract(0);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -241,7 +240,7 @@ TEST_F(ScreensGlTest, TheEnemyTableShowsItsSpritesBesideTheirRowsAndPage4TheTeap
 TEST_F(ScreensGlTest, TheLogoRocksInTheTopLeftCorner) {
   DropStarfield();
   auto logoBox = [&](float now, int& top, int& bottom) {
-    game->now = now;
+    game->clock.now = now;
     Frame frame = Attract(1);
     EXPECT_GT(frame.Count(0, 360, 240, kGlWindowHeight, Lit), 300);
     EXPECT_EQ(frame.Count(400, 360, kGlWindowWidth, kGlWindowHeight, Lit), 0);
@@ -264,10 +263,10 @@ TEST_F(ScreensGlTest, TheLogoRocksInTheTopLeftCorner) {
 // but never over an opaque stroke of a text.
 TEST_F(ScreensGlTest, StarsAreBehindEveryScreenAndNotInFrontOfText) {
   const int darkX = 80, darkY = 60;
-  strcpy(nameBuffer, "ZED");
+  game->nameEntry.Set("ZED");
   const std::function<void()> screens[] = {
       [&] {
-        game->attractPage = 1;
+        game->screen.attractPage = 1;
         DrawAttract(*game);
       },
       [&] { DrawPlayFrame(*game); },
@@ -306,21 +305,21 @@ TEST_F(ScreensGlTest, StarsAreBehindEveryScreenAndNotInFrontOfText) {
 
 TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
   DropStarfield();
-  game->ClearSprites();
-  game->mode = GameMode::Play;
-  game->CreateScoreDigits();
-  game->SetScoreDisplay(0, 123456);
-  game->now = 5.0f;
+  ClearSprites(*game);
+  game->screen.mode = GameMode::Play;
+  CreateScoreDigits(*game);
+  SetScoreDisplay(*game, 0, 123456);
+  game->clock.now = 5.0f;
   UpdateScoreDisplay(*game);
-  game->level = 3;
-  game->lives = 2;
-  game->cameraX = 400;
-  game->cameraY = -100;
-  game->SpawnSpriteWithoutLaunch(Saucer, 700, -100, 0, 0, 0);   // 300 right: on the radar
-  game->SpawnSpriteWithoutLaunch(Saucer, 1500, -100, 0, 0, 0);  // 1100 right: not on it
+  game->player.level = 3;
+  game->player.lives = 2;
+  game->view.cameraX = 400;
+  game->view.cameraY = -100;
+  SpawnSpriteWithoutLaunch(*game, Saucer, 700, -100, 0, 0, 0);   // 300 right: on the radar
+  SpawnSpriteWithoutLaunch(*game, Saucer, 1500, -100, 0, 0, 0);  // 1100 right: not on it
   DrawPlayFrame(*game);
   Frame frame = Read();
-  float h = game->hudHalfHeight;
+  float h = game->view.hudHalfHeight;
   EXPECT_GT(frame.Count(PixelX(184), PixelY(h - 32), PixelX(381), kGlWindowHeight,
                         [](Rgba p) { return p.Brightest() > 40; }),
             300);
@@ -331,7 +330,7 @@ TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
   EXPECT_GT(CountAround(frame, 266.67f + 30.0f, -200, 3, red), 0);
   EXPECT_EQ(CountAround(frame, 266.67f + 110.0f, -200, 5, red), 0);
   // Faded out: the dot goes black, the bluish disc goes, the digits stay.
-  game->fade = 0.0f;
+  game->view.fade = 0.0f;
   DrawPlayFrame(*game);
   Frame faded = Read();
   EXPECT_EQ(CountAround(faded, 266.67f + 30.0f, -200, 3, red), 0);
@@ -352,8 +351,8 @@ TEST_F(ScreensGlTest, ThePlayFrameShowsDigitsLinesAndRadar) {
 
 TEST_F(ScreensGlTest, NameEntryShowsTheNameWithACursorBlinkingOnceASecond) {
   DropStarfield();
-  strcpy(nameBuffer, "ZED");
-  game->mode = GameMode::NameEntry;
+  game->nameEntry.Set("ZED");
+  game->screen.mode = GameMode::NameEntry;
   const Glyph& underscore = glyphTable['_' - kFirstGlyphCode];
   float size = 0.5f;
   float left = -32.0f + (TextPrinter::TextWidth("ZED") + underscore.xOffset) * size;
@@ -364,7 +363,7 @@ TEST_F(ScreensGlTest, NameEntryShowsTheNameWithACursorBlinkingOnceASecond) {
   };
   const float nows[] = {1.5f, 2.5f, 3.2f, 4.9f};
   for (float now : nows) {
-    game->now = now;
+    game->clock.now = now;
     DrawNameEntry(*game);
     Frame frame = Read();
     bool cursor = static_cast<int>(now) % 2 == 1;
@@ -379,8 +378,8 @@ TEST_F(ScreensGlTest, NameEntryShowsTheNameWithACursorBlinkingOnceASecond) {
 // that engraves it. A score without a row (only a script makes one) shows no place.
 TEST_F(ScreensGlTest, NameEntryShowsTheScoreItsPlaceAndEnterToEngrave) {
   DropStarfield();
-  game->mode = GameMode::NameEntry;
-  game->score = 4321;
+  game->screen.mode = GameMode::NameEntry;
+  game->player.score = 4321;
   struct Case {
     int32_t row;
     const char* scoreLine;
@@ -391,7 +390,7 @@ TEST_F(ScreensGlTest, NameEntryShowsTheScoreItsPlaceAndEnterToEngrave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scoreLine);
-    highlightRow = c.row;
+    game->hall.highlightRow = c.row;
     DrawNameEntry(*game);
     Frame frame = Read();
     auto [left, right] = LineExtent(frame, 120, Magenta);
@@ -405,21 +404,21 @@ TEST_F(ScreensGlTest, NameEntryShowsTheScoreItsPlaceAndEnterToEngrave) {
 // after the sprites: the whole "x 2" shows over the teapot.
 TEST_F(ScreensGlTest, APickUpCollectedAtTheShipShowsItsWholeText) {
   DropStarfield();
-  game->introPending = false;
-  game->StartGame();
-  SetSpriteClass(*game->player, Teapot, false);
-  game->SetCenterMessage("%s", "");
-  Sprite* pickup = game->SpawnSprite(Pickup, 0, 0, 0, 0, 0);  // kind 0: "x 2"
+  game->screen.introPending = false;
+  StartGame(*game);
+  SetSpriteClass(*game, *game->player.ship, Teapot, false);
+  game->messages.SetCenter("%s", "");
+  Sprite* pickup = SpawnSprite(*game, Pickup, 0, 0, 0, 0, 0);  // kind 0: "x 2"
   ASSERT_NE(pickup, nullptr);
   pickup->state = 0;
-  game->now = 2.0;
-  game->RunPlayTick();
-  ASSERT_EQ(game->popupCount, 1);
-  ASSERT_STREQ(popups[0].text, "x 2");
-  game->now = 2.06;  // a frame a tick later, where everything stands as the tick left it
+  game->clock.now = 2.0;
+  RunPlayTick(*game);
+  ASSERT_EQ(game->effects.texts.Count(), 1);
+  ASSERT_STREQ(game->effects.texts.At(0).text, "x 2");
+  game->clock.now = 2.06;  // a frame a tick later, where everything stands as the tick left it
   DrawPlayFrame(*game);
   Frame withShip = Read();
-  game->player->visible = false;
+  game->player.ship->visible = false;
   DrawPlayFrame(*game);
   Frame textAlone = Read();
   // Every solid pixel of the text keeps its colour with the ship beneath.

@@ -125,7 +125,7 @@ TEST_F(ScriptFieldsTest, SetsFieldsAndRefusesWhatTheGameCannotHold) {
     ScriptError error;
     EXPECT_EQ(field->set(*game, c.value, error), c.ok) << c.field << " " << c.value;
   }
-  EXPECT_STREQ(game->centerMessage, longest.c_str());
+  EXPECT_STREQ(game->messages.center, longest.c_str());
   const GameField* message = FindGameField("centerMessage");
   ScriptError error;
   EXPECT_FALSE(message->set(*game, std::string(128, 'y').c_str(), error));
@@ -148,16 +148,16 @@ TEST_F(ScriptFieldsTest, RandomInputIsReadSafely) {
     const GameField& field = kGameFields[random() % kGameFieldCount];
     field.set(*game, text.c_str(), error);
     const SpriteField& spriteField = kSpriteFields[random() % kSpriteFieldCount];
-    spriteField.set(game->sprites[random() % kPoolSize], text.c_str(), error);
+    spriteField.set(game->pool.sprites[random() % kPoolSize], text.c_str(), error);
     int32_t number = 0;
     ParseClass(text.c_str(), &number, error);
     ParseSlot(text.c_str(), &number, error);
   }
-  ASSERT_GE(game->attractPage, 0);
-  ASSERT_LT(game->attractPage, 5);
-  ASSERT_GE(game->spriteSlotsUsed, 0);
-  ASSERT_LE(game->spriteSlotsUsed, kPoolSize);
-  for (const Sprite& sprite : game->sprites) {
+  ASSERT_GE(game->screen.attractPage, 0);
+  ASSERT_LT(game->screen.attractPage, 5);
+  ASSERT_GE(game->pool.slotsUsed, 0);
+  ASSERT_LE(game->pool.slotsUsed, kPoolSize);
+  for (const Sprite& sprite : game->pool.sprites) {
     ASSERT_GE(sprite.heading, 0);
     ASSERT_LT(sprite.heading, kDirectionCount);
     ASSERT_GE(sprite.classId, 0);

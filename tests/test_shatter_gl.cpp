@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/shell.h"
 #include "effects/shatter.h"
 #include "effects/sparks.h"
 #include "render/graphics.h"
@@ -37,7 +38,7 @@ class ShatterGlTest : public RenderGlTest {
     whiteKept.assign(static_cast<size_t>(graphics.textures[PNG_SPRITES64].width) *
                          graphics.textures[PNG_SPRITES64].height * 4,
                      255);
-    game->mode = GameMode::Play;
+    game->screen.mode = GameMode::Play;
   }
   void TearDown() override {
     if (game && graphics.textures != nullptr) {
@@ -50,14 +51,14 @@ class ShatterGlTest : public RenderGlTest {
   // A sprite of the 64-unit sheet drawn all white, at the given half-size.
   Sprite* WhiteSprite(float halfSize) {
     UseWhiteSheet();
-    Sprite* s = game->SpawnSprite(Shield, 300.0f, -200.0f, 0.0f, 0.0f, 0);
+    Sprite* s = SpawnSprite(*game, Shield, 300.0f, -200.0f, 0.0f, 0.0f, 0);
     s->halfSize = halfSize;
     return s;
   }
   // The grid edge n, from the spacing 2h / n of the sparks' x positions.
-  static int GridFromSpacing(int first, int count, float halfSize) {
+  int GridFromSpacing(int first, int count, float halfSize) {
     std::vector<float> xs;
-    for (int i = first; i < first + count; ++i) xs.push_back(sparks[i].x);
+    for (int i = first; i < first + count; ++i) xs.push_back(game->effects.sparks.Sparks()[i].x);
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     if (xs.size() < 2) return 0;
@@ -91,14 +92,14 @@ TEST_F(ShatterGlTest, TheGridFollowsTheSpritesSizeOnTheHudScale) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.halfSize);
-    game->ClearSprites();
-    Reshape(*game, c.windowWidth, c.windowHeight);
-    game->vw = c.viewWidth;
-    game->UpdateViewExtents();
+    ClearSprites(*game);
+    ReshapeGame(*game, c.windowWidth, c.windowHeight);
+    game->view.viewWidth = c.viewWidth;
+    UpdateViewExtents(*game);
     Sprite* sprite = WhiteSprite(c.halfSize);
-    game->ShatterSprite(*sprite, 25, 2.0f);
-    ASSERT_EQ(game->burstCount, 1);
-    const SparkBurst& burst = sparkBursts[0];
+    ShatterSprite(*game, *sprite, 25, 2.0f);
+    ASSERT_EQ(game->effects.sparks.BurstCount(), 1);
+    const SparkBurst& burst = game->effects.sparks.Bursts()[0];
     EXPECT_EQ(GridFromSpacing(burst.first, burst.count, c.halfSize), c.grid);
     EXPECT_LE(burst.count, c.grid * c.grid);
     EXPECT_GT(burst.count, c.grid * c.grid / 2);
@@ -106,22 +107,22 @@ TEST_F(ShatterGlTest, TheGridFollowsTheSpritesSizeOnTheHudScale) {
     EXPECT_FLOAT_EQ(burst.fade, 0.95f);
     EXPECT_FLOAT_EQ(burst.pointSize, 2.0f);
     for (int i = burst.first; i < burst.first + burst.count; ++i) {
-      ASSERT_GE(sparks[i].x, sprite->x - c.halfSize);
-      ASSERT_LT(sparks[i].x, sprite->x + c.halfSize);
-      ASSERT_GE(sparks[i].y, sprite->y - c.halfSize);
-      ASSERT_LT(sparks[i].y, sprite->y + c.halfSize);
+      ASSERT_GE(game->effects.sparks.Sparks()[i].x, sprite->x - c.halfSize);
+      ASSERT_LT(game->effects.sparks.Sparks()[i].x, sprite->x + c.halfSize);
+      ASSERT_GE(game->effects.sparks.Sparks()[i].y, sprite->y - c.halfSize);
+      ASSERT_LT(game->effects.sparks.Sparks()[i].y, sprite->y + c.halfSize);
     }
   }
-  Reshape(*game, kGlWindowWidth, kGlWindowHeight);
+  ReshapeGame(*game, kGlWindowWidth, kGlWindowHeight);
 }
 
 TEST_F(ShatterGlTest, SparksCycleThroughDirectionsAndSpeeds) {
   Sprite* sprite = WhiteSprite(16);
   sprite->vx = 1.0f;
   sprite->vy = -0.5f;
-  game->ShatterSprite(*sprite, 25, 2.0f);
-  ASSERT_EQ(game->burstCount, 1);
-  ASSERT_GE(game->sparkCount, 160);
+  ShatterSprite(*game, *sprite, 25, 2.0f);
+  ASSERT_EQ(game->effects.sparks.BurstCount(), 1);
+  ASSERT_GE(game->effects.sparks.Count(), 160);
   struct Expect {
     int k;
     int direction;
@@ -130,20 +131,20 @@ TEST_F(ShatterGlTest, SparksCycleThroughDirectionsAndSpeeds) {
   const Expect expects[] = {{0, 0, 2.0f}, {1, 1, 2.0f}, {2, 2, 4.0f},
                             {4, 4, 1.0f}, {8, 8, 2.0f}, {37, 5, 4.0f}};
   for (const Expect& e : expects) {
-    const Direction& dir = game->directionTable[e.direction];
-    EXPECT_FLOAT_EQ(sparkMotion[e.k].vx, dir.sin * e.speed + 1.0f) << e.k;
-    EXPECT_FLOAT_EQ(sparkMotion[e.k].vy, dir.cos * e.speed - 0.5f) << e.k;
+    const Direction& dir = game->view.directionTable[e.direction];
+    EXPECT_FLOAT_EQ(game->effects.sparks.Motions()[e.k].vx, dir.sin * e.speed + 1.0f) << e.k;
+    EXPECT_FLOAT_EQ(game->effects.sparks.Motions()[e.k].vy, dir.cos * e.speed - 0.5f) << e.k;
   }
   // Over the first 160 every direction meets every speed once: they cancel.
   float sumX = 0.0f, sumY = 0.0f;
   for (int k = 0; k < 160; ++k) {
-    sumX += sparkMotion[k].vx - 1.0f;
-    sumY += sparkMotion[k].vy + 0.5f;
+    sumX += game->effects.sparks.Motions()[k].vx - 1.0f;
+    sumY += game->effects.sparks.Motions()[k].vy + 0.5f;
   }
   EXPECT_NEAR(sumX, 0.0f, 1e-2f);
   EXPECT_NEAR(sumY, 0.0f, 1e-2f);
-  EXPECT_EQ(sparks[0].red, 255);
-  EXPECT_EQ(sparks[0].alpha, 255);
+  EXPECT_EQ(game->effects.sparks.Sparks()[0].red, 255);
+  EXPECT_EQ(game->effects.sparks.Sparks()[0].alpha, 255);
 }
 
 TEST_F(ShatterGlTest, BlackHiddenOrImagelessSpritesMakeNoBurst) {
@@ -159,15 +160,15 @@ TEST_F(ShatterGlTest, BlackHiddenOrImagelessSpritesMakeNoBurst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game->ClearSprites();
+    ClearSprites(*game);
     UseWhiteSheet();
-    Sprite* sprite = game->SpawnSprite(c.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    Sprite* sprite = SpawnSprite(*game, c.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
     if (c.classId == Shield) sprite->halfSize = 32.0f;
     if (c.black) sprite->red = sprite->green = sprite->blue = 0.0f;
     sprite->visible = !c.hidden;
-    game->ShatterSprite(*sprite, 25, 2.0f);
-    EXPECT_EQ(game->burstCount, 0);
-    EXPECT_EQ(game->sparkCount, 0);
+    ShatterSprite(*game, *sprite, 25, 2.0f);
+    EXPECT_EQ(game->effects.sparks.BurstCount(), 0);
+    EXPECT_EQ(game->effects.sparks.Count(), 0);
   }
 }
 
@@ -178,8 +179,8 @@ TEST_F(ShatterGlTest, ViewportAndMatricesComeBack) {
   glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
   int modelviewDepth = StackDepth(GL_MODELVIEW_STACK_DEPTH);
   int projectionDepth = StackDepth(GL_PROJECTION_STACK_DEPTH);
-  game->ShatterSprite(*sprite, 40, 2.0f);
-  EXPECT_EQ(game->burstCount, 1);
+  ShatterSprite(*game, *sprite, 40, 2.0f);
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 1);
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(viewport[0], 0);
@@ -198,27 +199,30 @@ TEST_F(ShatterGlTest, ViewportAndMatricesComeBack) {
 TEST_F(ShatterGlTest, ARealSpriteShattersInItsOwnColours) {
   // A percolator destroyed by shots: its picture from the real sheet, sparks that live
   // 40 ticks.
-  Sprite* percolator = game->SpawnSprite(Percolator, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+  Sprite* percolator = SpawnSprite(*game, Percolator, 0.0f, 0.0f, 0.0f, 0.0f, 0);
   ASSERT_NE(percolator, nullptr);
-  game->Explode(*percolator, 40, 2.0f);
+  Explode(*game, *percolator, 40, 2.0f);
   EXPECT_FALSE(percolator->active);
-  ASSERT_EQ(game->burstCount, 1);
-  EXPECT_EQ(sparkBursts[0].life, 40);
-  EXPECT_GT(sparkBursts[0].count, 50);
-  for (int i = 0; i < game->sparkCount; ++i) {
-    ASSERT_GT(sparks[i].red + sparks[i].green + sparks[i].blue, 0) << "black is skipped";
+  ASSERT_EQ(game->effects.sparks.BurstCount(), 1);
+  EXPECT_EQ(game->effects.sparks.Bursts()[0].life, 40);
+  EXPECT_GT(game->effects.sparks.Bursts()[0].count, 50);
+  for (int i = 0; i < game->effects.sparks.Count(); ++i) {
+    ASSERT_GT(game->effects.sparks.Sparks()[i].red + game->effects.sparks.Sparks()[i].green +
+                  game->effects.sparks.Sparks()[i].blue,
+              0)
+        << "black is skipped";
   }
 }
 
 TEST_F(ShatterGlTest, SparksAreDrawnAsPointsAndTheStateIsRestored) {
   const uint8_t white[4] = {255, 255, 255, 255};
-  game->BeginSparkBurst(6.0f, 0.95f, 10);
-  game->AddSpark(0.0f, 0.0f, 0.0f, 0.0f, white);
-  game->AddSpark(100.0f, 50.0f, 0.0f, 0.0f, white);
-  game->EndSparkBurst();
+  BeginSparkBurst(*game, 6.0f, 0.95f, 10);
+  AddSpark(*game, 0.0f, 0.0f, 0.0f, 0.0f, white);
+  AddSpark(*game, 100.0f, 50.0f, 0.0f, 0.0f, white);
+  EndSparkBurst(*game);
   for (bool liveBurst : {true, false}) {
     SCOPED_TRACE(liveBurst);
-    if (!liveBurst) game->burstCount = 0;  // spark slots in use but no live burst
+    if (!liveBurst) game->effects.sparks.SetBurstCount(0);  // spark slots in use but no live burst
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
@@ -275,12 +279,12 @@ TEST_F(ShatterGlTest, SampledPixelsMatchWhatGlDrawsWithinOneLevel) {
   static uint8_t drawn[kShatterGridMax * kShatterGridMax * 4];
   static uint8_t sampled[kShatterGridMax * kShatterGridMax * 4];
   for (const Window& w : windows) {
-    Reshape(*game, w.width, w.height);
+    ReshapeGame(*game, w.width, w.height);
     for (const Look& look : looks) {
       SCOPED_TRACE(testing::Message()
                    << "class " << look.classId << " in " << w.width << " x " << w.height);
-      game->ClearSprites();
-      Sprite* s = game->SpawnSpriteWithoutLaunch(look.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+      ClearSprites(*game);
+      Sprite* s = SpawnSpriteWithoutLaunch(*game, look.classId, 0.0f, 0.0f, 0.0f, 0.0f, 0);
       ASSERT_NE(s, nullptr);
       SetFrame(*s, look.frame);
       s->angle = look.angle;
@@ -306,7 +310,7 @@ TEST_F(ShatterGlTest, SampledPixelsMatchWhatGlDrawsWithinOneLevel) {
       EXPECT_GT(lit, edge * edge / 8) << "the sprite's picture is there";
     }
   }
-  Reshape(*game, kGlWindowWidth, kGlWindowHeight);
+  ReshapeGame(*game, kGlWindowWidth, kGlWindowHeight);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(ShellTest, WindowProcedureRoutesKeys) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << (c.kind == K::KeyDown ? " down" : " up"));
     delivered.clear();
     running = 1;
-    int32_t page = game->attractPage;
+    int32_t page = game->screen.attractPage;
     Send(c.kind, c.key);
     std::vector<Delivered> expected;
     if (c.reachesGame) expected.push_back({c.key, c.kind == K::KeyDown});
@@ -106,7 +106,7 @@ TEST_F(ShellTest, WindowProcedureRoutesKeys) {
     EXPECT_EQ(queued, wanted);
     // A code above 255 is not cut down to a game key.
     if (!c.reachesGame) {
-      EXPECT_EQ(game->attractPage, page);
+      EXPECT_EQ(game->screen.attractPage, page);
     }
   }
 }
@@ -124,10 +124,10 @@ TEST_F(ShellTest, ToggleFlipsTheNextModeAndEndsOnlyThePump) {
 
 // On the options page Esc goes back, and the game keeps running; off it, Esc quits.
 TEST_F(ShellTest, EscAsksTheGameBeforeItQuits) {
-  game->OnKey('O', true);
-  ASSERT_TRUE(game->optionsOpen);
+  OnKey(*game, 'O', true);
+  ASSERT_TRUE(game->options.open);
   Send(PlatformEventKind::KeyDown, kKeyEsc);
-  EXPECT_FALSE(game->optionsOpen);
+  EXPECT_FALSE(game->options.open);
   EXPECT_EQ(running, 1);
   EXPECT_TRUE(TakeQueuedKinds().empty());
   Send(PlatformEventKind::KeyDown, kKeyEsc);
@@ -138,17 +138,17 @@ TEST_F(ShellTest, EscAsksTheGameBeforeItQuits) {
 TEST_F(ShellTest, FocusAndGamepadEventsReachTheGame) {
   Send(PlatformEventKind::PadDown, kPadStart);
   Send(PlatformEventKind::PadUp, kPadStart);
-  ASSERT_EQ(game->mode, GameMode::Play);
+  ASSERT_EQ(game->screen.mode, GameMode::Play);
   Send(PlatformEventKind::FocusGained);
-  EXPECT_FALSE(game->paused);
+  EXPECT_FALSE(game->clock.paused);
   Send(PlatformEventKind::FocusLost);
-  EXPECT_TRUE(game->paused);
+  EXPECT_TRUE(game->clock.paused);
   Send(PlatformEventKind::FocusGained);
-  EXPECT_TRUE(game->paused) << "the focus back leaves the game paused";
+  EXPECT_TRUE(game->clock.paused) << "the focus back leaves the game paused";
   Send(PlatformEventKind::PadDown, kPadStart);
-  EXPECT_FALSE(game->paused);
+  EXPECT_FALSE(game->clock.paused);
   Send(PlatformEventKind::PadUnplugged);
-  EXPECT_TRUE(game->paused);
+  EXPECT_TRUE(game->clock.paused);
 }
 
 TEST_F(ShellTest, CloseRequestQuits) {
@@ -163,15 +163,15 @@ TEST_F(ShellTest, MinimiseStopsFramesAndRestoreReshapes) {
   EXPECT_EQ(window.active, 0);
   Send(PlatformEventKind::Restored, 0, 800, 600);
   EXPECT_EQ(window.active, 1);
-  EXPECT_EQ(game->viewportWidth, 800.0f);
-  EXPECT_EQ(game->viewportHeight, 600.0f);
+  EXPECT_EQ(game->view.viewportWidth, 800.0f);
+  EXPECT_EQ(game->view.viewportHeight, 600.0f);
   Send(PlatformEventKind::Minimised);
   Send(PlatformEventKind::Resized, 0, 640, 0);
   EXPECT_EQ(window.active, 1);
-  EXPECT_EQ(game->viewportWidth, 640.0f);
-  EXPECT_EQ(game->viewportHeight, 0.0f);
-  EXPECT_TRUE(std::isfinite(game->vh));
-  EXPECT_TRUE(std::isfinite(game->hudHalfHeight));
+  EXPECT_EQ(game->view.viewportWidth, 640.0f);
+  EXPECT_EQ(game->view.viewportHeight, 0.0f);
+  EXPECT_TRUE(std::isfinite(game->view.viewHeight));
+  EXPECT_TRUE(std::isfinite(game->view.hudHalfHeight));
 }
 
 // Only No gives a window: a question the platform cannot show keeps full screen.
@@ -282,7 +282,7 @@ TEST_F(ShellTest, ClockCountsWholeMillisecondsFromItsOrigin) {
     EXPECT_EQ(clockOrigin, c.origin);
     SetManualClock(c.counter, c.frequency);
     UpdateClock();
-    EXPECT_EQ(game->now, static_cast<double>(c.milliseconds) / 1000.0)
+    EXPECT_EQ(game->clock.now, static_cast<double>(c.milliseconds) / 1000.0)
         << c.counter << " at " << c.frequency;
   }
 }
@@ -297,13 +297,13 @@ TEST_F(ShellTest, FrameRateIsSampledEverySecond) {
     SetManualClock(16 * frame, 1000);
     UpdateClock();
   }
-  EXPECT_EQ(game->fps, 0.0f);
-  EXPECT_EQ(game->framesSinceSample, 62);
+  EXPECT_EQ(game->clock.fps, 0.0f);
+  EXPECT_EQ(game->clock.framesSinceSample, 62);
   SetManualClock(16 * 63, 1000);
   UpdateClock();
-  EXPECT_NEAR(game->fps, 62.0f / 1.008f, 1e-3f);
-  EXPECT_EQ(game->framesSinceSample, 0);
-  EXPECT_DOUBLE_EQ(game->fpsSampleTime, 1.008);
+  EXPECT_NEAR(game->clock.fps, 62.0f / 1.008f, 1e-3f);
+  EXPECT_EQ(game->clock.framesSinceSample, 0);
+  EXPECT_DOUBLE_EQ(game->clock.fpsSampleTime, 1.008);
 }
 
 // Frames one refresh of a 60 Hz display apart, read through the shell's clock: ten
@@ -317,17 +317,17 @@ TEST_F(ShellTest, AClockAWeekOldTicksAsOftenAsANewOne) {
   SetManualClock(0, kRefreshHz);
   clockStarted = false;
   InitClock();
-  game->UpdateFrame();  // the intro
-  game->StartGame();
+  UpdateFrame(*game);  // the intro
+  StartGame(*game);
   for (int64_t startSeconds : {kMinuteSeconds, kWeekSeconds}) {
     SCOPED_TRACE(startSeconds);
-    uint32_t before = game->ticks;
+    uint32_t before = game->clock.ticks;
     for (int64_t frame = 0; frame < kTenSecondsOfFrames; ++frame) {
       SetManualClock(startSeconds * kRefreshHz + frame, kRefreshHz);
       UpdateClock();
-      game->UpdateFrame();
+      UpdateFrame(*game);
     }
-    EXPECT_EQ(game->ticks - before, 200u);
+    EXPECT_EQ(game->clock.ticks - before, 200u);
   }
 }
 

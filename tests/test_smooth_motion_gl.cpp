@@ -22,13 +22,14 @@ class SmoothMotionGlTest : public RenderGlTest {
     RenderGlTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     DropStarfield();
-    game->introPending = false;
-    game->ClearSprites();
-    game->mode = GameMode::Play;
+    game->screen.introPending = false;
+    ClearSprites(*game);
+    game->screen.mode = GameMode::Play;
     // No newcomers: nothing but the cup moves in the view.
-    game->drifterCap = 0;
-    game->swarmChance = game->pickupChance = game->specialChance = INT32_MAX;
-    Sprite* cup = game->SpawnSprite(Cup, -200.0f, 0.0f, kStepUnits, 0.0f, 0);
+    game->director.drifterCap = 0;
+    game->director.swarmChance = game->director.pickupChance = game->director.specialChance =
+        INT32_MAX;
+    Sprite* cup = SpawnSprite(*game, Cup, -200.0f, 0.0f, kStepUnits, 0.0f, 0);
     ASSERT_NE(cup, nullptr);
     cup->ticksPerFrame = INT32_MAX;  // one picture throughout
   }
@@ -55,8 +56,8 @@ class SmoothMotionGlTest : public RenderGlTest {
     std::vector<float> steps;
     float last = 0.0f;
     for (int k = 0; k < kFrames; ++k) {
-      game->now = static_cast<double>(kStartMs + k * 1000 / 60) / 1000.0;
-      game->UpdateFrame();
+      game->clock.now = static_cast<double>(kStartMs + k * 1000 / 60) / 1000.0;
+      UpdateFrame(*game);
       float centre = CupCentreX();
       if (k > 0) steps.push_back(centre - last);
       last = centre;
@@ -64,7 +65,7 @@ class SmoothMotionGlTest : public RenderGlTest {
     return steps;
   }
 
-  float PixelsPerUnit() const { return kGlWindowWidth / game->vw; }
+  float PixelsPerUnit() const { return kGlWindowWidth / game->view.viewWidth; }
 };
 
 TEST_F(SmoothMotionGlTest, AtSixtyFramesASecondASpriteMovesAThirdOfItsStepEveryFrame) {

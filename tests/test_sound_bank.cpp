@@ -22,9 +22,9 @@ namespace {
 
 constexpr auto kTick = std::chrono::milliseconds(50);
 
-std::vector<int32_t> DrainLog() {
+std::vector<int32_t> DrainLog(Game& game) {
   int32_t ids[512];
-  int n = TakeSoundLog(ids, 512);
+  int n = game.sounds.Take(ids, 512);
   return std::vector<int32_t>(ids, ids + n);
 }
 
@@ -45,7 +45,7 @@ class SoundBankTest : public ::testing::Test {
   // Plays id once and says whether that started one more copy of it.
   bool Sounds(SoundId id) {
     int before = SlotPlaybacks(id);
-    PlaySfx(id);
+    PlaySfx(*game, id);
     return SlotPlaybacks(id) > before;
   }
 
@@ -97,21 +97,21 @@ TEST_F(SoundBankTest, FiringEveryTickNeverSoundsMoreThanTwice) {
   LoadSounds();
   int most = 0;
   for (int tick = 0; tick < 40; ++tick) {
-    PlaySfx(SND_Firing);
-    PlaySfx(SND_Firing);  // rapid fire: two calls in one tick
+    PlaySfx(*game, SND_Firing);
+    PlaySfx(*game, SND_Firing);  // rapid fire: two calls in one tick
     int playing = SlotPlaybacks(SND_Firing);
     EXPECT_LE(playing, 2);
     most = playing > most ? playing : most;
     std::this_thread::sleep_for(kTick);
   }
   EXPECT_EQ(most, 2);
-  EXPECT_EQ(DrainLog().size(), 80u);  // every call is logged, sounded or not
+  EXPECT_EQ(DrainLog(*game).size(), 80u);  // every call is logged, sounded or not
 }
 
 TEST_F(SoundBankTest, TheGongNeverOverlapsItself) {
   LoadSounds();
   for (int tick = 0; tick < 20; ++tick) {
-    PlaySfx(SND_ChineseGong);
+    PlaySfx(*game, SND_ChineseGong);
     EXPECT_EQ(SlotPlaybacks(SND_ChineseGong), 1);
     std::this_thread::sleep_for(kTick);
   }
@@ -168,15 +168,15 @@ TEST_F(SoundBankTest, DamagedSoundsAreSilent) {
 }
 
 TEST_F(SoundBankTest, PlayingBeforeLoadingOrAfterClosingIsSilentButLogged) {
-  PlaySfx(SND_Explosion);
+  PlaySfx(*game, SND_Explosion);
   EXPECT_EQ(ChannelsSounding(), 0);
   LoadSounds();
-  PlaySfx(SND_Explosion);
+  PlaySfx(*game, SND_Explosion);
   EXPECT_EQ(ChannelsSounding(), 1);
   CloseSounds();
-  PlaySfx(SND_Explosion);
+  PlaySfx(*game, SND_Explosion);
   EXPECT_EQ(ChannelsSounding(), 0);
-  EXPECT_EQ(DrainLog(), (std::vector<int32_t>{SND_Explosion, SND_Explosion, SND_Explosion}));
+  EXPECT_EQ(DrainLog(*game), (std::vector<int32_t>{SND_Explosion, SND_Explosion, SND_Explosion}));
 }
 
 // --no-sound: the bank opens no device, so nothing sounds, though the game's calls
@@ -187,7 +187,7 @@ TEST_F(SoundBankTest, WithoutADeviceAllowedNothingOpensAndNothingSounds) {
   EXPECT_FALSE(AudioIsOpen());
   EXPECT_FALSE(Sounds(SND_Firing));
   EXPECT_EQ(ChannelsSounding(), 0);
-  EXPECT_EQ(DrainLog(), std::vector<int32_t>{SND_Firing});
+  EXPECT_EQ(DrainLog(*game), std::vector<int32_t>{SND_Firing});
   CloseSounds();
   AllowSoundDevice(true);
   LoadSounds();
@@ -195,17 +195,17 @@ TEST_F(SoundBankTest, WithoutADeviceAllowedNothingOpensAndNothingSounds) {
 }
 
 TEST_F(SoundBankTest, TheLogGivesTheNewestIdsOldestFirstInAsManyTakesAsNeeded) {
-  for (int i = 0; i < 300; ++i) PlaySfx(static_cast<SoundId>(i % kSoundCount));
+  for (int i = 0; i < 300; ++i) PlaySfx(*game, static_cast<SoundId>(i % kSoundCount));
   int32_t ids[100];
-  ASSERT_EQ(TakeSoundLog(ids, 100), 100);
+  ASSERT_EQ(game->sounds.Take(ids, 100), 100);
   // The log holds the last 256 calls: the first 44 gave way.
   EXPECT_EQ(ids[0], 44 % kSoundCount);
   EXPECT_EQ(ids[99], 143 % kSoundCount);
-  std::vector<int32_t> rest = DrainLog();
+  std::vector<int32_t> rest = DrainLog(*game);
   ASSERT_EQ(rest.size(), 156u);
   EXPECT_EQ(rest.back(), 299 % kSoundCount);
-  EXPECT_EQ(TakeSoundLog(ids, 100), 0);
-  EXPECT_EQ(TakeSoundLog(nullptr, 100), 0);
+  EXPECT_EQ(game->sounds.Take(ids, 100), 0);
+  EXPECT_EQ(game->sounds.Take(nullptr, 100), 0);
 }
 
 }  // namespace

@@ -16,38 +16,40 @@ class SparksTest : public LogicTest {
   // A burst of n still sparks at (x, y).
   void MakeBurst(int n, int32_t life, float fade = 0.95f, float x = 0.0f, float y = 0.0f,
                  float vx = 0.0f, float vy = 0.0f) {
-    game->BeginSparkBurst(2.0f, fade, life);
-    for (int i = 0; i < n; ++i) game->AddSpark(x, y, vx, vy, kOpaqueWhite);
-    game->EndSparkBurst();
+    BeginSparkBurst(*game, 2.0f, fade, life);
+    for (int i = 0; i < n; ++i) AddSpark(*game, x, y, vx, vy, kOpaqueWhite);
+    EndSparkBurst(*game);
   }
 };
 
 TEST_F(SparksTest, ABurstFadesByItsFactorThenRampsToNothing) {
   MakeBurst(1, 40, 1.0f);  // a longer-lived burst below
   MakeBurst(1, 25, 0.95f);
-  ASSERT_EQ(game->burstCount, 2);
-  ASSERT_EQ(game->sparkCount, 2);
+  ASSERT_EQ(game->effects.sparks.BurstCount(), 2);
+  ASSERT_EQ(game->effects.sparks.Count(), 2);
   float expected = 1.0f;
   for (int tick = 1; tick <= 20; ++tick) {
-    game->UpdateSparks();
+    UpdateSparks(*game);
     expected *= 0.95f;
   }
-  EXPECT_NEAR(sparkMotion[1].alpha, std::pow(0.95f, 20.0f), 1e-5f);
-  EXPECT_EQ(sparks[1].alpha, static_cast<uint8_t>(sparkMotion[1].alpha * 255.0f));
+  EXPECT_NEAR(game->effects.sparks.Motions()[1].alpha, std::pow(0.95f, 20.0f), 1e-5f);
+  EXPECT_EQ(game->effects.sparks.Sparks()[1].alpha,
+            static_cast<uint8_t>(game->effects.sparks.Motions()[1].alpha * 255.0f));
   const float ramp[] = {0.76f, 0.57f, 0.38f, 0.19f};
   for (float factor : ramp) {
-    game->UpdateSparks();
+    UpdateSparks(*game);
     expected *= factor;
-    EXPECT_NEAR(sparkMotion[1].alpha, expected, 1e-5f);
+    EXPECT_NEAR(game->effects.sparks.Motions()[1].alpha, expected, 1e-5f);
   }
-  game->UpdateSparks();  // tick 25: the last, invisible
-  EXPECT_EQ(sparkMotion[1].alpha, 0.0f);
-  EXPECT_EQ(sparks[1].alpha, 0);
-  EXPECT_EQ(game->burstCount, 2);
-  game->UpdateSparks();  // tick 26: removed
-  EXPECT_EQ(game->burstCount, 1);
-  EXPECT_EQ(game->sparkCount, 1) << "cut back to the end of the burst still live";
-  EXPECT_EQ(sparks[0].alpha, 255) << "the fade of 1.0 keeps the other burst whole";
+  UpdateSparks(*game);  // tick 25: the last, invisible
+  EXPECT_EQ(game->effects.sparks.Motions()[1].alpha, 0.0f);
+  EXPECT_EQ(game->effects.sparks.Sparks()[1].alpha, 0);
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 2);
+  UpdateSparks(*game);  // tick 26: removed
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 1);
+  EXPECT_EQ(game->effects.sparks.Count(), 1) << "cut back to the end of the burst still live";
+  EXPECT_EQ(game->effects.sparks.Sparks()[0].alpha, 255)
+      << "the fade of 1.0 keeps the other burst whole";
 }
 
 TEST_F(SparksTest, LifeZeroIsRemovedUnmovedAndLifeOneMovesOnce) {
@@ -59,58 +61,58 @@ TEST_F(SparksTest, LifeZeroIsRemovedUnmovedAndLifeOneMovesOnce) {
   const Case cases[] = {{0, 10.0f, 0}, {1, 13.0f, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.life);
-    game->sparkCount = game->burstCount = 0;
+    game->effects.sparks.Clear();
     MakeBurst(1, c.life, 0.95f, 10.0f, 0.0f, 3.0f, 0.0f);
-    game->UpdateSparks();
-    EXPECT_FLOAT_EQ(sparks[0].x, c.xAfterFirstTick);
-    EXPECT_EQ(game->burstCount, c.burstsAfterFirstTick);
+    UpdateSparks(*game);
+    EXPECT_FLOAT_EQ(game->effects.sparks.Sparks()[0].x, c.xAfterFirstTick);
+    EXPECT_EQ(game->effects.sparks.BurstCount(), c.burstsAfterFirstTick);
     if (c.life == 1) {
-      EXPECT_EQ(sparks[0].alpha, 0) << "fully transparent on its only tick";
+      EXPECT_EQ(game->effects.sparks.Sparks()[0].alpha, 0) << "fully transparent on its only tick";
     }
-    game->UpdateSparks();
-    EXPECT_EQ(game->burstCount, 0);
-    EXPECT_EQ(game->sparkCount, 0);
+    UpdateSparks(*game);
+    EXPECT_EQ(game->effects.sparks.BurstCount(), 0);
+    EXPECT_EQ(game->effects.sparks.Count(), 0);
   }
 }
 
 TEST_F(SparksTest, BurstsExpiringOutOfOrder) {
   MakeBurst(3, 2);  // A: sparks 0..2
   MakeBurst(4, 5);  // B: sparks 3..6
-  for (int i = 0; i < 3; ++i) game->UpdateSparks();
-  EXPECT_EQ(game->burstCount, 1);
-  EXPECT_EQ(sparkBursts[0].first, 3) << "B moved down to record 0";
-  EXPECT_EQ(sparkBursts[0].count, 4);
-  EXPECT_EQ(game->sparkCount, 7) << "B's end";
-  for (int i = 0; i < 3; ++i) game->UpdateSparks();
-  EXPECT_EQ(game->burstCount, 0);
-  EXPECT_EQ(game->sparkCount, 0);
+  for (int i = 0; i < 3; ++i) UpdateSparks(*game);
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 1);
+  EXPECT_EQ(game->effects.sparks.Bursts()[0].first, 3) << "B moved down to record 0";
+  EXPECT_EQ(game->effects.sparks.Bursts()[0].count, 4);
+  EXPECT_EQ(game->effects.sparks.Count(), 7) << "B's end";
+  for (int i = 0; i < 3; ++i) UpdateSparks(*game);
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 0);
+  EXPECT_EQ(game->effects.sparks.Count(), 0);
 }
 
 TEST_F(SparksTest, AtSixtyFourBurstsAFurtherOneShowsNothing) {
   MakeBurst(1, 0);  // expires on the first tick
   for (int i = 1; i < kBurstCapacity; ++i) MakeBurst(1, 10);
-  ASSERT_EQ(game->burstCount, 64);
+  ASSERT_EQ(game->effects.sparks.BurstCount(), 64);
   MakeBurst(5, 10);
-  EXPECT_EQ(game->burstCount, 64);
-  EXPECT_EQ(game->sparkCount, 69) << "its sparks take slots until the next compaction";
-  game->UpdateSparks();
-  EXPECT_EQ(game->burstCount, 63);
-  EXPECT_EQ(game->sparkCount, 64);
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 64);
+  EXPECT_EQ(game->effects.sparks.Count(), 69) << "its sparks take slots until the next compaction";
+  UpdateSparks(*game);
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 63);
+  EXPECT_EQ(game->effects.sparks.Count(), 64);
 }
 
 TEST_F(SparksTest, TenThousandSparksAtMost) {
   MakeBurst(kSparkCapacity + 5, 10);
-  EXPECT_EQ(game->sparkCount, kSparkCapacity);
-  EXPECT_EQ(sparkBursts[0].count, kSparkCapacity);
+  EXPECT_EQ(game->effects.sparks.Count(), kSparkCapacity);
+  EXPECT_EQ(game->effects.sparks.Bursts()[0].count, kSparkCapacity);
   MakeBurst(3, 10);  // every add refused: the burst is dropped
-  EXPECT_EQ(game->burstCount, 1);
-  EXPECT_EQ(game->sparkCount, kSparkCapacity);
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 1);
+  EXPECT_EQ(game->effects.sparks.Count(), kSparkCapacity);
 }
 
 TEST_F(SparksTest, EndingWithoutABeginDoesNothing) {
-  game->EndSparkBurst();
+  EndSparkBurst(*game);
   MakeBurst(0, 10);
-  EXPECT_EQ(game->burstCount, 0);
+  EXPECT_EQ(game->effects.sparks.BurstCount(), 0);
 }
 
 TEST_F(SparksTest, SparksKeepToTheCopyNearestTheCamera) {
@@ -128,29 +130,29 @@ TEST_F(SparksTest, SparksKeepToTheCopyNearestTheCamera) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    game->sparkCount = game->burstCount = 0;
-    game->cameraX = c.cameraX;
-    game->cameraY = c.cameraY;
+    game->effects.sparks.Clear();
+    game->view.cameraX = c.cameraX;
+    game->view.cameraY = c.cameraY;
     MakeBurst(1, 10, 0.95f, c.x, c.y);
-    game->UpdateSparks();
-    EXPECT_FLOAT_EQ(sparks[0].x, c.xAfter);
-    EXPECT_FLOAT_EQ(sparks[0].y, c.yAfter);
+    UpdateSparks(*game);
+    EXPECT_FLOAT_EQ(game->effects.sparks.Sparks()[0].x, c.xAfter);
+    EXPECT_FLOAT_EQ(game->effects.sparks.Sparks()[0].y, c.yAfter);
   }
 }
 
 TEST_F(SparksTest, ASparkStartsWithTheAlphaOfItsColour) {
   const uint8_t half[4] = {10, 20, 30, 128};
-  game->BeginSparkBurst(1.5f, 0.95f, 5);
-  game->AddSpark(1.0f, 2.0f, 3.0f, 4.0f, half);
-  game->EndSparkBurst();
-  EXPECT_EQ(sparks[0].red, 10);
-  EXPECT_EQ(sparks[0].green, 20);
-  EXPECT_EQ(sparks[0].blue, 30);
-  EXPECT_EQ(sparks[0].alpha, 128);
-  EXPECT_FLOAT_EQ(sparkMotion[0].alpha, 128 * 0.003921569f);
-  EXPECT_EQ(sparkMotion[0].vx, 3.0f);
-  EXPECT_EQ(sparkBursts[0].pointSize, 1.5f);
-  EXPECT_EQ(sparkBursts[0].life, 5);
+  BeginSparkBurst(*game, 1.5f, 0.95f, 5);
+  AddSpark(*game, 1.0f, 2.0f, 3.0f, 4.0f, half);
+  EndSparkBurst(*game);
+  EXPECT_EQ(game->effects.sparks.Sparks()[0].red, 10);
+  EXPECT_EQ(game->effects.sparks.Sparks()[0].green, 20);
+  EXPECT_EQ(game->effects.sparks.Sparks()[0].blue, 30);
+  EXPECT_EQ(game->effects.sparks.Sparks()[0].alpha, 128);
+  EXPECT_FLOAT_EQ(game->effects.sparks.Motions()[0].alpha, 128 * 0.003921569f);
+  EXPECT_EQ(game->effects.sparks.Motions()[0].vx, 3.0f);
+  EXPECT_EQ(game->effects.sparks.Bursts()[0].pointSize, 1.5f);
+  EXPECT_EQ(game->effects.sparks.Bursts()[0].life, 5);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/shell.h"
 #include "render/graphics.h"
 #include "render/starfield.h"
 #include "tests/support/gl_context.h"
@@ -26,7 +27,7 @@ class StarfieldTest : public LogicTest {
   void SetUp() override {
     LogicTest::SetUp();
     SKIP_OR_FAIL_WITHOUT_GL(SharedContext()->ok());
-    Reshape(*game, kWindowWidth, kWindowHeight);
+    ReshapeGame(*game, kWindowWidth, kWindowHeight);
     field = std::make_unique<Starfield>(*game);
   }
   // Every star straight ahead of the eye at the given depth.
@@ -51,8 +52,8 @@ TEST_F(StarfieldTest, StarsAdvanceByTheFrameRate) {
   };
   for (const Case& c : cases) {
     PlaceAll(-500.0f);
-    game->fps = c.fps;
-    field->Step();
+    game->clock.fps = c.fps;
+    field->Move(game->random);
     EXPECT_NEAR(field->brightStars[0].z, -500.0f + c.nearAdvance, 1e-4f) << c.fps;
     EXPECT_NEAR(field->warmStars[31].z, -500.0f + c.nearAdvance, 1e-4f) << c.fps;
     EXPECT_NEAR(field->dimStars[127].z, -500.0f + c.dimAdvance, 1e-4f) << c.fps;
@@ -65,13 +66,13 @@ TEST_F(StarfieldTest, StarsAdvanceByTheFrameRate) {
 TEST_F(StarfieldTest, AStarPassingTheEyeIsRebornAtTheFarEnd) {
   PlaceAll(-730.0f);
   field->brightStars[0].red = 0.25f;
-  game->fps = 20.0f;
-  game->cameraX = 1000.0f;
-  game->cameraY = -300.0f;
-  for (int i = 0; i < 80; ++i) field->Step();
+  game->clock.fps = 20.0f;
+  game->view.cameraX = 1000.0f;
+  game->view.cameraY = -300.0f;
+  for (int i = 0; i < 80; ++i) field->Move(game->random);
   EXPECT_EQ(field->brightStars[0].z, 0.0f);
   EXPECT_EQ(field->brightStars[0].x, 0.0f);
-  field->Step();
+  field->Move(game->random);
   const Star& star = field->brightStars[0];
   EXPECT_EQ(star.z, -730.0f);
   EXPECT_GE(star.x, 500.0f);
@@ -85,15 +86,15 @@ TEST_F(StarfieldTest, AStarFarOutOfViewIsReborn) {
   PlaceAll(-100.0f);
   field->warmStars[3].x = 2000.0f;  // far right of a 45 degree view at depth 100
   field->dimStars[5].y = -2000.0f;
-  game->fps = 20.0f;
-  field->Step();
+  game->clock.fps = 20.0f;
+  field->Move(game->random);
   EXPECT_EQ(field->warmStars[3].z, -730.0f);
   EXPECT_EQ(field->dimStars[5].z, -730.0f);
   EXPECT_NEAR(field->warmStars[4].z, -100.0f + 9.125f, 1e-4f);
 }
 
 TEST_F(StarfieldTest, ScrollShiftsEveryStarAndNothingElse) {
-  field->Setup();
+  field->Setup(game->random);
   Starfield before = *field;
   field->Scroll(3840.0f, 0.0f);
   auto check = [](const Star& was, const Star& is) {
@@ -112,9 +113,9 @@ TEST_F(StarfieldTest, ScrollShiftsEveryStarAndNothingElse) {
 // Seeding fills the view's depth with stars of each layer's colours, sets the assumed
 // 20 fps and reseeds differently every time.
 TEST_F(StarfieldTest, SetupSeedsEveryLayerInItsColours) {
-  game->fps = 0.0f;
-  field->Setup();
-  EXPECT_FLOAT_EQ(game->fps, 20.0f);
+  game->clock.fps = 0.0f;
+  field->Setup(game->random);
+  EXPECT_FLOAT_EQ(field->FrameRate(), 20.0f);
   struct Range {
     float lo[3], hi[3];
   };
@@ -135,8 +136,8 @@ TEST_F(StarfieldTest, SetupSeedsEveryLayerInItsColours) {
   for (const Star& s : field->dimStars) check(s, dim);
 
   Starfield first = *field;
-  Reshape(*game, kWindowWidth, kWindowHeight);
-  field->Setup();
+  ReshapeGame(*game, kWindowWidth, kWindowHeight);
+  field->Setup(game->random);
   int moved = 0;
   for (int i = 0; i < kDimStarCount; ++i) moved += first.dimStars[i].x != field->dimStars[i].x;
   EXPECT_GT(moved, kDimStarCount / 2);

@@ -25,12 +25,12 @@ class TeapotTest : public LogicTest {
   void SetUp() override {
     LogicTest::SetUp();
     ship = MakeShip(*game);
-    TakeSounds();
+    TakeSounds(*game);
   }
   // One move of the ship with these keys held.
   void Move(unsigned keys) {
-    game->controlBits = keys;
-    MoveTeapot(*ship);
+    game->player.controlBits = keys;
+    MoveTeapot(*game, *ship);
   }
   int Shots() { return CountOfClass(*game, PlayerShot) + CountOfClass(*game, PuffShot); }
 
@@ -54,9 +54,9 @@ TEST_F(TeapotTest, FireRateFollowsTheCooldown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game->ClearSprites();
+    ClearSprites(*game);
     ship = MakeShip(*game);
-    game->powerBits = c.powerBits;
+    game->player.powerBits = c.powerBits;
     std::vector<int> fired;
     for (int tick = 1; tick <= 20; ++tick) {
       int before = Shots();
@@ -79,7 +79,7 @@ TEST_F(TeapotTest, ThrustRaisesTheFlameAndTheFrameRow) {
   Move(0);
   EXPECT_EQ(ship->thrustLevel, 2);
   Move(kControlThrust);
-  auto sounds = TakeSounds();
+  auto sounds = TakeSounds(*game);
   EXPECT_EQ(TimesHeard(sounds, SND_Thrust), 2) << "once per press";
 }
 
@@ -126,17 +126,17 @@ TEST_F(TeapotTest, TurningStepsTwoHeadingsAndLeftWinsOverRight) {
 }
 
 TEST_F(TeapotTest, ShieldSpendsEnergyAndRechargesEvery256Ticks) {
-  game->ticks = 1;
-  game->shieldEnergy = 1;
+  game->clock.ticks = 1;
+  game->player.shieldEnergy = 1;
   Move(kControlShield);
-  EXPECT_EQ(game->shieldEnergy, 0);
+  EXPECT_EQ(game->player.shieldEnergy, 0);
   EXPECT_TRUE(ship->state & kControlShield);
-  EXPECT_TRUE(game->shield->visible);
+  EXPECT_TRUE(game->player.shield->visible);
   Move(kControlShield);
   Move(kControlShield);
   EXPECT_FALSE(ship->state & kControlShield) << "no energy: the key does nothing";
-  EXPECT_FALSE(game->shield->visible);
-  auto sounds = TakeSounds();
+  EXPECT_FALSE(game->player.shield->visible);
+  auto sounds = TakeSounds(*game);
   EXPECT_EQ(TimesHeard(sounds, SND_Shield), 1);
   EXPECT_EQ(TimesHeard(sounds, SND_POP), 1);
 
@@ -147,57 +147,57 @@ TEST_F(TeapotTest, ShieldSpendsEnergyAndRechargesEvery256Ticks) {
   const Recharge recharges[] = {
       {255, 0, 0}, {256, 0, 4}, {257, 4, 4}, {512, 98, 100}, {768, 100, 100}};
   for (const Recharge& r : recharges) {
-    game->ticks = r.ticks;
-    game->shieldEnergy = r.before;
+    game->clock.ticks = r.ticks;
+    game->player.shieldEnergy = r.before;
     Move(0);
-    EXPECT_EQ(game->shieldEnergy, r.after) << "at tick " << r.ticks;
+    EXPECT_EQ(game->player.shieldEnergy, r.after) << "at tick " << r.ticks;
   }
   // While the key is held nothing comes back, even on a multiple of 256.
-  game->ticks = 1024;
-  game->shieldEnergy = 0;
+  game->clock.ticks = 1024;
+  game->player.shieldEnergy = 0;
   Move(kControlShield);
-  EXPECT_EQ(game->shieldEnergy, 0);
+  EXPECT_EQ(game->player.shieldEnergy, 0);
 }
 
 TEST_F(TeapotTest, ANewShipArrivesAfter61TicksWithTheStartShield) {
-  game->ClearSprites();
-  game->mode = GameMode::Play;
-  game->lives = 1;
-  game->SetCenterMessage("%s", "Flisking...");
-  game->cameraX = 500.0f;
-  game->NextShip();
-  Sprite* waiting = game->player;
+  ClearSprites(*game);
+  game->screen.mode = GameMode::Play;
+  game->player.lives = 1;
+  game->messages.SetCenter("%s", "Flisking...");
+  game->view.cameraX = 500.0f;
+  NextShip(*game);
+  Sprite* waiting = game->player.ship;
   ASSERT_NE(waiting, nullptr);
-  game->shieldEnergy = 3;
-  for (int tick = 1; tick <= 61; ++tick) WaitForShip(*waiting);
+  game->player.shieldEnergy = 3;
+  for (int tick = 1; tick <= 61; ++tick) WaitForShip(*game, *waiting);
   EXPECT_EQ(waiting->classId, ShipWaiting);
-  EXPECT_EQ(game->cameraX, 500.0f) << "the camera stays where the last ship was lost";
-  TakeSounds();
-  WaitForShip(*waiting);
+  EXPECT_EQ(game->view.cameraX, 500.0f) << "the camera stays where the last ship was lost";
+  TakeSounds(*game);
+  WaitForShip(*game, *waiting);
   EXPECT_EQ(waiting->classId, Teapot);
   EXPECT_FLOAT_EQ(waiting->hitScale, 0.66f);
-  EXPECT_EQ(game->cameraX, 0.0f);
-  EXPECT_STREQ(game->centerMessage, "");
-  EXPECT_EQ(game->shieldEnergy, 100);
-  EXPECT_TRUE(game->powerBits & kPowerStartShield);
-  EXPECT_EQ(TimesHeard(TakeSounds(), SND_ShipDebut), 1);
+  EXPECT_EQ(game->view.cameraX, 0.0f);
+  EXPECT_STREQ(game->messages.center, "");
+  EXPECT_EQ(game->player.shieldEnergy, 100);
+  EXPECT_TRUE(game->player.powerBits & kPowerStartShield);
+  EXPECT_EQ(TimesHeard(TakeSounds(*game), SND_ShipDebut), 1);
 
   // Shielded for 41 ticks without energy or sound, then the bubble pops.
   ship = waiting;
   for (int tick = 1; tick <= 41; ++tick) {
     Move(0);
     ASSERT_TRUE(ship->state & kControlShield) << tick;
-    ASSERT_TRUE(game->shield->visible) << tick;
+    ASSERT_TRUE(game->player.shield->visible) << tick;
   }
-  EXPECT_EQ(game->shieldEnergy, 100);
-  auto quiet = TakeSounds();
+  EXPECT_EQ(game->player.shieldEnergy, 100);
+  auto quiet = TakeSounds(*game);
   EXPECT_EQ(TimesHeard(quiet, SND_Shield), 0);
   EXPECT_EQ(TimesHeard(quiet, SND_POP), 0);
   Move(0);
   EXPECT_FALSE(ship->state & kControlShield);
-  EXPECT_FALSE(game->shield->visible);
-  EXPECT_FALSE(game->powerBits & kPowerStartShield);
-  EXPECT_EQ(TimesHeard(TakeSounds(), SND_POP), 1);
+  EXPECT_FALSE(game->player.shield->visible);
+  EXPECT_FALSE(game->player.powerBits & kPowerStartShield);
+  EXPECT_EQ(TimesHeard(TakeSounds(*game), SND_POP), 1);
 }
 
 TEST_F(TeapotTest, VolleysLeaveTheSpoutAlongTheirHeadings) {
@@ -222,18 +222,18 @@ TEST_F(TeapotTest, VolleysLeaveTheSpoutAlongTheirHeadings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
-    game->ClearSprites();
+    ClearSprites(*game);
     ship = MakeShip(*game, 100.0f, 50.0f);
     ship->vx = 3.0f;
-    game->powerBits = c.powerBits;
+    game->player.powerBits = c.powerBits;
     ship->heading = c.heading;
-    TakeSounds();
+    TakeSounds(*game);
     Move(kControlFire);
     auto shots = LiveOfClass(*game, c.shotClass);
     ASSERT_EQ(shots.size(), c.headings.size());
     Vec2 spout = muzzle(c.heading);
     for (size_t i = 0; i < shots.size(); ++i) {
-      const Direction& dir = game->directionTable[c.headings[i]];
+      const Direction& dir = game->view.directionTable[c.headings[i]];
       EXPECT_FLOAT_EQ(shots[i]->x, 103.0f + spout.x) << "from the moved ship's spout";
       EXPECT_FLOAT_EQ(shots[i]->y, 50.0f + spout.y);
       EXPECT_FLOAT_EQ(shots[i]->vx, 3.0f + 8.0f * dir.sin);
@@ -241,7 +241,7 @@ TEST_F(TeapotTest, VolleysLeaveTheSpoutAlongTheirHeadings) {
       EXPECT_EQ(shots[i]->timer, 35);
       EXPECT_EQ(shots[i]->hitMask, 2);
     }
-    EXPECT_EQ(TimesHeard(TakeSounds(), SND_Firing), 1) << "once per volley";
+    EXPECT_EQ(TimesHeard(TakeSounds(*game), SND_Firing), 1) << "once per volley";
   }
 }
 
@@ -249,37 +249,37 @@ TEST_F(TeapotTest, AFullPoolFiresNothingButStillSounds) {
   fight_world::FillPool(*game);
   Move(kControlFire);
   EXPECT_EQ(Shots(), 0);
-  EXPECT_EQ(TimesHeard(TakeSounds(), SND_Firing), 1);
-  EXPECT_STREQ(game->statusMessage, "Reached sprite limit");
+  EXPECT_EQ(TimesHeard(TakeSounds(*game), SND_Firing), 1);
+  EXPECT_STREQ(game->messages.status, "Reached sprite limit");
 }
 
 TEST_F(TeapotTest, WithoutAShieldSpriteTheStatusLineSaysSo) {
-  game->KillSprite(*game->shield);
-  game->shield = nullptr;
+  KillSprite(*game, *game->player.shield);
+  game->player.shield = nullptr;
   Move(kControlShield);
-  EXPECT_STREQ(game->statusMessage, "No Shield");
+  EXPECT_STREQ(game->messages.status, "No Shield");
 }
 
 TEST_F(TeapotTest, StruckWithTheShieldUpOnlyThuds) {
   Move(kControlShield);
-  TakeSounds();
-  HitTeapot(*ship, true);
+  TakeSounds(*game);
+  HitTeapot(*game, *ship, true);
   EXPECT_TRUE(ship->active);
-  EXPECT_EQ(game->player, ship);
-  EXPECT_EQ(TakeSounds(), std::vector<int32_t>{SND_DudBullet});
+  EXPECT_EQ(game->player.ship, ship);
+  EXPECT_EQ(TakeSounds(*game), std::vector<int32_t>{SND_DudBullet});
 }
 
 TEST_F(TeapotTest, StruckUnshieldedTheShipIsLostAndTheNextOneCalled) {
-  game->lives = 2;
+  game->player.lives = 2;
   ship->vx = 4.0f;
   Sprite* oldShip = ship;
-  HitTeapot(*ship, false);
+  HitTeapot(*game, *ship, false);
   EXPECT_FALSE(oldShip->active);
-  EXPECT_EQ(game->shield != nullptr && game->shield->classId == Shield, true)
+  EXPECT_EQ(game->player.shield != nullptr && game->player.shield->classId == Shield, true)
       << "the next ship gets a fresh shield";
-  EXPECT_EQ(game->lives, 1);
-  ASSERT_NE(game->player, nullptr);
-  EXPECT_EQ(game->player->classId, ShipWaiting);
+  EXPECT_EQ(game->player.lives, 1);
+  ASSERT_NE(game->player.ship, nullptr);
+  EXPECT_EQ(game->player.ship->classId, ShipWaiting);
   auto shockwaves = LiveOfClass(*game, Shockwave);
   auto explosions = LiveOfClass(*game, Explosion);
   ASSERT_EQ(shockwaves.size(), 1u);
@@ -287,49 +287,49 @@ TEST_F(TeapotTest, StruckUnshieldedTheShipIsLostAndTheNextOneCalled) {
   EXPECT_FLOAT_EQ(shockwaves[0]->scaleFactor, 1.03f);
   EXPECT_FLOAT_EQ(shockwaves[0]->fadeFactor, 0.93f);
   EXPECT_EQ(explosions[0]->vx, 4.0f) << "debris drifts on with the ship";
-  EXPECT_EQ(TimesHeard(TakeSounds(), SND_ShipExplodes), 1);
+  EXPECT_EQ(TimesHeard(TakeSounds(*game), SND_ShipExplodes), 1);
 }
 
 TEST_F(TeapotTest, ShieldShowsItsEnergyAndFollowsTheShip) {
-  Sprite& bubble = *game->shield;
+  Sprite& bubble = *game->player.shield;
   ship->x = 30.0f;
   ship->y = -20.0f;
-  game->shieldEnergy = 100;
-  MoveShield(bubble);
+  game->player.shieldEnergy = 100;
+  MoveShield(*game, bubble);
   EXPECT_FLOAT_EQ(bubble.alpha, 0.25f);
   EXPECT_EQ(bubble.green, 1.0f);
   EXPECT_EQ(bubble.x, 30.0f);
   EXPECT_EQ(bubble.y, -20.0f);
   // Empty, it always flickers red.
-  game->shieldEnergy = 0;
+  game->player.shieldEnergy = 0;
   for (int i = 0; i < 5; ++i) {
-    MoveShield(bubble);
+    MoveShield(*game, bubble);
     EXPECT_EQ(bubble.green, 0.0f);
     EXPECT_EQ(bubble.blue, 0.0f);
     EXPECT_FLOAT_EQ(bubble.alpha, 0.75f);
   }
-  game->player = nullptr;
+  game->player.ship = nullptr;
   bubble.visible = true;
-  MoveShield(bubble);
+  MoveShield(*game, bubble);
   EXPECT_FALSE(bubble.visible);
 }
 
 TEST_F(TeapotTest, ShotsFlyFadeAndExpireAfter35Ticks) {
-  Sprite* shot = game->FireShot(PlayerShot, 0.0f, 0.0f, 8.0f, 0.0f, 35, 2);
+  Sprite* shot = FireShot(*game, PlayerShot, 0.0f, 0.0f, 8.0f, 0.0f, 35, 2);
   ASSERT_NE(shot, nullptr);
   EXPECT_FLOAT_EQ(shot->hitScale, 0.33f);
   EXPECT_FLOAT_EQ(shot->blue, 0.85f);
   for (int tick = 1; tick <= 34; ++tick) {
-    MoveShot(*shot);
+    MoveShot(*game, *shot);
     ASSERT_TRUE(shot->active) << tick;
     float expectedAlpha = static_cast<float>(std::min(35 - tick, 10)) * 0.1f;
     EXPECT_FLOAT_EQ(shot->alpha, expectedAlpha) << tick;
   }
   EXPECT_FLOAT_EQ(shot->x, 34.0f * 8.0f);
-  MoveShot(*shot);
+  MoveShot(*game, *shot);
   EXPECT_FALSE(shot->active);
 
-  Sprite* enemyShot = game->FireShot(EnemyShot, 0.0f, 0.0f, 0.0f, 0.0f, 35, 4);
+  Sprite* enemyShot = FireShot(*game, EnemyShot, 0.0f, 0.0f, 0.0f, 0.0f, 35, 4);
   ASSERT_NE(enemyShot, nullptr);
   EXPECT_FLOAT_EQ(enemyShot->green, 0.85f);
   EXPECT_FLOAT_EQ(enemyShot->blue, 0.85f);
@@ -337,13 +337,13 @@ TEST_F(TeapotTest, ShotsFlyFadeAndExpireAfter35Ticks) {
 }
 
 TEST_F(TeapotTest, PuffFramesBounce) {
-  game->powerBits = static_cast<int32_t>(kPowerPuffShots);
-  Sprite* puff = game->FireShot(PlayerShot, 0.0f, 0.0f, 0.0f, 0.0f, 35, 2);
+  game->player.powerBits = static_cast<int32_t>(kPowerPuffShots);
+  Sprite* puff = FireShot(*game, PlayerShot, 0.0f, 0.0f, 0.0f, 0.0f, 35, 2);
   ASSERT_NE(puff, nullptr);
   ASSERT_EQ(puff->classId, PuffShot);
   const int expected[] = {1, 2, 2, 1, 0, 0, 1, 2};
   for (int frame : expected) {
-    MovePuffShot(*puff);
+    MovePuffShot(*game, *puff);
     EXPECT_EQ(puff->frame, frame);
   }
 }

@@ -57,18 +57,18 @@ TEST_F(TextTest, SizeAndColoursAreSharedState) {
 class PopupTest : public LogicTest {};
 
 TEST_F(PopupTest, StylesAndBoundedText) {
-  game->now = 5.0f;
-  game->AddPopup(10.0f, 20.0f, "Level 12", kPopupBig);
-  game->AddPopup(30.0f, 40.0f, "a text far longer than fifteen", 0);
-  ASSERT_EQ(game->popupCount, 2);
-  const PopupText& big = popups[0];
+  game->clock.now = 5.0f;
+  AddPopup(*game, 10.0f, 20.0f, "Level 12", kPopupBig);
+  AddPopup(*game, 30.0f, 40.0f, "a text far longer than fifteen", 0);
+  ASSERT_EQ(game->effects.texts.Count(), 2);
+  const PopupText& big = game->effects.texts.At(0);
   EXPECT_STREQ(big.text, "Level 12");
   EXPECT_FLOAT_EQ(big.birthTime, 5.0f);
   EXPECT_FLOAT_EQ(big.lifetime, 2.0f);
   EXPECT_FLOAT_EQ(big.endSize, 0.6f);
   EXPECT_FLOAT_EQ(big.redBottom, 0.8f);
   EXPECT_FLOAT_EQ(big.greenBottom, 0.0f);
-  const PopupText& normal = popups[1];
+  const PopupText& normal = game->effects.texts.At(1);
   EXPECT_STREQ(normal.text, "a text far long");
   EXPECT_FLOAT_EQ(normal.lifetime, 1.0f);
   EXPECT_FLOAT_EQ(normal.startSize, 0.2f);
@@ -78,40 +78,40 @@ TEST_F(PopupTest, StylesAndBoundedText) {
 }
 
 TEST_F(PopupTest, ScorePopupShowsPointsTimesMultiplier) {
-  Sprite* saucer = game->SpawnSpriteWithoutLaunch(Saucer, 100.0f, -50.0f, 0, 0, 0);
+  Sprite* saucer = SpawnSpriteWithoutLaunch(*game, Saucer, 100.0f, -50.0f, 0, 0, 0);
   ASSERT_NE(saucer, nullptr);
-  game->scoreMultiplier = 3;
-  game->AddScorePopup(*saucer);
-  ASSERT_EQ(game->popupCount, 1);
-  EXPECT_STREQ(popups[0].text, "+ 1500");
-  EXPECT_FLOAT_EQ(popups[0].x, 100.0f);
-  EXPECT_FLOAT_EQ(popups[0].y, -50.0f);
-  EXPECT_FLOAT_EQ(popups[0].lifetime, 1.0f);
+  game->player.scoreMultiplier = 3;
+  AddScorePopup(*game, *saucer);
+  ASSERT_EQ(game->effects.texts.Count(), 1);
+  EXPECT_STREQ(game->effects.texts.At(0).text, "+ 1500");
+  EXPECT_FLOAT_EQ(game->effects.texts.At(0).x, 100.0f);
+  EXPECT_FLOAT_EQ(game->effects.texts.At(0).y, -50.0f);
+  EXPECT_FLOAT_EQ(game->effects.texts.At(0).lifetime, 1.0f);
 }
 
 TEST_F(PopupTest, The33rdTextIsDropped) {
   for (int i = 0; i < kPopupCapacity + 1; ++i) {
-    game->AddPopup(static_cast<float>(i), 0.0f, "+ 100", 0);
+    AddPopup(*game, static_cast<float>(i), 0.0f, "+ 100", 0);
   }
-  EXPECT_EQ(game->popupCount, kPopupCapacity);
-  EXPECT_FLOAT_EQ(popups[kPopupCapacity - 1].x, kPopupCapacity - 1.0f);
+  EXPECT_EQ(game->effects.texts.Count(), kPopupCapacity);
+  EXPECT_FLOAT_EQ(game->effects.texts.At(kPopupCapacity - 1).x, kPopupCapacity - 1.0f);
 }
 
 TEST_F(PopupTest, TextsGoAfterTheirLifetimeByTakingTheLastRecord) {
-  game->now = 1.0f;
-  game->AddPopup(1.0f, 0.0f, "one", 0);          // 1 s
-  game->AddPopup(2.0f, 0.0f, "two", kPopupBig);  // 2 s
-  game->AddPopup(3.0f, 0.0f, "three", 0);        // 1 s
-  game->now = 2.0f;                              // exactly at the end of the short lives: kept
-  game->UpdatePopups();
-  EXPECT_EQ(game->popupCount, 3);
-  game->now = 2.01f;
-  game->UpdatePopups();
-  ASSERT_EQ(game->popupCount, 1);
-  EXPECT_STREQ(popups[0].text, "two");
-  game->now = 3.05f;
-  game->UpdatePopups();
-  EXPECT_EQ(game->popupCount, 0);
+  game->clock.now = 1.0f;
+  AddPopup(*game, 1.0f, 0.0f, "one", 0);          // 1 s
+  AddPopup(*game, 2.0f, 0.0f, "two", kPopupBig);  // 2 s
+  AddPopup(*game, 3.0f, 0.0f, "three", 0);        // 1 s
+  game->clock.now = 2.0f;                         // exactly at the end of the short lives: kept
+  UpdatePopups(*game);
+  EXPECT_EQ(game->effects.texts.Count(), 3);
+  game->clock.now = 2.01f;
+  UpdatePopups(*game);
+  ASSERT_EQ(game->effects.texts.Count(), 1);
+  EXPECT_STREQ(game->effects.texts.At(0).text, "two");
+  game->clock.now = 3.05f;
+  UpdatePopups(*game);
+  EXPECT_EQ(game->effects.texts.Count(), 0);
 }
 
 TEST_F(PopupTest, TextsKeepToTheCopyNearestTheCamera) {
@@ -125,14 +125,14 @@ TEST_F(PopupTest, TextsKeepToTheCopyNearestTheCamera) {
       {0.0f, -900.0f, 0.0f, 900.0f, 0.0f, -1020.0f},
   };
   for (const Case& c : cases) {
-    game->popupCount = 0;
-    game->now = 1.0f;
-    game->cameraX = c.cameraX;
-    game->cameraY = c.cameraY;
-    game->AddPopup(c.x, c.y, "+ 100", 0);
-    game->UpdatePopups();
-    EXPECT_NEAR(popups[0].x, c.wantX, 1e-3f) << c.x;
-    EXPECT_NEAR(popups[0].y, c.wantY, 1e-3f) << c.y;
+    game->effects.texts.SetCount(0);
+    game->clock.now = 1.0f;
+    game->view.cameraX = c.cameraX;
+    game->view.cameraY = c.cameraY;
+    AddPopup(*game, c.x, c.y, "+ 100", 0);
+    UpdatePopups(*game);
+    EXPECT_NEAR(game->effects.texts.At(0).x, c.wantX, 1e-3f) << c.x;
+    EXPECT_NEAR(game->effects.texts.At(0).y, c.wantY, 1e-3f) << c.y;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "assets/textures.h"
 #include "game/game.h"
 #include "platform/resources.h"
@@ -40,15 +41,18 @@ class TexturesGlTest : public ::testing::Test {
     context = std::make_unique<TestGlContext>(kViewPx, kViewPx);
     ASSERT_TRUE(context->ok());
     game = std::make_unique<Game>();
+    theGame = game.get();
+    SetTextureMessageSink(ShowOnStatusLine);
   }
   void TearDown() override {
     if (game != nullptr && graphics.textures != nullptr)
       ReleaseTextures(graphics.textures), graphics.textures = nullptr;
     SetResourceOverrides(nullptr, 0);
+    theGame = nullptr;
     game.reset();
     context.reset();
   }
-  std::string Status() const { return game->statusMessage; }
+  std::string Status() const { return game->messages.status; }
 
   // Loads bytes as the resource "PNG_TEST" into entry and binds its texture.
   bool LoadTest(const std::vector<uint8_t>& bytes, TextureEntry& entry) {
@@ -256,7 +260,7 @@ TEST_F(TexturesGlTest, ADamagedImageFailsAloneAmongTheRealOnes) {
     const ResourceOverride damaged = {"PNG_SCORENUMBERS", c.hidden ? nullptr : c.bytes.data(),
                                       c.bytes.size()};
     SetResourceOverrides(&damaged, 1);
-    game->statusMessage[0] = '\0';
+    game->messages.status[0] = '\0';
     graphics.textures = LoadTextures();
     ASSERT_NE(graphics.textures, nullptr);
     EXPECT_EQ(Status().rfind(c.statusPrefix, 0), 0u) << Status();

@@ -18,10 +18,10 @@ class SpecialEnemyTest : public LogicTest {
  protected:
   // A sprite of the class with its launch at (x, y), at rest, its sounds cleared.
   Sprite& SpawnAt(int32_t classId, float x, float y) {
-    Sprite* sprite = game->SpawnSprite(classId, x, y, 0.0f, 0.0f, 0);
+    Sprite* sprite = SpawnSprite(*game, classId, x, y, 0.0f, 0.0f, 0);
     EXPECT_NE(sprite, nullptr);
     sprite->vx = sprite->vy = 0.0f;
-    TakeSounds();
+    TakeSounds(*game);
     return *sprite;
   }
 };
@@ -29,15 +29,15 @@ class SpecialEnemyTest : public LogicTest {
 // ---- Toaster
 
 TEST_F(SpecialEnemyTest, ToasterLaunchFallsStraightDownAndCountsItself) {
-  Sprite* toaster = game->SpawnSprite(Toaster, 0, 0, 0, 0, 0);
+  Sprite* toaster = SpawnSprite(*game, Toaster, 0, 0, 0, 0, 0);
   ASSERT_NE(toaster, nullptr);
   EXPECT_EQ(toaster->heading, 16);
   EXPECT_NEAR(toaster->vx, 0.0f, 1e-3f);
   EXPECT_NEAR(toaster->vy, -16.0f, 1e-3f);
   EXPECT_EQ(toaster->ticksPerFrame, 3);
   EXPECT_EQ(toaster->state, 0);
-  EXPECT_EQ(game->class19Count, 1);
-  EXPECT_TRUE(Heard(TakeSounds(), SND_BadGuyDebut));
+  EXPECT_EQ(game->director.counts[kToasterCount], 1);
+  EXPECT_TRUE(Heard(TakeSounds(*game), SND_BadGuyDebut));
 }
 
 TEST_F(SpecialEnemyTest, ToasterStopsOnlyOnAFrameZeroTickWithinHalfAViewWidth) {
@@ -52,22 +52,22 @@ TEST_F(SpecialEnemyTest, ToasterStopsOnlyOnAFrameZeroTickWithinHalfAViewWidth) {
       {2000.0f, 1001.0f, 0, false},
   };
   for (const Case& c : cases) {
-    game->vw = c.viewWidth;
+    game->view.viewWidth = c.viewWidth;
     Sprite& toaster = SpawnAt(Toaster, c.distance, 0.0f);
     toaster.frame = c.frame;
-    MoveToaster(toaster);
-    std::vector<int32_t> sounds = TakeSounds();
+    MoveToaster(*game, toaster);
+    std::vector<int32_t> sounds = TakeSounds(*game);
     EXPECT_EQ(toaster.state, c.stops ? 1 : 0) << c.viewWidth << " " << c.distance << " " << c.frame;
     EXPECT_EQ(CountOfClass(*game, PoppingMuffin), c.stops ? 2 : 0);
     EXPECT_EQ(Heard(sounds, SND_ToasterPop), c.stops);
-    game->ClearSprites();
+    ClearSprites(*game);
   }
 }
 
 TEST_F(SpecialEnemyTest, MuffinsPopUpFromTheToasterAtEight) {
   Sprite& toaster = SpawnAt(Toaster, 100.0f, 50.0f);
   toaster.frame = 0;
-  MoveToaster(toaster);
+  MoveToaster(*game, toaster);
   std::vector<Sprite*> muffins = LiveOfClass(*game, PoppingMuffin);
   ASSERT_EQ(muffins.size(), 2u);
   struct Expected {
@@ -86,7 +86,7 @@ TEST_F(SpecialEnemyTest, MuffinsPopUpFromTheToasterAtEight) {
     EXPECT_EQ(muffin.ticksPerFrame, 2);
     EXPECT_EQ(muffin.hitPoints, 2);
   }
-  std::vector<int32_t> sounds = TakeSounds();
+  std::vector<int32_t> sounds = TakeSounds(*game);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SND_BadGuyDebut), 2);
   EXPECT_TRUE(Heard(sounds, SND_ToasterPop));
 }
@@ -94,16 +94,16 @@ TEST_F(SpecialEnemyTest, MuffinsPopUpFromTheToasterAtEight) {
 TEST_F(SpecialEnemyTest, ToasterPopsForTwentyOneTicksThenFallsAwayAgain) {
   Sprite& toaster = SpawnAt(Toaster, 1000.0f, 200.0f);  // always far: a quiet exit
   toaster.state = 1;
-  for (int i = 0; i < 21; ++i) MoveToaster(toaster);
+  for (int i = 0; i < 21; ++i) MoveToaster(*game, toaster);
   EXPECT_EQ(toaster.state, 1);
   EXPECT_FLOAT_EQ(Speed(toaster), 0.0f);
-  MoveToaster(toaster);
+  MoveToaster(*game, toaster);
   EXPECT_EQ(toaster.state, 2);
   EXPECT_EQ(toaster.stateTicks, 0);
   EXPECT_NEAR(toaster.vy, -16.0f, 1e-3f);
-  for (int i = 0; i < 101; ++i) MoveToaster(toaster);
+  for (int i = 0; i < 101; ++i) MoveToaster(*game, toaster);
   EXPECT_TRUE(toaster.active);
-  MoveToaster(toaster);
+  MoveToaster(*game, toaster);
   EXPECT_FALSE(toaster.active);
 }
 
@@ -114,35 +114,35 @@ TEST_F(SpecialEnemyTest, ToasterEndsOnceWithABlastNearTheShipOrSilentlyFarFromIt
   };
   for (const Case& c : {Case{300.0f, true}, Case{900.0f, false}}) {
     Sprite& toaster = SpawnAt(Toaster, c.distance, 0.0f);
-    ASSERT_EQ(game->class19Count, 1);
+    ASSERT_EQ(game->director.counts[kToasterCount], 1);
     toaster.state = 2;
     toaster.stateTicks = 101;
-    MoveToaster(toaster);
+    MoveToaster(*game, toaster);
     EXPECT_FALSE(toaster.active);
-    EXPECT_EQ(game->class19Count, 0) << c.distance;
-    std::vector<int32_t> sounds = TakeSounds();
+    EXPECT_EQ(game->director.counts[kToasterCount], 0) << c.distance;
+    std::vector<int32_t> sounds = TakeSounds(*game);
     EXPECT_EQ(CountOfClass(*game, Explosion), c.blast ? 1 : 0);
     EXPECT_EQ(CountOfClass(*game, GongShake), c.blast ? 1 : 0);
     EXPECT_EQ(Heard(sounds, SND_ShipExplodes), c.blast);
     if (!c.blast) {
       EXPECT_TRUE(sounds.empty());
     }
-    EXPECT_EQ(game->score, 0);
-    game->ClearSprites();
+    EXPECT_EQ(game->player.score, 0);
+    ClearSprites(*game);
   }
 }
 
 TEST_F(SpecialEnemyTest, ShotsOnlyMakeTheToasterSoundADud) {
   Sprite& toaster = SpawnAt(Toaster, 0.0f, 0.0f);
-  Sprite* shot = game->FireShot(PlayerShot, 0.0f, 0.0f, 0.0f, 0.0f, 35, 2);
+  Sprite* shot = FireShot(*game, PlayerShot, 0.0f, 0.0f, 0.0f, 0.0f, 35, 2);
   ASSERT_NE(shot, nullptr);
-  TakeSounds();
-  game->ScanShotContacts(*shot);
+  TakeSounds(*game);
+  ScanShotContacts(*game, *shot);
   EXPECT_FALSE(shot->active);
   EXPECT_TRUE(toaster.active);
-  EXPECT_TRUE(Heard(TakeSounds(), SND_DudBullet));
-  EXPECT_EQ(game->score, 0);
-  EXPECT_EQ(game->class19Count, 1);
+  EXPECT_TRUE(Heard(TakeSounds(*game), SND_DudBullet));
+  EXPECT_EQ(game->player.score, 0);
+  EXPECT_EQ(game->director.counts[kToasterCount], 1);
 }
 
 // ---- Muffins
@@ -167,7 +167,7 @@ TEST_F(SpecialEnemyTest, PoppingMuffinsTurnIntoTheirHalvesOnTheirFrames) {
     muffin.tickCounter = 1;
     muffin.vy = 8.0f;
     muffin.hitPoints = 5;
-    MovePoppingMuffin(muffin);
+    MovePoppingMuffin(*game, muffin);
     EXPECT_EQ(muffin.classId, c.classAfter) << c.state << " " << c.frameBefore;
     EXPECT_EQ(muffin.frame, c.frameAfter);
     EXPECT_EQ(muffin.heading, c.headingAfter);
@@ -179,16 +179,16 @@ TEST_F(SpecialEnemyTest, PoppingMuffinsTurnIntoTheirHalvesOnTheirFrames) {
       EXPECT_EQ(muffin.stateTicks, 0);
       EXPECT_FLOAT_EQ(muffin.halfSize, 16.0f);
     }
-    game->ClearSprites();
+    ClearSprites(*game);
   }
 }
 
 TEST_F(SpecialEnemyTest, HalvesTakeStationsAboveAndBelowAShipAtRestThenChargeTogether) {
-  Sprite* ship = game->SpawnSpriteWithoutLaunch(ScoreDigit, 0, 0, 0, 0, 0);
+  Sprite* ship = SpawnSpriteWithoutLaunch(*game, ScoreDigit, 0, 0, 0, 0, 0);
   ASSERT_NE(ship, nullptr);
-  game->player = ship;
-  Sprite* upper = game->SpawnSprite(MuffinUpper, 0.0f, 260.0f, 0, 0, 2);
-  Sprite* lower = game->SpawnSprite(MuffinLower, 40.0f, -330.0f, 0, 0, 11);
+  game->player.ship = ship;
+  Sprite* upper = SpawnSprite(*game, MuffinUpper, 0.0f, 260.0f, 0, 0, 2);
+  Sprite* lower = SpawnSprite(*game, MuffinLower, 40.0f, -330.0f, 0, 0, 11);
   ASSERT_NE(upper, nullptr);
   ASSERT_NE(lower, nullptr);
   upper->heading = 8;
@@ -217,26 +217,26 @@ TEST_F(SpecialEnemyTest, HalvesTakeStationsAboveAndBelowAShipAtRestThenChargeTog
 }
 
 TEST_F(SpecialEnemyTest, AHalfAloneOnStationChargesAfterTwentyOneTicks) {
-  Sprite* ship = game->SpawnSpriteWithoutLaunch(ScoreDigit, 0, 0, 0, 0, 0);
+  Sprite* ship = SpawnSpriteWithoutLaunch(*game, ScoreDigit, 0, 0, 0, 0, 0);
   ASSERT_NE(ship, nullptr);
-  game->player = ship;
-  Sprite* upper = game->SpawnSprite(MuffinUpper, 0.0f, 100.0f, 0, 0, 2);
+  game->player.ship = ship;
+  Sprite* upper = SpawnSprite(*game, MuffinUpper, 0.0f, 100.0f, 0, 0, 2);
   ASSERT_NE(upper, nullptr);
   upper->state = 2;
-  for (int i = 0; i < 21; ++i) MoveMuffin(*upper);
+  for (int i = 0; i < 21; ++i) MoveMuffin(*game, *upper);
   EXPECT_EQ(upper->state, 2);
-  MoveMuffin(*upper);
+  MoveMuffin(*game, *upper);
   EXPECT_EQ(upper->state, 3);
 }
 
 TEST_F(SpecialEnemyTest, WithoutAShipTheHalvesOnlyMoveTurnAndAnimate) {
-  Sprite* upper = game->SpawnSprite(MuffinUpper, 10.0f, 20.0f, 3.0f, 0.0f, 2);
+  Sprite* upper = SpawnSprite(*game, MuffinUpper, 10.0f, 20.0f, 3.0f, 0.0f, 2);
   ASSERT_NE(upper, nullptr);
   upper->state = 1;
   upper->heading = 8;
   upper->ticksPerFrame = 1;
-  ASSERT_EQ(game->player, nullptr);
-  MoveMuffin(*upper);
+  ASSERT_EQ(game->player.ship, nullptr);
+  MoveMuffin(*game, *upper);
   EXPECT_EQ(upper->state, 1);
   EXPECT_FLOAT_EQ(upper->vx, 3.0f);
   EXPECT_FLOAT_EQ(upper->x, 13.0f);
@@ -252,13 +252,13 @@ TEST_F(SpecialEnemyTest, MixerLaunchCountsItselfAndItsKillUncounts) {
     int32_t level, ticksPerFrame;
   };
   for (const Case& c : {Case{0, 10}, Case{1, 10}, Case{2, 9}, Case{5, 9}}) {
-    game->level = c.level;
-    Sprite* mixer = game->SpawnSprite(Mixer, 0, 0, 0, 0, 0);
+    game->player.level = c.level;
+    Sprite* mixer = SpawnSprite(*game, Mixer, 0, 0, 0, 0, 0);
     ASSERT_NE(mixer, nullptr);
     EXPECT_EQ(mixer->ticksPerFrame, c.ticksPerFrame);
-    EXPECT_EQ(game->class23Count, 1);
-    game->KillSprite(*mixer);
-    EXPECT_EQ(game->class23Count, 0);
+    EXPECT_EQ(game->director.counts[kMixerCount], 1);
+    KillSprite(*game, *mixer);
+    EXPECT_EQ(game->director.counts[kMixerCount], 0);
   }
 }
 
@@ -266,15 +266,15 @@ TEST_F(SpecialEnemyTest, MixerLaunchCountsItselfAndItsKillUncounts) {
 std::set<int32_t> ScriptOutcomes(Game& game, int32_t frame, bool atRest, int32_t state) {
   std::set<int32_t> outcomes;
   for (int trial = 0; trial < 120; ++trial) {
-    game.ClearSprites();
-    Sprite* mixer = game.SpawnSprite(Mixer, 0, 0, 0, 0, 0);
+    ClearSprites(game);
+    Sprite* mixer = SpawnSprite(game, Mixer, 0, 0, 0, 0, 0);
     mixer->ticksPerFrame = 1000;  // no steering during the step
     mixer->tickCounter = 0;
     mixer->vx = atRest ? 0.0f : 1.0f;
     mixer->vy = 0.0f;
     mixer->state = state;
     mixer->frame = frame;
-    MoveMixer(*mixer);
+    MoveMixer(game, *mixer);
     outcomes.insert(mixer->frame);
   }
   return outcomes;
@@ -299,14 +299,14 @@ TEST_F(SpecialEnemyTest, MixerTauntsOnlyWhenParkedAndStartingItsSpin) {
   for (int32_t state : {0, 1}) {
     int taunts = 0, spins = 0;
     for (int trial = 0; trial < 100; ++trial) {
-      game->ClearSprites();
+      ClearSprites(*game);
       Sprite& mixer = SpawnAt(Mixer, 0.0f, 0.0f);
       mixer.ticksPerFrame = 1000;
       mixer.vx = 1.0f;
       mixer.state = state;
       mixer.frame = 0;
-      MoveMixer(mixer);
-      bool taunted = Heard(TakeSounds(), SND_MixerTaunt);
+      MoveMixer(*game, mixer);
+      bool taunted = Heard(TakeSounds(*game), SND_MixerTaunt);
       if (mixer.frame == 16) ++spins;
       if (taunted) ++taunts;
       EXPECT_EQ(taunted, state == 1 && mixer.frame == 16);
@@ -320,13 +320,13 @@ TEST_F(SpecialEnemyTest, MixerTauntsOnlyWhenParkedAndStartingItsSpin) {
 
 TEST_F(SpecialEnemyTest, AMaximumDrawLeavesTheMixerFrameUnchanged) {
   for (int32_t frame : {0, 4, 11, 47, 52, 59}) {
-    game->ClearSprites();
+    ClearSprites(*game);
     Sprite& mixer = SpawnAt(Mixer, 0.0f, 0.0f);
     mixer.ticksPerFrame = 1000;
     mixer.vx = 1.0f;  // moving: frame 0 makes one draw only
     mixer.frame = frame;
-    ASSERT_TRUE(SeedForMaximumDraw());
-    MoveMixer(mixer);
+    ASSERT_TRUE(SeedForMaximumDraw(game->random));
+    MoveMixer(*game, mixer);
     EXPECT_EQ(mixer.frame, frame);
   }
 }
@@ -341,13 +341,13 @@ TEST_F(SpecialEnemyTest, MixerApproachesFromAfarAndParksWithin375) {
     Sprite& mixer = SpawnAt(Mixer, 0.0f, -c.distance);
     mixer.vx = mixer.vy = 0.0f;
     DueNextTick(mixer);
-    MoveMixer(mixer);
+    MoveMixer(*game, mixer);
     EXPECT_NEAR(Speed(mixer), c.speed, 1e-4f) << c.distance;
     EXPECT_EQ(mixer.state, c.state) << c.distance;
     if (c.speed > 0.0f) {
       EXPECT_GT(mixer.vy, 0.0f);
     }
-    game->ClearSprites();
+    ClearSprites(*game);
   }
 }
 
@@ -357,9 +357,9 @@ TEST_F(SpecialEnemyTest, AMixerThatIsNeverAtRestNeverThrows) {
   for (int tick = 0; tick < 3000; ++tick) {
     // The ship keeps circling the mixer about 400 units away.
     float turn = static_cast<float>(tick) * 0.05f;
-    game->cameraX = mixer.x + 400.0f * std::cos(turn);
-    game->cameraY = mixer.y + 400.0f * std::sin(turn);
-    MoveMixer(mixer);
+    game->view.cameraX = mixer.x + 400.0f * std::cos(turn);
+    game->view.cameraY = mixer.y + 400.0f * std::sin(turn);
+    MoveMixer(*game, mixer);
     ASSERT_LT(mixer.frame, 82) << "tick " << tick;
   }
   EXPECT_EQ(CountOfClass(*game, Beater), 0);
@@ -367,12 +367,12 @@ TEST_F(SpecialEnemyTest, AMixerThatIsNeverAtRestNeverThrows) {
 
 TEST_F(SpecialEnemyTest, AParkedMixerThrowsItsBeatersOnceThenShowsOnlyTheEmptyLoop) {
   Sprite& mixer = SpawnAt(Mixer, 200.0f, 100.0f);
-  game->cameraX = 200.0f;
-  game->cameraY = 0.0f;  // 100 units away: parked
+  game->view.cameraX = 200.0f;
+  game->view.cameraY = 0.0f;  // 100 units away: parked
   mixer.frame = 0;
   int throwTick = -1;
   for (int tick = 0; tick < 20000 && throwTick < 0; ++tick) {
-    MoveMixer(mixer);
+    MoveMixer(*game, mixer);
     if (CountOfClass(*game, Beater) > 0) throwTick = tick;
   }
   ASSERT_GE(throwTick, 0) << "a parked mixer should throw in time";
@@ -393,7 +393,7 @@ TEST_F(SpecialEnemyTest, AParkedMixerThrowsItsBeatersOnceThenShowsOnlyTheEmptyLo
     EXPECT_EQ(beaters[i]->hitPoints, 1);
   }
   for (int tick = 0; tick < 2000; ++tick) {
-    MoveMixer(mixer);
+    MoveMixer(*game, mixer);
     ASSERT_GE(mixer.frame, 67) << "tick " << tick;
     ASSERT_LE(mixer.frame, 81) << "tick " << tick;
   }
@@ -403,9 +403,9 @@ TEST_F(SpecialEnemyTest, AParkedMixerThrowsItsBeatersOnceThenShowsOnlyTheEmptyLo
 // ---- Beaters
 
 TEST_F(SpecialEnemyTest, SpawnBeaterRefusesAnUnknownVariant) {
-  EXPECT_EQ(SpawnBeater(0, 0, 2), nullptr);
-  EXPECT_EQ(SpawnBeater(0, 0, -1), nullptr);
-  EXPECT_EQ(game->spriteSlotsUsed, 0);
+  EXPECT_EQ(SpawnBeater(*game, 0, 0, 2), nullptr);
+  EXPECT_EQ(SpawnBeater(*game, 0, 0, -1), nullptr);
+  EXPECT_EQ(game->pool.slotsUsed, 0);
 }
 
 TEST_F(SpecialEnemyTest, BeaterPictureTurnsOneFacingTowardItsFlightWhileItSpins) {
@@ -421,33 +421,33 @@ TEST_F(SpecialEnemyTest, BeaterPictureTurnsOneFacingTowardItsFlightWhileItSpins)
       {23, -8.0f, 0.0f, 0},  // facing 7 toward left (2) across the seam: 0, phase 0
   };
   for (const Case& c : cases) {
-    Sprite* beater = SpawnBeater(0, 0, 0);
+    Sprite* beater = SpawnBeater(*game, 0, 0, 0);
     ASSERT_NE(beater, nullptr);
     beater->ticksPerFrame = 1000;
     beater->tickCounter = 0;
     beater->frame = c.frameBefore;
     beater->vx = c.vx;
     beater->vy = c.vy;
-    MoveBeater(*beater);
+    MoveBeater(*game, *beater);
     EXPECT_EQ(beater->frame, c.frameAfter) << "from " << c.frameBefore;
   }
 }
 
 TEST_F(SpecialEnemyTest, BeaterHomesOnTheShipAtEight) {
-  Sprite* beater = SpawnBeater(0.0f, -300.0f, 0);
+  Sprite* beater = SpawnBeater(*game, 0.0f, -300.0f, 0);
   ASSERT_NE(beater, nullptr);
   DueNextTick(*beater);
-  MoveBeater(*beater);
+  MoveBeater(*game, *beater);
   EXPECT_NEAR(beater->vx, 0.0f, 1e-4f);
   EXPECT_NEAR(beater->vy, 8.0f, 1e-4f);
 }
 
 TEST_F(SpecialEnemyTest, ABeaterDiesToOneShotAndIsWorth750) {
-  Sprite* beater = SpawnBeater(0, 0, 0);
+  Sprite* beater = SpawnBeater(*game, 0, 0, 0);
   ASSERT_NE(beater, nullptr);
-  beater->spriteClass->hit(*beater, true);
+  beater->spriteClass->hit(*game, *beater, true);
   EXPECT_FALSE(beater->active);
-  EXPECT_EQ(game->score, 750);
+  EXPECT_EQ(game->player.score, 750);
 }
 
 }  // namespace
@@ -457,22 +457,23 @@ namespace {
 // ---- In a running game
 
 TEST_F(SpecialEnemyTest, LiveCountsFollowTheToastersAndMixersThroughALongGame) {
-  game->StartGame();
-  game->level = 3;
+  StartGame(*game);
+  game->player.level = 3;
   int toastersSeen = 0, mixersSeen = 0;
   for (int tick = 0; tick < 4000; ++tick) {
-    game->specialChance = 15;  // many special enemies
+    game->director.specialChance = 15;  // many special enemies
     Tick();
-    ASSERT_EQ(game->class19Count, CountOfClass(*game, Toaster)) << "tick " << tick;
-    ASSERT_EQ(game->class23Count, CountOfClass(*game, Mixer)) << "tick " << tick;
-    if (game->class19Count > 0) ++toastersSeen;
-    if (game->class23Count > 0) ++mixersSeen;
+    ASSERT_EQ(game->director.counts[kToasterCount], CountOfClass(*game, Toaster))
+        << "tick " << tick;
+    ASSERT_EQ(game->director.counts[kMixerCount], CountOfClass(*game, Mixer)) << "tick " << tick;
+    if (game->director.counts[kToasterCount] > 0) ++toastersSeen;
+    if (game->director.counts[kMixerCount] > 0) ++mixersSeen;
   }
   EXPECT_GT(toastersSeen, 0);
   EXPECT_GT(mixersSeen, 0);
-  for (int32_t i = 0; i < game->spriteSlotsUsed; ++i) game->KillSprite(game->sprites[i]);
-  EXPECT_EQ(game->class19Count, 0);
-  EXPECT_EQ(game->class23Count, 0);
+  for (int32_t i = 0; i < game->pool.slotsUsed; ++i) KillSprite(*game, game->pool.sprites[i]);
+  EXPECT_EQ(game->director.counts[kToasterCount], 0);
+  EXPECT_EQ(game->director.counts[kMixerCount], 0);
 }
 
 }  // namespace

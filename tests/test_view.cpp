@@ -22,17 +22,17 @@ TEST_F(ViewTest, ExtentsFollowTheWindowShape) {
       {0, 768, 800, 800 * 768, 768 * 400},  // no width: taken as one pixel
   };
   for (const Case& c : cases) {
-    game->viewportWidth = c.width;
-    game->viewportHeight = c.height;
-    game->vw = c.vw;
-    game->UpdateViewExtents();
+    game->view.viewportWidth = c.width;
+    game->view.viewportHeight = c.height;
+    game->view.viewWidth = c.vw;
+    UpdateViewExtents(*game);
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", vw " << c.vw);
-    EXPECT_FLOAT_EQ(game->vh, c.vh);
-    EXPECT_FLOAT_EQ(game->vwHalf, c.vw / 2);
-    EXPECT_FLOAT_EQ(game->vhHalf, c.vh / 2);
-    EXPECT_FLOAT_EQ(game->hudHalfWidth, 400.0f);
-    EXPECT_FLOAT_EQ(game->hudHalfHeight, c.hudHalfHeight);
-    EXPECT_TRUE(std::isfinite(game->vh));
+    EXPECT_FLOAT_EQ(game->view.viewHeight, c.vh);
+    EXPECT_FLOAT_EQ(game->view.viewHalfWidth, c.vw / 2);
+    EXPECT_FLOAT_EQ(game->view.viewHalfHeight, c.vh / 2);
+    EXPECT_FLOAT_EQ(game->view.hudHalfWidth, 400.0f);
+    EXPECT_FLOAT_EQ(game->view.hudHalfHeight, c.hudHalfHeight);
+    EXPECT_TRUE(std::isfinite(game->view.viewHeight));
   }
 }
 
@@ -51,12 +51,12 @@ TEST_F(ViewTest, CameraFollowWrapsOnlyStrictlyPastAnEdgeAndScrollsTheBackground)
   for (const Case& c : cases) {
     importCalls.scrollX = importCalls.scrollY = 0;
     float x = c.x, y = c.y;
-    game->CenterCameraOn(x, y);
+    CenterCameraOn(*game, x, y);
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
     EXPECT_EQ(x, c.endX);
     EXPECT_EQ(y, c.endY);
-    EXPECT_EQ(game->cameraX, c.endX);
-    EXPECT_EQ(game->cameraY, c.endY);
+    EXPECT_EQ(game->view.cameraX, c.endX);
+    EXPECT_EQ(game->view.cameraY, c.endY);
     EXPECT_EQ(importCalls.scrollX, c.scrollX);
     EXPECT_EQ(importCalls.scrollY, c.scrollY);
   }
@@ -64,59 +64,59 @@ TEST_F(ViewTest, CameraFollowWrapsOnlyStrictlyPastAnEdgeAndScrollsTheBackground)
   // Without a background the camera still follows.
   game->imports = &NullImports();
   float x = 1930, y = 0;
-  game->CenterCameraOn(x, y);
-  EXPECT_EQ(game->cameraX, -1910.0f);
+  CenterCameraOn(*game, x, y);
+  EXPECT_EQ(game->view.cameraX, -1910.0f);
 }
 
 TEST_F(ViewTest, TheIntroTweenWritesNothingAtItsStartTime) {
-  game->now = 2.0f;
-  game->roll = 180;
-  game->vw = game->worldWidth;
-  game->fade = 0;
-  game->vh = -1;  // the extents are not recomputed either
-  game->StartCameraTween(0, 800, 1, 3);
-  game->AdvanceCameraTween();
-  EXPECT_EQ(game->roll, 180.0f);
-  EXPECT_EQ(game->vw, 3840.0f);
-  EXPECT_EQ(game->fade, 0.0f);
-  EXPECT_EQ(game->vh, -1.0f);
-  EXPECT_TRUE(cameraTween.active);
+  game->clock.now = 2.0f;
+  game->view.roll = 180;
+  game->view.viewWidth = game->view.worldWidth;
+  game->view.fade = 0;
+  game->view.viewHeight = -1;  // the extents are not recomputed either
+  StartCameraTween(*game, 0, 800, 1, 3);
+  AdvanceCameraTween(*game);
+  EXPECT_EQ(game->view.roll, 180.0f);
+  EXPECT_EQ(game->view.viewWidth, 3840.0f);
+  EXPECT_EQ(game->view.fade, 0.0f);
+  EXPECT_EQ(game->view.viewHeight, -1.0f);
+  EXPECT_TRUE(game->view.Tween().active);
 }
 
 TEST_F(ViewTest, TheTweenEasesLinearAndZoomChannelsAndEndsOnTheTargets) {
-  game->now = 10.0f;
-  game->roll = 180;
-  game->vw = 3840;
-  game->fade = 0;
-  game->StartCameraTween(0, 800, 1, 2);
+  game->clock.now = 10.0f;
+  game->view.roll = 180;
+  game->view.viewWidth = 3840;
+  game->view.fade = 0;
+  StartCameraTween(*game, 0, 800, 1, 2);
   struct Step {
     float now;
     float s;  // smoothstep of the elapsed fraction
   };
   const Step steps[] = {{10.5f, 0.15625f}, {11.0f, 0.5f}, {11.5f, 0.84375f}};
   for (const Step& step : steps) {
-    game->now = step.now;
-    game->AdvanceCameraTween();
+    game->clock.now = step.now;
+    AdvanceCameraTween(*game);
     SCOPED_TRACE(testing::Message() << "now " << step.now);
-    EXPECT_NEAR(game->roll, 180 * (1 - step.s), 1e-3);
-    EXPECT_NEAR(game->fade, step.s, 1e-5);
+    EXPECT_NEAR(game->view.roll, 180 * (1 - step.s), 1e-3);
+    EXPECT_NEAR(game->view.fade, step.s, 1e-5);
     // The zoom moves by an even factor: 3840 * (800 / 3840)^s.
-    EXPECT_NEAR(game->vw, 3840 * std::pow(800.0 / 3840.0, step.s), 0.05);
-    EXPECT_FLOAT_EQ(game->vh, game->vw * 0.75f);
-    EXPECT_TRUE(cameraTween.active);
+    EXPECT_NEAR(game->view.viewWidth, 3840 * std::pow(800.0 / 3840.0, step.s), 0.05);
+    EXPECT_FLOAT_EQ(game->view.viewHeight, game->view.viewWidth * 0.75f);
+    EXPECT_TRUE(game->view.Tween().active);
   }
-  game->now = 12.5f;
-  game->AdvanceCameraTween();
-  EXPECT_FLOAT_EQ(game->roll, 0.0f);
-  EXPECT_NEAR(game->vw, 800.0f, 0.01);
-  EXPECT_FLOAT_EQ(game->fade, 1.0f);
-  EXPECT_FALSE(cameraTween.active);
+  game->clock.now = 12.5f;
+  AdvanceCameraTween(*game);
+  EXPECT_FLOAT_EQ(game->view.roll, 0.0f);
+  EXPECT_NEAR(game->view.viewWidth, 800.0f, 0.01);
+  EXPECT_FLOAT_EQ(game->view.fade, 1.0f);
+  EXPECT_FALSE(game->view.Tween().active);
 
   // Once stopped, nothing more is written.
-  game->roll = 42;
-  game->now = 13.0f;
-  game->AdvanceCameraTween();
-  EXPECT_EQ(game->roll, 42.0f);
+  game->view.roll = 42;
+  game->clock.now = 13.0f;
+  AdvanceCameraTween(*game);
+  EXPECT_EQ(game->view.roll, 42.0f);
 }
 
 TEST_F(ViewTest, TheTweenGlidesTheCameraHomeOnlyWhenItIsAway) {
@@ -126,39 +126,39 @@ TEST_F(ViewTest, TheTweenGlidesTheCameraHomeOnlyWhenItIsAway) {
   };
   const Case cases[] = {{0, 0, 3}, {120, 0, 5}, {0, -30, 5}};
   for (const Case& c : cases) {
-    game->cameraX = c.cameraX;
-    game->cameraY = c.cameraY;
-    game->now = 1.0f;
-    game->StartCameraTween(1620, game->worldWidth, 0, 5);
-    EXPECT_EQ(cameraTween.channelCount, c.channels);
-    game->now = 3.5f;  // half way
-    game->AdvanceCameraTween();
+    game->view.cameraX = c.cameraX;
+    game->view.cameraY = c.cameraY;
+    game->clock.now = 1.0f;
+    StartCameraTween(*game, 1620, game->view.worldWidth, 0, 5);
+    EXPECT_EQ(game->view.Tween().channelCount, c.channels);
+    game->clock.now = 3.5f;  // half way
+    AdvanceCameraTween(*game);
     SCOPED_TRACE(testing::Message() << "camera at (" << c.cameraX << ", " << c.cameraY << ")");
-    EXPECT_FLOAT_EQ(game->cameraX, c.cameraX * 0.5f);
-    EXPECT_FLOAT_EQ(game->cameraY, c.cameraY * 0.5f);
-    game->now = 7.0f;
-    game->AdvanceCameraTween();
-    EXPECT_EQ(game->cameraX, 0.0f);
-    EXPECT_EQ(game->cameraY, 0.0f);
-    EXPECT_FLOAT_EQ(game->roll, 1620.0f);
-    EXPECT_FLOAT_EQ(game->fade, 0.0f);
-    game->roll = 0;
-    game->vw = 800;
-    game->fade = 1;
+    EXPECT_FLOAT_EQ(game->view.cameraX, c.cameraX * 0.5f);
+    EXPECT_FLOAT_EQ(game->view.cameraY, c.cameraY * 0.5f);
+    game->clock.now = 7.0f;
+    AdvanceCameraTween(*game);
+    EXPECT_EQ(game->view.cameraX, 0.0f);
+    EXPECT_EQ(game->view.cameraY, 0.0f);
+    EXPECT_FLOAT_EQ(game->view.roll, 1620.0f);
+    EXPECT_FLOAT_EQ(game->view.fade, 0.0f);
+    game->view.roll = 0;
+    game->view.viewWidth = 800;
+    game->view.fade = 1;
   }
 }
 
 TEST_F(ViewTest, ANewTweenReplacesTheRunningOne) {
-  game->now = 1.0f;
-  game->cameraX = 50;
-  game->StartCameraTween(90, 800, 1, 1);
-  game->cameraX = 0;
-  game->StartCameraTween(-90, 800, 1, 1);
-  EXPECT_EQ(cameraTween.channelCount, 3);
-  game->now = 3.0f;
-  game->AdvanceCameraTween();
-  EXPECT_FLOAT_EQ(game->roll, -90.0f);
-  EXPECT_EQ(game->cameraX, 0.0f);
+  game->clock.now = 1.0f;
+  game->view.cameraX = 50;
+  StartCameraTween(*game, 90, 800, 1, 1);
+  game->view.cameraX = 0;
+  StartCameraTween(*game, -90, 800, 1, 1);
+  EXPECT_EQ(game->view.Tween().channelCount, 3);
+  game->clock.now = 3.0f;
+  AdvanceCameraTween(*game);
+  EXPECT_FLOAT_EQ(game->view.roll, -90.0f);
+  EXPECT_EQ(game->view.cameraX, 0.0f);
 }
 
 }  // namespace

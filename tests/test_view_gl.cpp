@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/shell.h"
 #include "render/graphics.h"
 #include "render/view.h"
 #include "tests/support/gl_context.h"
@@ -27,7 +28,7 @@ class ViewGlTest : public LogicTest {
     LogicTest::SetUp();
     context = SharedContext();
     SKIP_OR_FAIL_WITHOUT_GL(context->ok());
-    Reshape(*game, kWindowWidth, kWindowHeight);
+    ReshapeGame(*game, kWindowWidth, kWindowHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
@@ -72,14 +73,14 @@ TEST_F(ViewGlTest, WorldPointsLandWhereTheMappingSays) {
       {50, 50, -45, 800, 150, 50},
   };
   for (const Case& c : cases) {
-    game->cameraX = c.cameraX;
-    game->cameraY = c.cameraY;
-    game->roll = c.roll;
-    game->vw = c.vw;
-    game->UpdateViewExtents();
+    game->view.cameraX = c.cameraX;
+    game->view.cameraY = c.cameraY;
+    game->view.roll = c.roll;
+    game->view.viewWidth = c.vw;
+    UpdateViewExtents(*game);
     glClear(GL_COLOR_BUFFER_BIT);
     BeginWorldView(*game);
-    glRotatef(game->roll, 0, 0, 1);
+    glRotatef(game->view.roll, 0, 0, 1);
     ApplyCamera(*game);
     DrawSquare(c.x, c.y, 10.0f * c.vw / 800.0f);
     EndView();
@@ -89,8 +90,8 @@ TEST_F(ViewGlTest, WorldPointsLandWhereTheMappingSays) {
     double dx = c.x - c.cameraX, dy = c.y - c.cameraY;
     double rx = dx * std::cos(radians) - dy * std::sin(radians);
     double ry = dx * std::sin(radians) + dy * std::cos(radians);
-    int px = static_cast<int>(std::lround((rx / game->vw + 0.5) * kWindowWidth));
-    int py = static_cast<int>(std::lround((ry / game->vh + 0.5) * kWindowHeight));
+    int px = static_cast<int>(std::lround((rx / game->view.viewWidth + 0.5) * kWindowWidth));
+    int py = static_cast<int>(std::lround((ry / game->view.viewHeight + 0.5) * kWindowHeight));
     SCOPED_TRACE(testing::Message() << "point (" << c.x << ", " << c.y << ") roll " << c.roll
                                     << " at pixel (" << px << ", " << py << ")");
     EXPECT_TRUE(Lit(pixels, px, py));
@@ -102,9 +103,9 @@ TEST_F(ViewGlTest, WorldPointsLandWhereTheMappingSays) {
 }
 
 TEST_F(ViewGlTest, HudPointsIgnoreRollAndCamera) {
-  game->cameraX = 700;
-  game->roll = 30;
-  game->UpdateViewExtents();
+  game->view.cameraX = 700;
+  game->view.roll = 30;
+  UpdateViewExtents(*game);
   BeginHudView(*game);
   DrawSquare(200, -100, 10);
   EndView();

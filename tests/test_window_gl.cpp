@@ -109,8 +109,8 @@ TEST_F(WindowTest, WindowedAndFullScreenWindows) {
     EXPECT_EQ(geometry.resizable, c.resizable);
     EXPECT_EQ(geometry.cursorShown, c.cursorShown);
     EXPECT_TRUE(geometry.shown);
-    EXPECT_EQ(game->viewportWidth, static_cast<float>(desktop.width - c.widthMargin));
-    EXPECT_EQ(game->viewportHeight, static_cast<float>(desktop.height - c.heightMargin));
+    EXPECT_EQ(game->view.viewportWidth, static_cast<float>(desktop.width - c.widthMargin));
+    EXPECT_EQ(game->view.viewportHeight, static_cast<float>(desktop.height - c.heightMargin));
     EXPECT_EQ(theGlWindow->active, 1);
     EXPECT_EQ(theGlWindow->glReady, 1);
     CloseWindow();
@@ -124,22 +124,22 @@ TEST_F(WindowTest, F1RebuildsTheWindowAndKeepsTheGame) {
   Open(0);
   int64_t clockMs = 0;
   Turns(3, clockMs, 60);
-  game->StartGame();
-  game->AddScore(1234);
+  StartGame(*game);
+  AddScore(*game, 1234);
   Turns(10, clockMs, 60);
-  const GameMode mode = game->mode;
-  const int32_t score = game->score;
-  const int32_t slots = game->spriteSlotsUsed;
-  const float firstX = game->sprites[0].x;
+  const GameMode mode = game->screen.mode;
+  const int32_t score = game->player.score;
+  const int32_t slots = game->pool.slotsUsed;
+  const float firstX = game->pool.sprites[0].x;
 
   for (int32_t fullscreen : {1, 0}) {
     SCOPED_TRACE(fullscreen ? "to full screen" : "back to a window");
     PressF1AndRebuild();
     EXPECT_EQ(theGlWindow->fullscreen, fullscreen);
-    EXPECT_EQ(game->mode, mode);
-    EXPECT_EQ(game->score, score);
-    EXPECT_EQ(game->spriteSlotsUsed, slots);
-    EXPECT_EQ(game->sprites[0].x, firstX);
+    EXPECT_EQ(game->screen.mode, mode);
+    EXPECT_EQ(game->player.score, score);
+    EXPECT_EQ(game->pool.slotsUsed, slots);
+    EXPECT_EQ(game->pool.sprites[0].x, firstX);
     // The graphics are made again for the new context.
     ASSERT_NE(graphics.textures, nullptr);
     int textures = 0;
@@ -156,7 +156,7 @@ TEST_F(WindowTest, F1RebuildsTheWindowAndKeepsTheGame) {
     WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
     EXPECT_EQ(viewport[2], geometry.clientWidth);
     EXPECT_EQ(viewport[3], geometry.clientHeight);
-    EXPECT_EQ(game->viewportWidth, static_cast<float>(geometry.clientWidth));
+    EXPECT_EQ(game->view.viewportWidth, static_cast<float>(geometry.clientWidth));
   }
 }
 
@@ -164,22 +164,22 @@ TEST_F(WindowTest, MinimisedWindowRunsNoFramesAndRestoreTicksOnce) {
   Open(0);
   int64_t clockMs = 0;
   Turns(2, clockMs, 60);
-  game->StartGame();
+  StartGame(*game);
   Turns(2, clockMs, 60);
-  const uint32_t ticks = game->ticks;
-  const double now = game->now;
+  const uint32_t ticks = game->clock.ticks;
+  const double now = game->clock.now;
 
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Minimised, 0, 0);
   Turns(10, clockMs, 1000);
   EXPECT_EQ(theGlWindow->active, 0);
-  EXPECT_EQ(game->ticks, ticks);
-  EXPECT_EQ(game->now, now) << "a frame ran while minimised";
+  EXPECT_EQ(game->clock.ticks, ticks);
+  EXPECT_EQ(game->clock.now, now) << "a frame ran while minimised";
 
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Restored, 0, 0);
   Turns(1, clockMs, 1000);  // the restore itself
   EXPECT_EQ(theGlWindow->active, 1);
   Turns(5, clockMs, 0);
-  EXPECT_EQ(game->ticks, ticks + 1) << "a long pause gives exactly one tick";
+  EXPECT_EQ(game->clock.ticks, ticks + 1) << "a long pause gives exactly one tick";
 }
 
 // The pump as vorplen runs it, one refresh of a display apart on the whole milliseconds
@@ -193,12 +193,12 @@ TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
   int64_t clockMs = 0;
   // The intro, on the first turn that runs a frame: a turn that finds an event waiting
   // (the window's own, late on a busy display) dispatches it and draws nothing.
-  for (int turn = 0; turn < kMostPumpTurns && game->introPending; ++turn) {
+  for (int turn = 0; turn < kMostPumpTurns && game->screen.introPending; ++turn) {
     Turns(1, clockMs, 60);
   }
-  ASSERT_FALSE(game->introPending) << "no frame ran";
-  game->StartGame();
-  game->lives = 1000;  // ships may be lost, but the game (and its tick count) runs on
+  ASSERT_FALSE(game->screen.introPending) << "no frame ran";
+  StartGame(*game);
+  game->player.lives = 1000;  // ships may be lost, but the game (and its tick count) runs on
   struct Case {
     int64_t hz;
     int64_t frames;
@@ -209,30 +209,30 @@ TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hz);
     startMs += 100000;
-    uint32_t before = game->ticks;
+    uint32_t before = game->clock.ticks;
     for (int64_t k = 0; k < c.frames; ++k) {
       SetManualClock(startMs + k * 1000 / c.hz, 1000);
       PumpStep step = PumpStep::Dispatched;
       while (step == PumpStep::Dispatched) step = PumpTurn(false);
       ASSERT_EQ(step, PumpStep::Idle);
     }
-    EXPECT_EQ(game->ticks - before, c.ticks);
-    ASSERT_EQ(game->mode, GameMode::Play) << "the game left play";
+    EXPECT_EQ(game->clock.ticks - before, c.ticks);
+    ASSERT_EQ(game->screen.mode, GameMode::Play) << "the game left play";
   }
   clockMs = startMs + 100000;
   Turns(30, clockMs, 17);
-  uint32_t before = game->ticks;
+  uint32_t before = game->clock.ticks;
   Turns(1, clockMs, 5000);
   Turns(2, clockMs, 16);
-  EXPECT_EQ(game->ticks - before, 1u) << "a stall of 5 s";
+  EXPECT_EQ(game->clock.ticks - before, 1u) << "a stall of 5 s";
 }
 
 TEST_F(WindowTest, ResizeToHeightZeroKeepsAViewportOfHeightOne) {
   Open(0);
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Resized, 640, 0);
   DrainWithoutFrames();
-  EXPECT_EQ(game->viewportWidth, 640.0f);
-  EXPECT_EQ(game->viewportHeight, 0.0f);
+  EXPECT_EQ(game->view.viewportWidth, 640.0f);
+  EXPECT_EQ(game->view.viewportHeight, 0.0f);
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(viewport[2], 640);

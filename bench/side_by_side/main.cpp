@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/real_imports.h"
+#include "app/shell.h"
 #include "bench/side_by_side/frame_capture.h"
 #include "bench/side_by_side/least_work.h"
 #include "bench/side_by_side/scenes.h"
@@ -154,14 +155,14 @@ struct SceneResult {
 // its calls, and how far the two pictures differ.
 void StudyScene(Game& game, const Window& w, SceneResult& result) {
   result.facts = ReadSceneFacts(game);
-  CapturedFrame captured = CaptureFrame([&game] { game.UpdateFrame(); });
+  CapturedFrame captured = CaptureFrame([&game] { UpdateFrame(game); });
   result.leastWork = BuildLeastWorkFrame(captured);
   if (captured.skippedTokens > 0) {
     fprintf(stderr, "side-by-side: %d bitmap or pixel tokens not replayed\n",
             captured.skippedTokens);
   }
   StartCountingCalls();
-  game.UpdateFrame();
+  UpdateFrame(game);
   result.gameCalls = StopCountingCalls();
   std::vector<uint8_t> gamePicture = ReadBackBuffer(w);
   SwapWindowBuffers(w.window);
@@ -192,7 +193,7 @@ void TimeFrames(const Window& w, int frames, std::vector<double>& times, DrawFra
 }
 
 void TimeGameFrames(Game& game, const Window& w, int frames, std::vector<double>& times) {
-  TimeFrames(w, frames, times, [&game] { game.UpdateFrame(); });
+  TimeFrames(w, frames, times, [&game] { UpdateFrame(game); });
 }
 
 void TimeLeastWorkFrames(const LeastWorkFrame& frame, const Window& w, int frames,
@@ -222,20 +223,19 @@ Spread MeasureShatters(Game& game, const Window& w, const Options& options) {
   std::vector<double> times;
   for (int r = 0; r < options.rounds; ++r) {
     kScenes[kPlayScene].build(game);
-    game.UpdateFrame();
+    UpdateFrame(game);
     SwapWindowBuffers(w.window);
     for (int i = 0; i < options.shatters; ++i) {
-      game.sparkCount = game.burstCount = 0;
+      game.effects.sparks.Clear();
       float place = static_cast<float>(i % kShatterRowPlaces - kShatterRowPlaces / 2);
-      Sprite* s =
-          game.SpawnSpriteWithoutLaunch(kShatterClasses[i % kShatterClassCount],
-                                        place * kShatterRowSpacing, kShatterRowY, 0.0f, 0.0f, 0);
+      Sprite* s = SpawnSpriteWithoutLaunch(game, kShatterClasses[i % kShatterClassCount],
+                                           place * kShatterRowSpacing, kShatterRowY, 0.0f, 0.0f, 0);
       if (s == nullptr) break;
       glFinish();
       Clock::time_point start = Clock::now();
-      game.ShatterSprite(*s, kArmouredBlastTicks, kShatterPointSize);
+      ShatterSprite(game, *s, kArmouredBlastTicks, kShatterPointSize);
       times.push_back(MillisecondsSince(start));
-      game.KillSprite(*s);
+      KillSprite(game, *s);
     }
     DrainEvents(w);
   }
@@ -256,22 +256,22 @@ TickResult MeasureTicks(Game& game, const Window& w, const Options& options) {
   for (int r = 0; r < options.rounds; ++r) {
     kScenes[kSpreadScene].build(game);
     ArmThreeShatters(game);
-    game.UpdateFrame();
+    UpdateFrame(game);
     SwapWindowBuffers(w.window);
     shattersCaptured = 0;
-    game.now = game.lastTickTime + kTickSeconds;
+    game.clock.now = game.clock.lastTickTime + kTickSeconds;
     Clock::time_point start = Clock::now();
-    game.RunPlayTick();
+    RunPlayTick(game);
     shattering.push_back(MillisecondsSince(start));
     result.shattersSeen = std::max(result.shattersSeen, shattersCaptured);
     for (int t = 0; t < kCalmTicksPerRound; ++t) {
       HoldBetweenTicks(game);
-      game.UpdateFrame();
+      UpdateFrame(game);
       SwapWindowBuffers(w.window);
       shattersCaptured = 0;
-      game.now = game.lastTickTime + kTickSeconds;
+      game.clock.now = game.clock.lastTickTime + kTickSeconds;
       Clock::time_point calmStart = Clock::now();
-      game.RunPlayTick();
+      RunPlayTick(game);
       double ms = MillisecondsSince(calmStart);
       if (shattersCaptured == 0) calm.push_back(ms);
     }
@@ -349,9 +349,9 @@ int main(int argc, char** argv) {
   static GameImports imports = BenchImports();
   auto* game = new Game();  // lives until the process ends, as the game's does
   game->imports = &imports;
-  game->InitOnce();
-  InitGraphics(*game);
-  Reshape(*game, w.width, w.height);
+  InitOnce(*game);
+  OpenGraphics(*game);
+  ReshapeGame(*game, w.width, w.height);
 
   std::vector<SceneResult> results(kSceneCount);
   for (int r = 0; r < options.rounds; ++r) {

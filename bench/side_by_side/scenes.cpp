@@ -49,71 +49,73 @@ struct FightRecipe {
   int texts;
 };
 
-Vec2 PlaceInView(const Game& game) {
-  float x = (RandomFraction() * 2.0f - 1.0f) * kInViewShare * game.vwHalf;
-  float y = (RandomFraction() * 2.0f - 1.0f) * kInViewShare * game.vhHalf;
-  return {game.cameraX + x, game.cameraY + y};
+Vec2 PlaceInView(Game& game) {
+  float x = (game.random.Fraction() * 2.0f - 1.0f) * kInViewShare * game.view.viewHalfWidth;
+  float y = (game.random.Fraction() * 2.0f - 1.0f) * kInViewShare * game.view.viewHalfHeight;
+  return {game.view.cameraX + x, game.view.cameraY + y};
 }
 
 // A fresh game in play with the ship still at the centre, its shield hidden, and the
 // clock where the scene's frames hold it.
 void StartFight(Game& game) {
-  SeedRandom(kSceneSeed);
-  game.introPending = false;
-  game.now = game.lastTickTime = kSceneClockSeconds;
-  ResetCameraTween();
-  game.roll = 0.0f;
-  game.vw = kHomeViewWidth;
-  game.fade = 1.0f;
-  game.UpdateViewExtents();
-  game.StartGame();
-  game.ClearSprites();
-  game.SetCenterMessage("%s", "");
-  Sprite* ship = game.SpawnSprite(Teapot, 0.0f, 0.0f, 0.0f, 0.0f, 0);
-  game.player = ship;
-  game.shield = game.SpawnSprite(Shield, 0.0f, 0.0f, 0.0f, 0.0f, 0);
-  if (game.shield != nullptr) game.shield->visible = false;
-  game.lives = 1000000;
+  game.random.Seed(kSceneSeed);
+  game.screen.introPending = false;
+  game.clock.now = game.clock.lastTickTime = kSceneClockSeconds;
+  game.view.StopTween();
+  game.view.roll = 0.0f;
+  game.view.viewWidth = kHomeViewWidth;
+  game.view.fade = 1.0f;
+  UpdateViewExtents(game);
+  StartGame(game);
+  ClearSprites(game);
+  game.messages.SetCenter("%s", "");
+  Sprite* ship = SpawnSprite(game, Teapot, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+  game.player.ship = ship;
+  game.player.shield = SpawnSprite(game, Shield, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+  if (game.player.shield != nullptr) game.player.shield->visible = false;
+  game.player.lives = 1000000;
 }
 
 void SpawnEnemy(Game& game, int turn, bool inView) {
   const EnemyKind& kind = kEnemyKinds[turn % kEnemyKindCount];
   if (!inView) {
     if (kind.drifter) {
-      game.SpawnDrifter(kind.classId);
+      SpawnDrifter(game, kind.classId);
     } else {
-      game.SpawnAtRandom(kind.classId);
+      SpawnAtRandom(game, kind.classId);
     }
     return;
   }
   Vec2 place = PlaceInView(game);
-  game.SpawnSprite(kind.classId, place.x, place.y, 0.0f, 0.0f, 0);
+  SpawnSprite(game, kind.classId, place.x, place.y, 0.0f, 0.0f, 0);
 }
 
 // Shatters sprites in view until the sparks reach the target or their pool is full,
 // a score text for each while texts are wanted, then lets the sparks fly.
 void ShatterInView(Game& game, const FightRecipe& recipe) {
   int texts = 0;
-  for (int turn = 0; game.sparkCount < recipe.sparks && game.burstCount < kBurstCapacity &&
-                     game.sparkCount < kSparkCapacity;
+  for (int turn = 0; game.effects.sparks.Count() < recipe.sparks &&
+                     game.effects.sparks.BurstCount() < kBurstCapacity &&
+                     game.effects.sparks.Count() < kSparkCapacity;
        ++turn) {
     Vec2 place = PlaceInView(game);
-    Sprite* victim = game.SpawnSprite(kShatteredClasses[turn % kShatteredClassCount], place.x,
-                                      place.y, 0.0f, 0.0f, 0);
+    Sprite* victim = SpawnSprite(game, kShatteredClasses[turn % kShatteredClassCount], place.x,
+                                 place.y, 0.0f, 0.0f, 0);
     if (victim == nullptr) break;
     if (texts < recipe.texts) {
-      game.AddScorePopup(*victim);
+      AddScorePopup(game, *victim);
       texts += 1;
     }
-    int before = game.sparkCount;
-    game.Explode(*victim, kArmouredBlastTicks, kShatterPointSize);
-    if (game.sparkCount == before && turn > kShatteredClassCount) break;  // nothing to read
+    int before = game.effects.sparks.Count();
+    Explode(game, *victim, kArmouredBlastTicks, kShatterPointSize);
+    if (game.effects.sparks.Count() == before && turn > kShatteredClassCount)
+      break;  // nothing to read
   }
-  game.CompactSprites();  // the shattered sprites' slots
-  for (int i = 0; i < kSparkFlightTicks; ++i) game.UpdateSparks();
+  CompactSprites(game);  // the shattered sprites' slots
+  for (int i = 0; i < kSparkFlightTicks; ++i) UpdateSparks(game);
   for (; texts < recipe.texts; ++texts) {
     Vec2 place = PlaceInView(game);
-    game.AddPopup(place.x, place.y, "+ 250", 0);
+    AddPopup(game, place.x, place.y, "+ 250", 0);
   }
 }
 
@@ -123,26 +125,27 @@ void BuildFight(Game& game, const FightRecipe& recipe) {
   int turn = 0;
   for (int i = 0; i < recipe.placedInView; ++i) SpawnEnemy(game, turn++, true);
   int stuck = 0;
-  while (game.liveSprites < recipe.sprites && stuck < kPoolSize) {
-    int before = game.liveSprites;
+  while (game.pool.liveSprites < recipe.sprites && stuck < kPoolSize) {
+    int before = game.pool.liveSprites;
     SpawnEnemy(game, turn++, false);
-    stuck = game.liveSprites == before ? stuck + 1 : 0;
+    stuck = game.pool.liveSprites == before ? stuck + 1 : 0;
   }
-  game.SetStatusMessage("%s", "");
+  game.messages.SetStatus("%s", "");
   HoldBetweenTicks(game);
 }
 
 void BuildAttract(Game& game) {
-  SeedRandom(kSceneSeed);
-  game.now = game.lastTickTime = kSceneClockSeconds;
-  ResetCameraTween();
-  game.introPending = false;
-  game.roll = 0.0f;
-  game.vw = kHomeViewWidth;
-  game.fade = 1.0f;
-  game.UpdateViewExtents();
-  game.sparkCount = game.burstCount = game.popupCount = 0;
-  game.ResetToAttract(kEnemyTablePage);
+  game.random.Seed(kSceneSeed);
+  game.clock.now = game.clock.lastTickTime = kSceneClockSeconds;
+  game.view.StopTween();
+  game.screen.introPending = false;
+  game.view.roll = 0.0f;
+  game.view.viewWidth = kHomeViewWidth;
+  game.view.fade = 1.0f;
+  UpdateViewExtents(game);
+  game.effects.sparks.Clear();
+  game.effects.texts.Clear();
+  ResetToAttract(game, kEnemyTablePage);
   HoldBetweenTicks(game);
 }
 
@@ -161,9 +164,9 @@ void BuildSpread(Game& game) {
 
 bool InView(const Game& game, const Sprite& s) {
   Vec2 delta{0.0f, 0.0f};
-  game.WrappedOffset(Vec2{s.x, s.y}, Vec2{game.cameraX, game.cameraY}, nullptr, &delta);
-  return std::fabs(delta.x) < game.vwHalf + s.halfSize &&
-         std::fabs(delta.y) < game.vhHalf + s.halfSize;
+  WrappedOffset(game, Vec2{s.x, s.y}, Vec2{game.view.cameraX, game.view.cameraY}, nullptr, &delta);
+  return std::fabs(delta.x) < game.view.viewHalfWidth + s.halfSize &&
+         std::fabs(delta.y) < game.view.viewHalfHeight + s.halfSize;
 }
 
 bool Drawn(const Sprite& s) {
@@ -209,16 +212,16 @@ const Scene kScenes[] = {
 const int kSceneCount = sizeof kScenes / sizeof kScenes[0];
 
 SceneFacts ReadSceneFacts(const Game& game) {
-  SceneFacts facts{0, 0, game.sparkCount, game.popupCount, 0};
-  float reach = kRadarReachInViewRadii * game.viewRadius;
-  for (int i = 0; i < game.spriteSlotsUsed; ++i) {
-    const Sprite& s = game.sprites[i];
+  SceneFacts facts{0, 0, game.effects.sparks.Count(), game.effects.texts.Count(), 0};
+  float reach = kRadarReachInViewRadii * game.view.viewRadius;
+  for (int i = 0; i < game.pool.slotsUsed; ++i) {
+    const Sprite& s = game.pool.sprites[i];
     if (!s.active) continue;
     facts.sprites += 1;
     if (Drawn(s) && InView(game, s)) facts.inView += 1;
     bool onRadar =
-        Drawn(s) && s.spriteClass->radarColor != 0 && game.DistanceToCamera(s, nullptr) < reach;
-    if (game.mode != GameMode::Attract && onRadar) facts.radarDots += 1;
+        Drawn(s) && s.spriteClass->radarColor != 0 && DistanceToCamera(game, s, nullptr) < reach;
+    if (game.screen.mode != GameMode::Attract && onRadar) facts.radarDots += 1;
   }
   return facts;
 }
@@ -237,23 +240,23 @@ void ArmThreeShatters(Game& game) {
   };
   // Room for the three and their shots: what crowds them, then the end of the pool.
   int freed = 0;
-  for (int i = game.spriteSlotsUsed - 1; i >= 0; --i) {
-    Sprite& s = game.sprites[i];
+  for (int i = game.pool.slotsUsed - 1; i >= 0; --i) {
+    Sprite& s = game.pool.sprites[i];
     bool needed = freed < 2 * kShatters || crowds(s);
-    if (!s.active || &s == game.player || &s == game.shield || !needed) continue;
-    game.KillSprite(s);
+    if (!s.active || &s == game.player.ship || &s == game.player.shield || !needed) continue;
+    KillSprite(game, s);
     freed += 1;
   }
-  game.CompactSprites();
+  CompactSprites(game);
   for (const Vec2& spot : spots) {
-    Sprite* target = game.SpawnSprite(Saucer, spot.x, spot.y, 0.0f, 0.0f, 0);
+    Sprite* target = SpawnSprite(game, Saucer, spot.x, spot.y, 0.0f, 0.0f, 0);
     if (target == nullptr) continue;
     target->vx = target->vy = 0.0f;
     target->hitsTaken = target->hitPoints - 1;
-    game.FireShot(PlayerShot, spot.x, spot.y, 0.0f, 0.0f, kShotLifeTicks, kGroupPlayerShots);
+    FireShot(game, PlayerShot, spot.x, spot.y, 0.0f, 0.0f, kShotLifeTicks, kGroupPlayerShots);
   }
 }
 
 void HoldBetweenTicks(Game& game) {
-  game.now = game.lastTickTime + 0.5 * kTickSeconds;
+  game.clock.now = game.clock.lastTickTime + 0.5 * kTickSeconds;
 }

@@ -1,5 +1,6 @@
 #include "tests/support/logic_fixture.h"
 
+#include "app/shell.h"
 #include "assets/textures.h"
 #include "game/random.h"
 
@@ -24,16 +25,16 @@ void CountScroll(float dx, float dy) {
   importCalls.scrollY += dy;
   importCalls.scrolls += 1;
 }
-void CountRebuild() {
+void CountRebuild(const Game&, RandomSource&) {
   importCalls.backgroundRebuilds += 1;
 }
-void CountAttract(Game&) {
+void CountAttract(const Game&) {
   importCalls.attractDraws += 1;
 }
-void CountPlay(Game&) {
+void CountPlay(const Game&) {
   importCalls.playDraws += 1;
 }
-void CountNameEntry(Game&) {
+void CountNameEntry(const Game&) {
   importCalls.nameEntryDraws += 1;
 }
 void CountKeep(const HighScoreEntry (&)[kHighScoreRows]) {
@@ -69,20 +70,23 @@ const GameImports& LogicTestImports() {
 
 void LogicTest::SetUp() {
   game = std::make_unique<Game>();
+  theGame = game.get();
+  SetTextureMessageSink(ShowOnStatusLine);
   game->imports = &LogicTestImports();
   importCalls = {};
-  game->BuildDirectionTable();
-  game->UpdateViewExtents();
-  SeedRandom(12345);
+  BuildDirectionTable(*game);
+  UpdateViewExtents(*game);
+  game->random.Seed(12345);
 }
 
 void LogicTest::TearDown() {
+  theGame = nullptr;
   game.reset();
 }
 
 void LogicTest::Tick() {
-  game->now += 0.051f;
-  game->RunPlayTick();
+  game->clock.now += 0.051f;
+  RunPlayTick(*game);
 }
 
 void LogicTest::Ticks(int n) {

@@ -45,13 +45,13 @@ const GameImports& SoakImports() {
 }
 
 void RandomHand::Press(Game& game, int key) {
-  game.OnKey(key, true);
-  game.OnKey(key, false);
+  OnKey(game, key, true);
+  OnKey(game, key, false);
 }
 
 void RandomHand::PlayOneFrame(Game& game) {
   std::uniform_real_distribution<double> chance(0.0, 1.0);
-  switch (game.mode) {
+  switch (game.screen.mode) {
     case GameMode::Attract:
       if (chance(hand_) < 0.05) Press(game, 'P');
       break;
@@ -64,14 +64,14 @@ void RandomHand::PlayOneFrame(Game& game) {
         if (chance(hand_) < 0.08) {
           bool held = held_[key];
           held_[key] = !held;
-          game.OnKey(key, !held);
+          OnKey(game, key, !held);
         }
       }
       if (chance(hand_) < 0.0005) Press(game, 'Q');
       if (chance(hand_) < 0.005) Press(game, 'R');
       if (chance(hand_) < 0.005) Press(game, 'J');
       // P pauses; a pause lasts a few frames, so the hand mostly plays.
-      if (chance(hand_) < (game.paused ? 0.2 : 0.001)) Press(game, 'P');
+      if (chance(hand_) < (game.clock.paused ? 0.2 : 0.001)) Press(game, 'P');
       break;
   }
 }
@@ -81,25 +81,26 @@ SoakSummary RandomHand::Soak(Game& game, int64_t frames) {
   int64_t milliseconds = 0;
   char reason[kInvariantReasonSize];
   for (int64_t frame = 0; frame < frames; ++frame) {
-    GameMode before = game.mode;
+    GameMode before = game.screen.mode;
     PlayOneFrame(game);
-    if (before != GameMode::Play && game.mode == GameMode::Play) {
+    if (before != GameMode::Play && game.screen.mode == GameMode::Play) {
       ++summary.gamesStarted;
       // Every other game starts further on, where toasters and mixers come.
       if (summary.gamesStarted % 2 == 0) {
-        game.level = summary.gamesStarted % kLevelsTried;
-        game.SetupLevel();
+        game.player.level = summary.gamesStarted % kLevelsTried;
+        SetupLevel(game);
       }
     }
     milliseconds += kFrameMilliseconds;
-    game.now = static_cast<float>(milliseconds) * 0.001f;
-    game.UpdateFrame();
-    for (int32_t i = 0; i < game.spriteSlotsUsed; ++i) {
-      const Sprite& s = game.sprites[i];
+    game.clock.now = static_cast<float>(milliseconds) * 0.001f;
+    UpdateFrame(game);
+    for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
+      const Sprite& s = game.pool.sprites[i];
       if (s.active && (s.classId == Toaster || s.classId == Mixer)) summary.sawSpecials = true;
     }
-    if (game.score > summary.bestScore) summary.bestScore = game.score;
-    if (game.sparkCount > summary.mostSparks) summary.mostSparks = game.sparkCount;
+    if (game.player.score > summary.bestScore) summary.bestScore = game.player.score;
+    if (game.effects.sparks.Count() > summary.mostSparks)
+      summary.mostSparks = game.effects.sparks.Count();
     if (!CheckInvariants(game, reason)) {
       summary.broken = "frame " + std::to_string(frame) + ": " + reason;
       break;

@@ -127,7 +127,7 @@ void TimeFrameBegan(const Game& game) {
   frameClock.frameStart = ReadRealClockCounter();
   if (!frameClock.timing) frameClock.lastFrameEnd = frameClock.frameStart;
   frameClock.timing = true;
-  frameClock.tickMark = game.lastTickTime;
+  frameClock.tickMark = game.clock.lastTickTime;
 }
 
 void TimeFrameEnded(const Game&) {
@@ -136,24 +136,13 @@ void TimeFrameEnded(const Game&) {
   frameClock.lastFrameEnd = end;
 }
 
-// A frame that ran a tick moved the tick schedule; everything it did before drawing is
-// the tick's time.
-void TimeTickBeforeDrawing(const Game& game) {
-  if (game.lastTickTime == frameClock.tickMark) return;
-  NoteTickTime(timing, MicrosecondsBetween(frameClock.frameStart, ReadRealClockCounter()));
-}
-
-void TimedAttract(Game& game) {
-  TimeTickBeforeDrawing(game);
-  RealImports().drawAttract(game);
-}
-void TimedPlayFrame(Game& game) {
-  TimeTickBeforeDrawing(game);
-  RealImports().drawPlayFrame(game);
-}
-void TimedNameEntry(Game& game) {
-  TimeTickBeforeDrawing(game);
-  RealImports().drawNameEntry(game);
+// A frame that ran a tick moved the tick schedule; everything it did before the
+// background moves for the drawing is the tick's time.
+void TimeTickBeforeDrawing(const Game& game, RandomSource& random) {
+  if (game.clock.lastTickTime != frameClock.tickMark) {
+    NoteTickTime(timing, MicrosecondsBetween(frameClock.frameStart, ReadRealClockCounter()));
+  }
+  RealImports().moveBackground(game, random);
 }
 
 const ShellWatch kTimingWatch = {nullptr, TimeFrameBegan, TimeFrameEnded};
@@ -164,9 +153,7 @@ void StartTiming(Game& game) {
   if (frameClock.frequency <= 0) frameClock.frequency = 1;
   frameClock.timing = false;
   frameClock.imports = *game.imports;
-  frameClock.imports.drawAttract = TimedAttract;
-  frameClock.imports.drawPlayFrame = TimedPlayFrame;
-  frameClock.imports.drawNameEntry = TimedNameEntry;
+  frameClock.imports.moveBackground = TimeTickBeforeDrawing;
   game.imports = &frameClock.imports;
   shellWatch = &kTimingWatch;
 }

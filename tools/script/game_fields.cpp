@@ -179,53 +179,98 @@ bool ReadValue(const char* text, char (&out)[N], ScriptError& error) {
   return Read(text, out, error);
 }
 
-// ---- Table rows
+// ---- Table rows: a field is a member of one of the Game's parts.
 
-template <auto Member>
+template <auto Part, auto Member>
 void WriteGameMember(JsonWriter& json, const Game& game) {
-  Write(json, game.*Member);
+  Write(json, (game.*Part).*Member);
 }
 
-template <auto Member>
+template <auto Part, auto Member>
 bool SetGameMember(Game& game, const char* text, ScriptError& error) {
-  return ReadValue(text, game.*Member, error);
+  return ReadValue(text, (game.*Part).*Member, error);
 }
 
 // A count or index the game uses to reach into an array: kept inside its bounds.
-template <auto Member, int64_t Lowest, int64_t Highest>
+template <auto Part, auto Member, int64_t Lowest, int64_t Highest>
 bool SetGameBounded(Game& game, const char* text, ScriptError& error) {
   int64_t value = 0;
   if (!ParseInteger(text, Lowest, Highest, &value, error)) return false;
-  game.*Member = static_cast<int32_t>(value);
+  (game.*Part).*Member = static_cast<int32_t>(value);
   return true;
 }
 
-template <auto Member>
+template <auto Part, auto Member>
 void WriteGameSlot(JsonWriter& json, const Game& game) {
-  json.Integer(SlotOf(game, game.*Member));
+  json.Integer(SlotOf(game, (game.*Part).*Member));
 }
 
-template <auto Member>
+template <auto Part, auto Member>
 bool SetGameSlot(Game& game, const char* text, ScriptError& error) {
   int64_t slot = 0;
   if (!ParseInteger(text, kNoSlot, kPoolSize - 1, &slot, error)) return false;
-  game.*Member = slot == kNoSlot ? nullptr : &game.sprites[slot];
+  (game.*Part).*Member = slot == kNoSlot ? nullptr : &game.pool.sprites[slot];
   return true;
 }
 
-template <auto Member>
+template <auto Part, auto Member>
 constexpr GameField GameMember(const char* name) {
-  return {name, &WriteGameMember<Member>, &SetGameMember<Member>};
+  return {name, &WriteGameMember<Part, Member>, &SetGameMember<Part, Member>};
 }
 
-template <auto Member, int64_t Lowest, int64_t Highest>
+template <auto Part, auto Member, int64_t Lowest, int64_t Highest>
 constexpr GameField BoundedGameMember(const char* name) {
-  return {name, &WriteGameMember<Member>, &SetGameBounded<Member, Lowest, Highest>};
+  return {name, &WriteGameMember<Part, Member>, &SetGameBounded<Part, Member, Lowest, Highest>};
 }
 
-template <auto Member>
+template <auto Part, auto Member>
 constexpr GameField GameSlot(const char* name) {
-  return {name, &WriteGameSlot<Member>, &SetGameSlot<Member>};
+  return {name, &WriteGameSlot<Part, Member>, &SetGameSlot<Part, Member>};
+}
+
+// The wave director's live counts, by kind.
+template <LiveCount Kind>
+void WriteLiveCount(JsonWriter& json, const Game& game) {
+  json.Integer(game.director.counts[Kind]);
+}
+
+template <LiveCount Kind>
+bool SetLiveCount(Game& game, const char* text, ScriptError& error) {
+  return ReadValue(text, game.director.counts[Kind], error);
+}
+
+template <LiveCount Kind>
+constexpr GameField LiveCountField(const char* name) {
+  return {name, &WriteLiveCount<Kind>, &SetLiveCount<Kind>};
+}
+
+// The counts of the effects' records, which their parts keep within their capacities.
+void WriteSparkCount(JsonWriter& json, const Game& game) {
+  json.Integer(game.effects.sparks.Count());
+}
+bool SetSparkCount(Game& game, const char* text, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, 0, kSparkCapacity, &value, error)) return false;
+  game.effects.sparks.SetCount(static_cast<int32_t>(value));
+  return true;
+}
+void WriteBurstCount(JsonWriter& json, const Game& game) {
+  json.Integer(game.effects.sparks.BurstCount());
+}
+bool SetBurstCount(Game& game, const char* text, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, 0, kBurstCapacity, &value, error)) return false;
+  game.effects.sparks.SetBurstCount(static_cast<int32_t>(value));
+  return true;
+}
+void WritePopupCount(JsonWriter& json, const Game& game) {
+  json.Integer(game.effects.texts.Count());
+}
+bool SetPopupCount(Game& game, const char* text, ScriptError& error) {
+  int64_t value = 0;
+  if (!ParseInteger(text, 0, kPopupCapacity, &value, error)) return false;
+  game.effects.texts.SetCount(static_cast<int32_t>(value));
+  return true;
 }
 
 template <auto Member>
@@ -385,78 +430,79 @@ bool SetBindings(Game& game, const char* text, ScriptError& error) {
 }  // namespace
 
 const GameField kGameFields[] = {
-    GameMember<&Game::mode>("mode"),
-    BoundedGameMember<&Game::attractPage, 0, kAttractPageCount - 1>("attractPage"),
-    GameMember<&Game::introPending>("introPending"),
-    GameMember<&Game::ticks>("ticks"),
-    GameMember<&Game::now>("now"),
-    GameMember<&Game::lastTickTime>("lastTickTime"),
-    GameMember<&Game::fps>("fps"),
-    GameMember<&Game::fpsSampleTime>("fpsSampleTime"),
-    GameMember<&Game::framesSinceSample>("framesSinceSample"),
-    GameMember<&Game::score>("score"),
-    GameMember<&Game::scoreMultiplier>("scoreMultiplier"),
-    GameMember<&Game::lives>("lives"),
-    GameMember<&Game::level>("level"),
-    GameMember<&Game::lastSeenScore>("lastSeenScore"),
-    GameMember<&Game::powerBits>("powerBits"),
-    GameMember<&Game::shieldEnergy>("shieldEnergy"),
-    GameMember<&Game::fireCooldown>("fireCooldown"),
-    GameMember<&Game::controlBits>("controlBits"),
-    GameMember<&Game::roll>("roll"),
-    GameMember<&Game::vw>("vw"),
-    GameMember<&Game::vh>("vh"),
-    GameMember<&Game::vwHalf>("vwHalf"),
-    GameMember<&Game::vhHalf>("vhHalf"),
-    GameMember<&Game::fade>("fade"),
-    GameMember<&Game::cameraX>("cameraX"),
-    GameMember<&Game::cameraY>("cameraY"),
-    GameMember<&Game::cameraXBeforeTick>("cameraXBeforeTick"),
-    GameMember<&Game::cameraYBeforeTick>("cameraYBeforeTick"),
-    GameMember<&Game::cameraXAfterTick>("cameraXAfterTick"),
-    GameMember<&Game::cameraYAfterTick>("cameraYAfterTick"),
-    GameMember<&Game::worldWidth>("worldWidth"),
-    GameMember<&Game::worldHeight>("worldHeight"),
-    GameMember<&Game::worldHalfWidth>("worldHalfWidth"),
-    GameMember<&Game::worldHalfHeight>("worldHalfHeight"),
-    GameMember<&Game::viewRadius>("viewRadius"),
-    GameMember<&Game::viewportWidth>("viewportWidth"),
-    GameMember<&Game::viewportHeight>("viewportHeight"),
-    GameMember<&Game::hudHalfWidth>("hudHalfWidth"),
-    GameMember<&Game::hudHalfHeight>("hudHalfHeight"),
-    GameMember<&Game::showDebug>("showDebug"),
+    GameMember<&Game::screen, &Screen::mode>("mode"),
+    BoundedGameMember<&Game::screen, &Screen::attractPage, 0, kAttractPageCount - 1>("attractPage"),
+    GameMember<&Game::screen, &Screen::introPending>("introPending"),
+    GameMember<&Game::clock, &Clock::ticks>("ticks"),
+    GameMember<&Game::clock, &Clock::now>("now"),
+    GameMember<&Game::clock, &Clock::lastTickTime>("lastTickTime"),
+    GameMember<&Game::clock, &Clock::fps>("fps"),
+    GameMember<&Game::clock, &Clock::fpsSampleTime>("fpsSampleTime"),
+    GameMember<&Game::clock, &Clock::framesSinceSample>("framesSinceSample"),
+    GameMember<&Game::player, &Player::score>("score"),
+    GameMember<&Game::player, &Player::scoreMultiplier>("scoreMultiplier"),
+    GameMember<&Game::player, &Player::lives>("lives"),
+    GameMember<&Game::player, &Player::level>("level"),
+    GameMember<&Game::player, &Player::lastSeenScore>("lastSeenScore"),
+    GameMember<&Game::player, &Player::powerBits>("powerBits"),
+    GameMember<&Game::player, &Player::shieldEnergy>("shieldEnergy"),
+    GameMember<&Game::player, &Player::fireCooldown>("fireCooldown"),
+    GameMember<&Game::player, &Player::controlBits>("controlBits"),
+    GameMember<&Game::view, &View::roll>("roll"),
+    GameMember<&Game::view, &View::viewWidth>("vw"),
+    GameMember<&Game::view, &View::viewHeight>("vh"),
+    GameMember<&Game::view, &View::viewHalfWidth>("vwHalf"),
+    GameMember<&Game::view, &View::viewHalfHeight>("vhHalf"),
+    GameMember<&Game::view, &View::fade>("fade"),
+    GameMember<&Game::view, &View::cameraX>("cameraX"),
+    GameMember<&Game::view, &View::cameraY>("cameraY"),
+    GameMember<&Game::view, &View::cameraXBeforeTick>("cameraXBeforeTick"),
+    GameMember<&Game::view, &View::cameraYBeforeTick>("cameraYBeforeTick"),
+    GameMember<&Game::view, &View::cameraXAfterTick>("cameraXAfterTick"),
+    GameMember<&Game::view, &View::cameraYAfterTick>("cameraYAfterTick"),
+    GameMember<&Game::view, &View::worldWidth>("worldWidth"),
+    GameMember<&Game::view, &View::worldHeight>("worldHeight"),
+    GameMember<&Game::view, &View::worldHalfWidth>("worldHalfWidth"),
+    GameMember<&Game::view, &View::worldHalfHeight>("worldHalfHeight"),
+    GameMember<&Game::view, &View::viewRadius>("viewRadius"),
+    GameMember<&Game::view, &View::viewportWidth>("viewportWidth"),
+    GameMember<&Game::view, &View::viewportHeight>("viewportHeight"),
+    GameMember<&Game::view, &View::hudHalfWidth>("hudHalfWidth"),
+    GameMember<&Game::view, &View::hudHalfHeight>("hudHalfHeight"),
+    GameMember<&Game::screen, &Screen::showDebug>("showDebug"),
     {"smoothMotion", &WriteSmoothMotion, &SetSmoothMotion},
-    GameMember<&Game::statusMessage>("statusMessage"),
-    GameMember<&Game::centerMessage>("centerMessage"),
-    BoundedGameMember<&Game::spriteSlotsUsed, 0, kPoolSize>("spriteSlotsUsed"),
-    BoundedGameMember<&Game::liveSprites, 0, kPoolSize>("liveSprites"),
-    BoundedGameMember<&Game::sparkCount, 0, kSparkCapacity>("sparkCount"),
-    BoundedGameMember<&Game::burstCount, 0, kBurstCapacity>("burstCount"),
-    BoundedGameMember<&Game::popupCount, 0, kPopupCapacity>("popupCount"),
-    GameMember<&Game::drifterCount>("drifterCount"),
-    GameMember<&Game::class19Count>("class19Count"),
-    GameMember<&Game::class23Count>("class23Count"),
-    GameMember<&Game::pickupCount>("pickupCount"),
-    GameMember<&Game::drifterCap>("drifterCap"),
-    GameMember<&Game::swarmChance>("swarmChance"),
-    GameMember<&Game::pickupChance>("pickupChance"),
-    GameMember<&Game::specialChance>("specialChance"),
-    GameSlot<&Game::player>("player"),
-    GameSlot<&Game::shield>("shield"),
+    GameMember<&Game::messages, &Messages::status>("statusMessage"),
+    GameMember<&Game::messages, &Messages::center>("centerMessage"),
+    BoundedGameMember<&Game::pool, &SpritePool::slotsUsed, 0, kPoolSize>("spriteSlotsUsed"),
+    BoundedGameMember<&Game::pool, &SpritePool::liveSprites, 0, kPoolSize>("liveSprites"),
+    {"sparkCount", &WriteSparkCount, &SetSparkCount},
+    {"burstCount", &WriteBurstCount, &SetBurstCount},
+    {"popupCount", &WritePopupCount, &SetPopupCount},
+    LiveCountField<kDrifterCount>("drifterCount"),
+    LiveCountField<kToasterCount>("class19Count"),
+    LiveCountField<kMixerCount>("class23Count"),
+    LiveCountField<kPickupCount>("pickupCount"),
+    GameMember<&Game::director, &Director::drifterCap>("drifterCap"),
+    GameMember<&Game::director, &Director::swarmChance>("swarmChance"),
+    GameMember<&Game::director, &Director::pickupChance>("pickupChance"),
+    GameMember<&Game::director, &Director::specialChance>("specialChance"),
+    GameSlot<&Game::player, &Player::ship>("player"),
+    GameSlot<&Game::player, &Player::shield>("shield"),
     {"backgroundKind", &WriteBackgroundKind, &SetBackgroundKind},
     {"glReady", &WriteGlReady, &SetGlReady},
-    GameMember<&Game::paused>("paused"),
-    GameMember<&Game::pauseClock>("pauseClock"),
+    GameMember<&Game::clock, &Clock::paused>("paused"),
+    GameMember<&Game::clock, &Clock::pauseClock>("pauseClock"),
     {"volume", &WriteVolume, &SetVolumeField},
-    GameMember<&Game::volumeMessageUntil>("volumeMessageUntil"),
-    GameMember<&Game::statusUnderVolume>("statusUnderVolume"),
+    GameMember<&Game::messages, &Messages::volumeShownUntil>("volumeMessageUntil"),
+    GameMember<&Game::messages, &Messages::statusUnderVolume>("statusUnderVolume"),
     {"startIn", &WriteStartIn, &SetStartIn},
     {"bindings", &WriteBindings, &SetBindings},
-    GameMember<&Game::optionsOpen>("optionsOpen"),
-    BoundedGameMember<&Game::optionsLine, 0, kOptionsLineCount - 1>("optionsLine"),
-    BoundedGameMember<&Game::optionsWait, kOptionsChoosing, kOptionsAwaitingKey>("optionsWait"),
-    GameMember<&Game::padName>("padName"),
-    GameMember<&Game::padHeld>("padHeld"),
+    GameMember<&Game::options, &OptionsPage::open>("optionsOpen"),
+    BoundedGameMember<&Game::options, &OptionsPage::line, 0, kOptionsLineCount - 1>("optionsLine"),
+    BoundedGameMember<&Game::options, &OptionsPage::wait, kOptionsChoosing, kOptionsAwaitingKey>(
+        "optionsWait"),
+    GameMember<&Game::pad, &Pad::name>("padName"),
+    GameMember<&Game::pad, &Pad::held>("padHeld"),
 };
 const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
 
@@ -508,7 +554,7 @@ const SpriteField* FindSpriteField(const char* name) {
 int32_t SlotOf(const Game& game, const Sprite* sprite) {
   if (sprite == nullptr) return kNoSlot;
   std::less<const Sprite*> before;
-  const Sprite* first = &game.sprites[0];
+  const Sprite* first = &game.pool.sprites[0];
   const Sprite* end = first + kPoolSize;
   if (before(sprite, first) || !before(sprite, end)) return kNoSlot;
   return static_cast<int32_t>(sprite - first);

@@ -145,7 +145,7 @@ void RecordEvent(const PlatformEvent& event) {
 // A frame at the game clock's reading: a step forward joins the run of its length; a
 // clock set back (only a script does that) is written as it reads.
 void RecordFrame(const Game& game) {
-  int64_t clockMs = std::llround(game.now * kMillisecondsPerSecond);
+  int64_t clockMs = std::llround(game.clock.now * kMillisecondsPerSecond);
   int64_t step = clockMs - recorder.clockMs;
   if (step < 0) {
     WriteWaitingFrames();
@@ -224,10 +224,10 @@ void BeginRecording(const Game& game, bool fullscreen) {
   for (int key = 0; key < kKeyCodeLimit; ++key) ScriptKeyName(key, recorder.keyNames[key]);
   AppendFormatted("# vorplen %s: a recorded game (vorplen --playdemo FILE shows it)",
                   kVorplenVersion);
-  AppendFormatted("seed %u", RandomState());
+  AppendFormatted("seed %u", game.random.State());
   AppendFormatted("fullscreen %s", fullscreen ? "yes" : "no");
   WriteSettings(game.settings);
-  recorder.clockMs = std::llround(game.now * kMillisecondsPerSecond);
+  recorder.clockMs = std::llround(game.clock.now * kMillisecondsPerSecond);
   recorder.begun = true;
   shellWatch = &kRecorderWatch;
 }

@@ -40,8 +40,9 @@ void KeepFilesFromEnvironment(Game& game) {
   game.settings = DefaultSettings();
   LoadKeptSettings(game.settings);
   game.imports->setSoundVolume(VolumeGain(game.settings.volume));
-  ResetHighScores();
-  LoadKeptScores(highScores);
+  game.hall = HallOfGromble();
+  game.nameEntry = NameEntry();
+  LoadKeptScores(game.hall.rows);
 }
 
 void RemoveScratchFiles() {

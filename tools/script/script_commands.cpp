@@ -158,7 +158,7 @@ ScriptOutcome PressKey(const char* name, ScriptError& error) {
 ScriptOutcome DoSeed(const ScriptLine& line, ScriptError& error) {
   int64_t seed = 0;
   if (!ParseInteger(line.words[1], 0, kSeedHighest, &seed, error)) return ScriptOutcome::BadLine;
-  SeedRandom(static_cast<uint32_t>(seed));
+  theGame->random.Seed(static_cast<uint32_t>(seed));
   return ScriptOutcome::Continue;
 }
 
@@ -356,7 +356,7 @@ ScriptOutcome DoDump(const ScriptLine&, ScriptError&) {
 // next is all a later list holds.
 void ForgetSounds() {
   int32_t ids[1];
-  while (TakeSoundLog(ids, 1) > 0) {}
+  while (theGame->sounds.Take(ids, 1) > 0) {}
 }
 
 ScriptOutcome DoSounds(const ScriptLine&, ScriptError&) {
@@ -364,7 +364,7 @@ ScriptOutcome DoSounds(const ScriptLine&, ScriptError&) {
     ForgetSounds();
     return ScriptOutcome::Continue;
   }
-  DumpSounds(stdout);
+  DumpSounds(stdout, *theGame);
   return ScriptOutcome::Continue;
 }
 
@@ -415,10 +415,9 @@ ScriptOutcome DoSpawn(const ScriptLine& line, ScriptError& error) {
       !ParseInteger(line.words[6], 0, frameCount > 0 ? frameCount - 1 : 0, &frame, error)) {
     return ScriptOutcome::BadLine;
   }
-  Sprite* sprite =
-      theGame->SpawnSprite(classId, static_cast<float>(position[0]),
-                           static_cast<float>(position[1]), static_cast<float>(position[2]),
-                           static_cast<float>(position[3]), static_cast<int32_t>(frame));
+  Sprite* sprite = SpawnSprite(*theGame, classId, static_cast<float>(position[0]),
+                               static_cast<float>(position[1]), static_cast<float>(position[2]),
+                               static_cast<float>(position[3]), static_cast<int32_t>(frame));
   printf("%d\n", SlotOf(*theGame, sprite));
   fflush(stdout);
   return ScriptOutcome::Continue;
@@ -432,7 +431,7 @@ ScriptOutcome DoSprite(const ScriptLine& line, ScriptError& error) {
     Fail(error, "a sprite has no field '%s'", line.words[2]);
     return ScriptOutcome::BadLine;
   }
-  return Result(field->set(theGame->sprites[slot], TextAfterWords(line, 2), error));
+  return Result(field->set(theGame->pool.sprites[slot], TextAfterWords(line, 2), error));
 }
 
 ScriptOutcome DoCall(const ScriptLine& line, ScriptError& error) {

@@ -10,10 +10,10 @@ namespace {
 
 constexpr int kSoundLogChunk = 256;
 
-void DumpHighScores(JsonWriter& json) {
+void DumpHighScores(JsonWriter& json, const Game& game) {
   json.Key("highScores");
   json.BeginList();
-  for (const HighScoreEntry& entry : highScores) {
+  for (const HighScoreEntry& entry : game.hall.rows) {
     char name[kNameCapacity + 1] = {};
     for (int i = 0; i < kNameCapacity && entry.name[i] != '\0'; ++i) name[i] = entry.name[i];
     json.BeginObject();
@@ -25,26 +25,27 @@ void DumpHighScores(JsonWriter& json) {
   }
   json.EndList();
   char typed[kNameCapacity + 1] = {};
-  for (int i = 0; i < kNameCapacity && nameBuffer[i] != '\0'; ++i) typed[i] = nameBuffer[i];
+  const char* name = game.nameEntry.Name();
+  for (int i = 0; i < kNameCapacity && name[i] != '\0'; ++i) typed[i] = name[i];
   json.Key("highlightRow");
-  json.Integer(highlightRow);
+  json.Integer(game.hall.highlightRow);
   json.Key("nameBuffer");
   json.Text(typed);
   json.Key("nameCandidate");
-  json.Integer(nameCandidate);
+  json.Integer(game.nameEntry.Candidate());
 }
 
 void DumpSprites(JsonWriter& json, const Game& game) {
   json.Key("sprites");
   json.BeginList();
-  int32_t used = game.spriteSlotsUsed < kPoolSize ? game.spriteSlotsUsed : kPoolSize;
+  int32_t used = game.pool.slotsUsed < kPoolSize ? game.pool.slotsUsed : kPoolSize;
   for (int32_t slot = 0; slot < used; ++slot) {
     json.BeginObject();
     json.Key("slot");
     json.Integer(slot);
     for (int i = 0; i < kSpriteFieldCount; ++i) {
       json.Key(kSpriteFields[i].name);
-      kSpriteFields[i].write(json, game.sprites[slot]);
+      kSpriteFields[i].write(json, game.pool.sprites[slot]);
     }
     json.EndObject();
   }
@@ -62,18 +63,18 @@ void DumpState(FILE* out, const Game& game, bool fullscreen) {
   }
   json.Key("fullscreen");
   json.Flag(fullscreen);
-  DumpHighScores(json);
+  DumpHighScores(json, game);
   DumpSprites(json, game);
   json.EndObject();
   json.EndLine();
 }
 
-void DumpSounds(FILE* out) {
+void DumpSounds(FILE* out, Game& game) {
   JsonWriter json(out);
   json.BeginList();
   int32_t ids[kSoundLogChunk];
   for (;;) {
-    int count = TakeSoundLog(ids, kSoundLogChunk);
+    int count = game.sounds.Take(ids, kSoundLogChunk);
     for (int i = 0; i < count; ++i) json.Integer(ids[i]);
     if (count < kSoundLogChunk) break;
   }

@@ -10,6 +10,6 @@
 // fullscreen: the current window is a full-screen one.
 void DumpState(FILE* out, const Game& game, bool fullscreen);
 // The SoundIds played since the last call, oldest first, as a JSON list.
-void DumpSounds(FILE* out);
+void DumpSounds(FILE* out, Game& game);
 // False with the first broken invariant of the pool and the effect counts.
 bool CheckInvariants(const Game& game, ScriptError& error);
