@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The build's layer check (cmake/CheckLayers.cmake): the real tree passes, and each
-# kind of include that crosses the layers fails it, naming the file.
+# kind of include that crosses the layers, and each kind of mutable state the simulation
+# would keep outside the Game, fails it, naming the file.
 #   layer_check.sh CMAKE SOURCE_DIR
 set -uo pipefail
 cmake=$1
@@ -25,6 +26,30 @@ make_tree() {
     "$work/tree/storage"
   printf '#include <cmath>\n#include "game/game.h"\n#include "sprites/motion.h"\n' \
     >"$work/tree/game/clean.cpp"
+  # Constants, functions, types and locals are no state outside the Game.
+  cat >"$work/tree/sprites/clean.cpp" <<'CLEAN'
+#include "sprites/sprite.h"
+// int32_t commented = 0;
+constexpr float kSpeeds[2] = {1.0f, 2.0f};
+const char* const kName = "a { brace";
+const SpriteClass kRows[1] = {
+    {1, 2},
+};
+namespace {
+constexpr int32_t kInner = 4;
+struct Row {
+  int32_t count;
+  static constexpr int kCapacity = 3;
+};
+int32_t Helper(int32_t a) {
+  int32_t local = a;
+  static const int32_t kLocal = 2;
+  char brace = '{';
+  return local + kLocal + brace;
+}
+}  // namespace
+using Step = void (*)(Sprite&);
+CLEAN
   printf '#include <GL/gl.h>\n#include "render/view.h"\n#include "game/game.h"\n' \
     >"$work/tree/render/clean.cpp"
   printf '#include <fcntl.h>\n#include "game/high_scores.h"\n#include "storage/places.h"\n' \
@@ -37,7 +62,7 @@ make_tree
 
 while IFS='|' read -r file include; do
   make_tree
-  printf '#include "game/game.h"\n%s\n' "$include" >>"$work/tree/$file"
+  printf '#include "game/game.h"\n%b\n' "$include" >>"$work/tree/$file"
   if "$cmake" -DSOURCE_DIR="$work/tree" -P "$check" >"$work/out" 2>&1; then
     fail "$file with '$include' passes the check"
   elif ! grep -qF "$file" "$work/out"; then
@@ -60,7 +85,14 @@ storage/bad.cpp|#include "render/text.h"
 storage/bad.cpp|#include "assets/sound_bank.h"
 storage/bad.h|#include "platform/audio.h"
 storage/bad.cpp|#include "app/shell.h"
+game/bad.cpp|int32_t counter = 0;
+effects/bad.cpp|namespace {\nSpark sparks[100];\n}  // namespace
+sprites/bad.h|extern float speed;
+game/bad.cpp|const char* message = "mutable pointer";
+sprites/bad.cpp|void Move() {\n  static int32_t calls = 0;\n}
+effects/bad.h|Game* owner = nullptr;
+game/bad.cpp|Table table = {\n    1,\n};
 CASES
 
 [[ $failures -eq 0 ]] || exit 1
-echo "the layer check passes the tree and catches every bad include"
+echo "the layer check passes the tree and catches every bad include and state kept outside the Game"
