@@ -230,3 +230,31 @@ TEST_F(FrameDriverTest, TheScoreSaturatesInsteadOfOverflowing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The play frame itself turns the odometer to the roll's reading and rings the bell at
+// rest, before anything is drawn: nothing drawn, and the bell still rings, once. The
+// digits keep to the top edge of the HUD as the window's shape leaves it.
+TEST_F(FrameDriverTest, ThePlayFrameRollsTheOdometerAndRingsItsBellWithNothingDrawn) {
+  FrameAt(0);
+  StartGame(*game);
+  PlayedSounds(*game);
+  AddScore(*game, 1250);
+  int bells = 0;
+  for (int64_t ms = 100; ms <= 2500; ms += 20) {
+    FrameAt(ms);
+    for (int32_t id : PlayedSounds(*game)) bells += id == SND_BELL ? 1 : 0;
+  }
+  EXPECT_EQ(bells, 1);
+  EXPECT_FALSE(game->odometer.Roll().active);
+  const int32_t reading[kScoreDigitCount] = {0, 0, 1, 2, 5, 0};
+  for (int k = 0; k < kScoreDigitCount; ++k) EXPECT_EQ(game->odometer.digits[k].frame, reading[k]);
+
+  SetViewport(*game, 1000, 500);
+  FrameAt(2520);
+  EXPECT_FLOAT_EQ(game->odometer.digits[0].y, game->view.hudHalfHeight - 16.0f);
+  EXPECT_FLOAT_EQ(game->view.hudHalfHeight, 200.0f);
+}
+
+}  // namespace

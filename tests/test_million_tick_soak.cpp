@@ -1,5 +1,6 @@
 // A million ticks of the random hand, headless through the null imports (with a
-// shatter that makes real sparks), every invariant checked after every tick. Slow
+// shatter that makes real sparks), every invariant checked after every tick, and the
+// odometer's bells counted. Slow
 // under the sanitizers: it carries the CTest label `soak`. Its time and the memory at
 // its start and end are written to the test's output.
 
@@ -42,13 +43,17 @@ TEST_F(MillionTickSoakTest, AMillionTicksKeepEveryInvariant) {
   long endKb = ResidentKilobytes();
   printf(
       "%lld ticks in %.1f s (%.0f ticks/s); resident %ld kB at start, %ld kB at end; "
-      "%d games, best score %d, most sparks %lld\n",
+      "%d games, best score %d, most sparks %lld, %lld odometer bells\n",
       static_cast<long long>(kSoakTicks), seconds, kSoakTicks / seconds, startKb, endKb,
-      summary.gamesStarted, summary.bestScore, static_cast<long long>(summary.mostSparks));
+      summary.gamesStarted, summary.bestScore, static_cast<long long>(summary.mostSparks),
+      static_cast<long long>(summary.bells));
   ASSERT_TRUE(summary.broken.empty()) << summary.broken;
   EXPECT_GT(summary.gamesStarted, 20);
   EXPECT_TRUE(summary.sawSpecials);
   EXPECT_GT(summary.mostSparks, 1000);
+  // The odometer rolls and rings in the simulation: a run with nothing drawn hears it
+  // (test_drawn_soak_gl shows a drawn run of this hand ringing as often).
+  EXPECT_GT(summary.bells, 0);
 }
 
 }  // namespace

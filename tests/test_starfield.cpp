@@ -143,6 +143,22 @@ TEST_F(StarfieldTest, SetupSeedsEveryLayerInItsColours) {
   EXPECT_GT(moved, kDimStarCount / 2);
 }
 
+// A seeding moves the stars as at 20 frames a second, whatever the shell measured before
+// it, until the shell's next measurement; the game's own frame rate is the shell's alone.
+TEST_F(StarfieldTest, AfterASeedingTheStarsMoveAtTwentyUntilTheShellMeasuresAgain) {
+  game->clock.fps = 60.0f;
+  game->clock.fpsSampleTime = 3.0;
+  field->Setup(game->random);
+  EXPECT_FLOAT_EQ(field->FrameRate(), 20.0f);
+  EXPECT_FLOAT_EQ(game->clock.fps, 60.0f);
+  PlaceAll(-500.0f);
+  field->Move(game->random);
+  EXPECT_NEAR(field->brightStars[0].z, -500.0f + 9.125f, 1e-4f);
+  game->clock.fps = 60.0f;  // the next sample, a second on, measures 60 again
+  game->clock.fpsSampleTime = 4.0;
+  EXPECT_FLOAT_EQ(field->FrameRate(), 60.0f);
+}
+
 TEST_F(StarfieldTest, OnlyKindZeroMakesAnEffect) {
   BackgroundEffect* none = MakeBackgroundEffect(1, *game);
   EXPECT_EQ(none, nullptr);

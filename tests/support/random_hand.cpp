@@ -9,6 +9,16 @@ constexpr int kControlKeys[] = {kKeySpace, kKeyLeft, kKeyRight, kKeyShift,
                                 kKeyCtrl,  kKeyUp,   kKeyDown};
 constexpr int kFrameMilliseconds = 51;
 constexpr int kLevelsTried = 12;
+constexpr int kSoundChunk = 64;
+
+int64_t BellsAskedFor(Game& game) {
+  int32_t ids[kSoundChunk];
+  int64_t bells = 0;
+  for (int n = game.sounds.Take(ids, kSoundChunk); n > 0; n = game.sounds.Take(ids, kSoundChunk)) {
+    for (int i = 0; i < n; ++i) bells += ids[i] == SND_BELL ? 1 : 0;
+  }
+  return bells;
+}
 
 // What the screen would show of the sprite at the HUD's scale: a disc of its colour.
 int32_t CaptureDisc(const Game&, const Sprite& sprite, uint8_t* pixels) {
@@ -94,6 +104,7 @@ SoakSummary RandomHand::Soak(Game& game, int64_t frames) {
     milliseconds += kFrameMilliseconds;
     game.clock.now = static_cast<float>(milliseconds) * 0.001f;
     UpdateFrame(game);
+    summary.bells += BellsAskedFor(game);
     for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
       const Sprite& s = game.pool.sprites[i];
       if (s.active && (s.classId == Toaster || s.classId == Mixer)) summary.sawSpecials = true;

@@ -15,6 +15,7 @@ struct SoakSummary {
   int32_t bestScore = 0;
   bool sawSpecials = false;  // a toaster or a mixer came
   int64_t mostSparks = 0;
+  int64_t bells = 0;   // the odometer's bell: once each time the score's roll comes to rest
   std::string broken;  // the first broken invariant, with its frame; empty if none
 };
 
@@ -22,7 +23,7 @@ class RandomHand {
  public:
   explicit RandomHand(uint32_t seed) : hand_(seed) {}
   // Plays frames frames 51 ms apart, checking every invariant after each; stops at the
-  // first that breaks.
+  // first that breaks. It takes the sounds the game asks for as it goes.
   SoakSummary Soak(Game& game, int64_t frames);
 
  private:
