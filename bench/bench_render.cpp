@@ -46,7 +46,7 @@ void BM_RollingOdometer(benchmark::State& state) {
     game.clock.now = now;
     SetScoreDisplay(game, 0, 987654);
     UpdateScoreDisplay(game);
-    benchmark::DoNotOptimize(game.odometer.digits[5].texV);
+    benchmark::DoNotOptimize(game.odometer.Digits()[5].texV);
   }
 }
 BENCHMARK(BM_RollingOdometer);

@@ -18,10 +18,12 @@ struct ScoreRoll {
   float duration;    // seconds
 };
 
+// The digits are made, placed and turned only by the operations of game/odometer.cpp.
 class Odometer {
  public:
   Odometer();
-  Sprite digits[kScoreDigitCount];  // left (hundred-thousands) to right, HUD units
+  // Left (hundred-thousands) to right, in HUD units.
+  const Sprite (&Digits() const)[kScoreDigitCount] { return digits; }
 
   // Starts a roll from fromScore toward toScore, or stretches the running one to end
   // two seconds from now at the new target (it keeps its start and its starting score).
@@ -33,5 +35,10 @@ class Odometer {
   const ScoreRoll& Roll() const { return roll; }
 
  private:
+  friend void CreateScoreDigits(Game& game);
+  friend void PlaceScoreDigits(Game& game);
+  friend void UpdateScoreDisplay(Game& game);
+
+  Sprite digits[kScoreDigitCount];
   ScoreRoll roll = {};
 };

@@ -56,9 +56,9 @@ void FollowPad(Game& game, uint32_t before, uint32_t after) {
 
 void OnPad(Game& game, int32_t input, bool down) {
   if (input < 0 || input >= kPadInputCount) return;
-  uint32_t before = game.pad.held;
-  game.pad.held = down ? before | InputBit(input) : before & ~InputBit(input);
-  FollowPad(game, before, game.pad.held);
+  uint32_t before = game.pad.Held();
+  game.pad.Hold(down ? before | InputBit(input) : before & ~InputBit(input));
+  FollowPad(game, before, game.pad.Held());
   bool pressed = down && (before & InputBit(input)) == 0;
   if (!pressed) return;
   switch (game.screen.mode) {
@@ -73,16 +73,24 @@ void OnPad(Game& game, int32_t input, bool down) {
   }
 }
 
+void Pad::Plug(const char* padName) {
+  size_t length = padName != nullptr ? strnlen(padName, kPadNameCapacity - 1) : 0;
+  std::memcpy(name, padName != nullptr ? padName : "", length);
+  name[length] = '\0';
+}
+
+void Pad::Unplug() {
+  name[0] = '\0';
+  held = 0;
+}
+
 void OnPadPlugged(Game& game, const char* name) {
-  size_t length = name != nullptr ? strnlen(name, kPadNameCapacity - 1) : 0;
-  std::memcpy(game.pad.name, name != nullptr ? name : "", length);
-  game.pad.name[length] = '\0';
+  game.pad.Plug(name);
 }
 
 // Whatever the gamepad held is let go, and a game in play pauses.
 void OnPadUnplugged(Game& game) {
-  game.pad.name[0] = '\0';
-  FollowPad(game, game.pad.held, 0);
-  game.pad.held = 0;
+  FollowPad(game, game.pad.Held(), 0);
+  game.pad.Unplug();
   SetPaused(game, true);
 }

@@ -25,8 +25,24 @@ enum PadInput : int32_t {
 
 constexpr int kPadNameCapacity = 64;  // the connected gamepad's name, with its end
 
-// The gamepad's part of the Game.
-struct Pad {
-  char name[kPadNameCapacity] = {};  // the connected gamepad's name; "" for none
-  uint32_t held = 0;                 // the inputs held: bit 1 << PadInput each
+// The gamepad's part of the Game: its name and what it holds, as the pad's own events
+// (game/pad.cpp) leave them.
+class Pad {
+ public:
+  // The connected gamepad's name; "" for none.
+  const char* Name() const { return name; }
+  // The inputs held: bit 1 << PadInput each.
+  uint32_t Held() const { return held; }
+
+  // A gamepad of that name is connected (a null name is none); the name is cut at
+  // its capacity.
+  void Plug(const char* padName);
+  // The inputs held from now on, as the pad's events or a script's `set` give them.
+  void Hold(uint32_t inputs) { held = inputs; }
+  // No gamepad: no name, nothing held.
+  void Unplug();
+
+ private:
+  char name[kPadNameCapacity] = {};
+  uint32_t held = 0;
 };

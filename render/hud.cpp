@@ -39,7 +39,7 @@ constexpr float kRollDepth = 168.0f;
 
 void DrawHud(const Game& game) {
   glDisable(GL_CULL_FACE);
-  for (const Sprite& digit : game.odometer.digits) {
+  for (const Sprite& digit : game.odometer.Digits()) {
     DrawSpriteShaded(digit, kDigitTopColor, kDigitBottomColor);
   }
   glDisable(GL_TEXTURE_2D);

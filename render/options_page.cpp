@@ -77,7 +77,7 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
     case kGamepadLine:
       text.name = "gamepad";
       std::snprintf(text.value, sizeof text.value, "%s",
-                    game.pad.name[0] != '\0' ? game.pad.name : "no gamepad");
+                    game.pad.Name()[0] != '\0' ? game.pad.Name() : "no gamepad");
       break;
   }
   return text;

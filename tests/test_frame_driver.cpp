@@ -249,11 +249,12 @@ TEST_F(FrameDriverTest, ThePlayFrameRollsTheOdometerAndRingsItsBellWithNothingDr
   EXPECT_EQ(bells, 1);
   EXPECT_FALSE(game->odometer.Roll().active);
   const int32_t reading[kScoreDigitCount] = {0, 0, 1, 2, 5, 0};
-  for (int k = 0; k < kScoreDigitCount; ++k) EXPECT_EQ(game->odometer.digits[k].frame, reading[k]);
+  for (int k = 0; k < kScoreDigitCount; ++k)
+    EXPECT_EQ(game->odometer.Digits()[k].frame, reading[k]);
 
   SetViewport(*game, 1000, 500);
   FrameAt(2520);
-  EXPECT_FLOAT_EQ(game->odometer.digits[0].y, game->view.hudHalfHeight - 16.0f);
+  EXPECT_FLOAT_EQ(game->odometer.Digits()[0].y, game->view.hudHalfHeight - 16.0f);
   EXPECT_FLOAT_EQ(game->view.hudHalfHeight, 200.0f);
 }
 

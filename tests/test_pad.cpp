@@ -25,7 +25,7 @@ class PadTest : public LogicTest {
 };
 
 TEST_F(PadTest, StartStartsAGameAndThenPausesAndResumesIt) {
-  EXPECT_STREQ(game->pad.name, "Virtual Controller");
+  EXPECT_STREQ(game->pad.Name(), "Virtual Controller");
   Press(kPadBack);
   EXPECT_EQ(game->screen.mode, GameMode::Attract) << "Back does nothing on its own";
   Press(kPadStart);
@@ -79,7 +79,7 @@ TEST_F(PadTest, TheControlsOfPlayFollowTheirButtonsAxesAndTriggers) {
 TEST_F(PadTest, UnpluggingInPlayLetsGoAndPauses) {
   OnPadUnplugged(*game);
   EXPECT_FALSE(game->clock.paused) << "nothing to pause on the attract screen";
-  EXPECT_STREQ(game->pad.name, "");
+  EXPECT_STREQ(game->pad.Name(), "");
   OnPadPlugged(*game, "Pad");
   StartGame(*game);
   OnPad(*game, kPadA, true);
@@ -87,7 +87,7 @@ TEST_F(PadTest, UnpluggingInPlayLetsGoAndPauses) {
   OnPadUnplugged(*game);
   EXPECT_TRUE(game->clock.paused);
   EXPECT_EQ(game->player.controlBits, 0u);
-  EXPECT_EQ(game->pad.held, 0u);
+  EXPECT_EQ(game->pad.Held(), 0u);
 }
 
 // In name entry the d-pad's up and down pick a character from A, right or A types it,

@@ -26,13 +26,13 @@ class ScoreDisplayTest : public LogicTest {
   // The digits' frames, left to right.
   void ExpectFrames(const int32_t (&frames)[kScoreDigitCount]) {
     for (int k = 0; k < kScoreDigitCount; ++k) {
-      EXPECT_EQ(game->odometer.digits[k].frame, frames[k]) << "digit " << k;
+      EXPECT_EQ(game->odometer.Digits()[k].frame, frames[k]) << "digit " << k;
     }
   }
   // How far the digit's texture window sits below its cell's top, in strip pixels
   // scaled like the roll's offset (1/64 of the normalised strip per unit).
   float RollOffset(int k) {
-    const Sprite& digit = game->odometer.digits[k];
+    const Sprite& digit = game->odometer.Digits()[k];
     float cellTop = digit.frame * kCellPixels / kStripPixels;
     return (digit.texV - cellTop) * kStripWidthPixels;
   }
@@ -48,7 +48,7 @@ class ScoreDisplayTest : public LogicTest {
 TEST_F(ScoreDisplayTest, NewDigitsReadZeroAtTheTopRight) {
   EXPECT_EQ(game->player.lastSeenScore, -1);
   for (int k = 0; k < kScoreDigitCount; ++k) {
-    const Sprite& digit = game->odometer.digits[k];
+    const Sprite& digit = game->odometer.Digits()[k];
     EXPECT_TRUE(digit.active);
     EXPECT_EQ(digit.classId, ScoreDigit);
     EXPECT_FLOAT_EQ(digit.x, 200.0f + 33.0f * k);

@@ -22,7 +22,7 @@ namespace {
 const std::set<std::string> kFieldsWithoutRow = {
     "imports",              // the table of outside calls, chosen by the shell
     "pool.sprites",         // reached by `sprite`, `spawn` and the dump's sprite list
-    "odometer.digits",      // the odometer's records, turned by the play frame
+    "odometer",             // its digits, turned by the play frame, and its roll
     "view.directionTable",  // built once from the table of headings
     "settings",             // reached by the rows volume, startIn, smoothMotion and bindings
     "director.counts",      // one row per live count: drifterCount, class19Count, ...
@@ -34,6 +34,7 @@ const std::set<std::string> kFieldsWithoutRow = {
     "nameEntry",            // typed by keys; the dump's nameBuffer and nameCandidate
     "random",               // `seed` seeds it
     "sounds",               // `sounds` takes the sound log
+    "pad",                  // the rows padName and padHeld
 };
 
 // Fields whose rows keep the names scripts have always known them by.
@@ -50,8 +51,6 @@ const std::map<std::string, std::string> kRowsNamedOtherwise = {
     {"options.open", "optionsOpen"},
     {"options.line", "optionsLine"},
     {"options.wait", "optionsWait"},
-    {"pad.name", "padName"},
-    {"pad.held", "padHeld"},
 };
 
 // Operations whose parameters no script word can carry.

@@ -244,6 +244,26 @@ constexpr GameField LiveCountField(const char* name) {
   return {name, &WriteLiveCount<Kind>, &SetLiveCount<Kind>};
 }
 
+// The gamepad's name and held inputs, as the pad keeps them.
+void WritePadName(JsonWriter& json, const Game& game) {
+  json.Text(game.pad.Name());
+}
+bool SetPadName(Game& game, const char* text, ScriptError& error) {
+  char name[kPadNameCapacity];
+  if (!ReadValue(text, name, error)) return false;
+  game.pad.Plug(name);
+  return true;
+}
+void WritePadHeld(JsonWriter& json, const Game& game) {
+  json.Integer(game.pad.Held());
+}
+bool SetPadHeld(Game& game, const char* text, ScriptError& error) {
+  uint32_t held = 0;
+  if (!ReadValue(text, held, error)) return false;
+  game.pad.Hold(held);
+  return true;
+}
+
 // The counts of the effects' records, which their parts keep within their capacities.
 void WriteSparkCount(JsonWriter& json, const Game& game) {
   json.Integer(game.effects.sparks.Count());
@@ -501,8 +521,8 @@ const GameField kGameFields[] = {
     BoundedGameMember<&Game::options, &OptionsPage::line, 0, kOptionsLineCount - 1>("optionsLine"),
     BoundedGameMember<&Game::options, &OptionsPage::wait, kOptionsChoosing, kOptionsAwaitingKey>(
         "optionsWait"),
-    GameMember<&Game::pad, &Pad::name>("padName"),
-    GameMember<&Game::pad, &Pad::held>("padHeld"),
+    {"padName", &WritePadName, &SetPadName},
+    {"padHeld", &WritePadHeld, &SetPadHeld},
 };
 const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
 
