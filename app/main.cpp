@@ -25,7 +25,7 @@ int ScoresExitCode(int code) {
 
 // The recording begins once start-up has settled the seed, the answer and the settings.
 void BeginTheRecording() {
-  BeginRecording(*theGlWindow->game, fullscreenRequest == 1);
+  BeginRecording(*theGlWindow->game, fullscreenRequest);
 }
 
 // A game played as usual and recorded: the file is made before the game starts (a path

@@ -18,10 +18,8 @@ namespace {
 constexpr int kColourBits = 32;
 constexpr int kExitNormal = 0;
 
-AppInfo appInfo;
 GlWindow glWindow;
 
-const char* const kClassName = "OpenGL";
 const char* const kTitle = "Vorplen";
 
 // A command-line answer comes first, then the player's "start in" setting; only when
@@ -68,9 +66,6 @@ bool StartUp(StartAnswer answer, int* exitCode) {
     return false;
   }
   glWindow = GlWindow{};
-  appInfo.instance = nullptr;
-  appInfo.className = kClassName;
-  theAppInfo = &appInfo;
   theGlWindow = &glWindow;
 
   glWindow.game = new Game();
@@ -78,23 +73,21 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   glWindow.game->imports = &RealImports();
   SetTextureMessageSink(ShowOnStatusLine);
   LoadKeptSettings(glWindow.game->settings);
-  glWindow.appInfo = &appInfo;
   glWindow.title = kTitle;
   DesktopSize desktop = ReadDesktopSize();
   glWindow.width = desktop.width;
   glWindow.height = desktop.height;
   glWindow.bits = kColourBits;
-  glWindow.fullscreen = 1;
-  if (!ChooseFullscreen(answer, glWindow.game->settings.startIn)) glWindow.fullscreen = 0;
+  glWindow.fullscreen = ChooseFullscreen(answer, glWindow.game->settings.startIn);
 
   InitOnce(*glWindow.game);
   LoadKeptScores(glWindow.game->hall.rows);
-  if (!RegisterWindowClass(&appInfo)) {
+  if (!StartVideo()) {
     ShowErrorBox("Error Registering Window Class!", "Error");
     *exitCode = kExitNoVideo;
     return false;
   }
-  running = 1;
+  running = true;
   fullscreenRequest = glWindow.fullscreen;
   *exitCode = kExitNormal;
   return true;
@@ -107,7 +100,7 @@ bool OpenWindow() {
   if (!CreateGlWindow(&glWindow)) {
     StopDecoders();
     ShowErrorBox("Error Creating OpenGL Window", "Error");
-    running = 0;
+    running = false;
     return false;
   }
   if (!OpenGraphics(*glWindow.game)) RequestQuit();
@@ -118,14 +111,14 @@ PumpStep PumpOneEvent() {
   PlatformEvent event;
   if (!PollWindowEvent(glWindow.windowHandle, &event)) return PumpStep::Idle;
   if (event.kind == PlatformEventKind::Quit) return PumpStep::Ended;
-  WindowProcedure(&glWindow, event);
+  HandleEvent(&glWindow, event);
   return PumpStep::Dispatched;
 }
 
 PumpStep PumpTurn(bool mayWait) {
   PumpStep step = PumpOneEvent();
   if (step != PumpStep::Idle) return step;
-  if (glWindow.active == 1) {
+  if (glWindow.active) {
     RunFrame();
   } else if (mayWait) {
     WaitForEvent();
@@ -140,7 +133,7 @@ void CloseWindow() {
 
 int ShutDown() {
   CloseSounds();
-  UnregisterWindowClass(&appInfo);
+  StopVideo();
   ShutDownPlatform();
   return kExitNormal;
 }
@@ -149,13 +142,13 @@ int RunProgram(StartAnswer answer, void (*started)()) {
   int exitCode = kExitNormal;
   if (!StartUp(answer, &exitCode)) return exitCode;
   if (started != nullptr) started();
-  while (running == 1) {
+  while (running) {
     if (!OpenWindow()) {
       exitCode = kExitNoWindow;
       break;
     }
     while (PumpTurn(true) != PumpStep::Ended) {}
-    if (running == 1) CloseWindow();  // rebuilt in the other mode
+    if (running) CloseWindow();  // rebuilt in the other mode
   }
   LeaveProgram();
   return exitCode;

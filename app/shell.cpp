@@ -12,10 +12,9 @@
 
 Game* theGame = nullptr;
 GlWindow* theGlWindow = nullptr;
-AppInfo* theAppInfo = nullptr;
-int32_t running = 0;
-int32_t fullscreenRequest = 0;
-int32_t vsyncRequest = 1;
+bool running = false;
+bool fullscreenRequest = false;
+bool vsyncRequest = true;
 const ShellWatch* shellWatch = nullptr;
 
 bool clockStarted = false;
@@ -43,7 +42,7 @@ int64_t CountsToMilliseconds(int64_t count, int64_t frequency) {
 
 void RequestQuit() {
   PostQuitEvent(CurrentWindowHandle());
-  running = 0;
+  running = false;
 }
 
 void RequestFullscreenToggle() {
@@ -96,11 +95,11 @@ void PaceFrame(const GlWindow& window) {
 void RunFrame() {
   if (theGlWindow == nullptr || theGlWindow->game == nullptr) return;
   Game& game = *theGlWindow->game;
-  if (theGlWindow->glReady != 1) return;
+  if (!theGlWindow->glReady) return;
   UpdateClock();
   if (shellWatch != nullptr && shellWatch->frameBegan != nullptr) shellWatch->frameBegan(game);
   UpdateFrame(game);
-  SwapWindowBuffers(theGlWindow->deviceContext);
+  SwapWindowBuffers(theGlWindow->windowHandle);
   if (shellWatch != nullptr && shellWatch->frameEnded != nullptr) shellWatch->frameEnded(game);
   AfterFirstFrame();
   PaceFrame(*theGlWindow);

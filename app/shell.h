@@ -9,23 +9,17 @@
 
 class Game;
 
-struct AppInfo {
-  void* instance;
-  const char* className;  // "OpenGL"
-};
-
+// The game's window: SDL's window, which is its own drawing surface, and its GL context.
 struct GlWindow {
   Game* game;
-  void* windowHandle;   // non-null while a window exists
-  void* deviceContext;  // non-null while the window has a drawing surface
-  void* glContext;      // non-null while a GL context exists
-  AppInfo* appInfo;
+  void* windowHandle;     // non-null while a window exists
+  void* glContext;        // non-null while a GL context exists
   const char* title;      // "Vorplen"
   int32_t width, height;  // the desktop's size
   int32_t bits;           // 32
-  int32_t fullscreen;     // the current window is a full-screen one
-  int32_t active;         // frames run only while 1
-  int32_t glReady;        // 1 once the window has a current GL context, shaped and ready
+  bool fullscreen;        // the current window is a full-screen one
+  bool active;            // frames run only while it is shown
+  bool glReady;           // the window has a current GL context, shaped and ready
   int32_t refreshHz;      // the display's refresh rate, which frames are paced to
 };
 
@@ -33,17 +27,16 @@ struct GlWindow {
 // driver to its commands).
 extern Game* theGame;
 extern GlWindow* theGlWindow;
-extern AppInfo* theAppInfo;
-extern int32_t running;
-extern int32_t fullscreenRequest;
-// 1 (the default): windows ask the buffer swap to wait for the display; 0: they ask it
-// not to, and frames come as fast as they draw (a timedemo).
-extern int32_t vsyncRequest;
+extern bool running;
+extern bool fullscreenRequest;
+// True (the default): windows ask the buffer swap to wait for the display; false: they
+// ask it not to, and frames come as fast as they draw (a timedemo).
+extern bool vsyncRequest;
 
 // ---- Watching the shell: a recording notes every event and frame, a timedemo times
 // the frames. Either call may be null.
 struct ShellWatch {
-  // Every event the window procedure is given, before it acts on it.
+  // Every event HandleEvent is given, before it acts on it.
   void (*eventArrived)(const PlatformEvent& event);
   // A frame begins (its clock has been read) and ends (its picture is presented).
   void (*frameBegan)(const Game& game);
@@ -83,10 +76,11 @@ struct FramePacer {
 int64_t PacedFrameEnd(FramePacer& pacer, int64_t now, int64_t frameCounts);
 
 // ---- The window and its GL context
-// "Registers the window class": starts the platform's video system. On failure shows
+// Starts SDL's video system and the gamepads with it. On failure shows
 // "RegisterClassEx Failed!" and returns false.
-bool RegisterWindowClass(AppInfo* appInfo);
-void UnregisterWindowClass(AppInfo* appInfo);
+bool StartVideo();
+// Stops the gamepads and the video system; the windows must be gone.
+void StopVideo();
 // A window in the mode of window->fullscreen with a current GL context, shown, active,
 // reshaped and glReady; false (everything made so far released) when any step fails.
 bool CreateGlWindow(GlWindow* window);
@@ -106,9 +100,9 @@ void RebuildBackground(Game& game);
 // cannot be read keeps the desktop's default.
 void ShowGameIcon(void* windowHandle);
 
-// The window procedure: acts on one event of the window (the quit event is the pump's).
-void WindowProcedure(GlWindow* window, const PlatformEvent& event);
-// Told of every key the window procedure hands to Game::OnKey, after the game has
+// Acts on one event of the window (the quit event is the pump's).
+void HandleEvent(GlWindow* window, const PlatformEvent& event);
+// Told of every key HandleEvent hands to OnKey, after the game has
 // had it; none by default. For tests that watch the routing.
 using KeyListener = void (*)(int key, bool down);
 void SetKeyListener(KeyListener listener);
@@ -134,10 +128,10 @@ constexpr const char* kNoDisplay = "no display: set DISPLAY or WAYLAND_DISPLAY";
 bool StartUp(StartAnswer answer, int* exitCode);
 // One pass of the outer loop up to the pump: the window in the mode of
 // fullscreenRequest and the game's graphics. False when no window could be made
-// ("Error Creating OpenGL Window" shown, running = 0).
+// ("Error Creating OpenGL Window" shown, running false).
 bool OpenWindow();
 enum class PumpStep {
-  Dispatched,  // an event went to the window procedure
+  Dispatched,  // an event went to HandleEvent
   Idle,        // no event was waiting
   Ended,       // the quit event was taken: the pump is over
 };

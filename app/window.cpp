@@ -24,7 +24,6 @@ int AtLeastOne(int edge) {
 void AbandonWindow(GlWindow* window) {
   if (window->glContext != nullptr) DeleteGlContext(window->glContext);
   window->glContext = nullptr;
-  window->deviceContext = nullptr;
   DestroyPlatformWindow(window->windowHandle);
   window->windowHandle = nullptr;
 }
@@ -33,9 +32,8 @@ void AbandonWindow(GlWindow* window) {
 
 // The gamepads come with the window's events; a machine where they cannot start plays
 // with the keyboard alone.
-bool RegisterWindowClass(AppInfo* appInfo) {
-  (void)appInfo;
-  if (StartVideo()) {
+bool StartVideo() {
+  if (StartPlatformVideo()) {
     StartGamepads();
     return true;
   }
@@ -46,16 +44,15 @@ bool RegisterWindowClass(AppInfo* appInfo) {
   return false;
 }
 
-void UnregisterWindowClass(AppInfo* appInfo) {
-  (void)appInfo;
+void StopVideo() {
   StopGamepads();
-  StopVideo();
+  StopPlatformVideo();
 }
 
 bool CreateGlWindow(GlWindow* window) {
   int clientWidth = window->width;
   int clientHeight = window->height;
-  bool fullscreen = window->fullscreen == 1;
+  bool fullscreen = window->fullscreen;
   if (fullscreen) {
     ShowMouseCursor(false);
   } else {
@@ -68,8 +65,6 @@ bool CreateGlWindow(GlWindow* window) {
   window->windowHandle = CreatePlatformWindow(spec);
   if (window->windowHandle == nullptr) return false;
   ShowGameIcon(window->windowHandle);
-  // The window is its own drawing surface.
-  window->deviceContext = window->windowHandle;
   window->glContext = CreateGlContext(window->windowHandle);
   if (window->glContext == nullptr) {
     AbandonWindow(window);
@@ -79,7 +74,7 @@ bool CreateGlWindow(GlWindow* window) {
     AbandonWindow(window);
     return false;
   }
-  if (vsyncRequest == 1) {
+  if (vsyncRequest) {
     RequestVsync();
   } else {
     RefuseVsync();
@@ -87,23 +82,20 @@ bool CreateGlWindow(GlWindow* window) {
   ShowPlatformWindow(window->windowHandle);
   window->refreshHz = ReadRefreshRate(window->windowHandle);
   if (window->refreshHz <= 0) window->refreshHz = kAssumedRefreshHz;
-  window->active = 1;
+  window->active = true;
   ReshapeGame(*window->game, clientWidth, clientHeight);
-  window->glReady = 1;
+  window->glReady = true;
   return true;
 }
 
 bool DestroyGlWindow(GlWindow* window) {
   if (window->windowHandle != nullptr) {
-    if (window->deviceContext != nullptr) {
-      if (window->glContext != nullptr) DeleteGlContext(window->glContext);
-      window->glContext = nullptr;
-      window->deviceContext = nullptr;
-    }
+    if (window->glContext != nullptr) DeleteGlContext(window->glContext);
+    window->glContext = nullptr;
     DestroyPlatformWindow(window->windowHandle);
     window->windowHandle = nullptr;
   }
-  window->glReady = 0;
-  if (window->fullscreen == 1) ShowMouseCursor(true);
+  window->glReady = false;
+  if (window->fullscreen) ShowMouseCursor(true);
   return true;
 }

@@ -38,13 +38,13 @@ void OnKeyUp(GlWindow* window, int key) {
 
 // A restore, a maximise and a resize all leave the window shown at its new size.
 void OnShownAtSize(GlWindow* window, int width, int height) {
-  window->active = 1;
+  window->active = true;
   ReshapeGame(*window->game, width, height);
 }
 
 // The next window is made in the other mode; the quit ends only this window's pump.
 void OnFullscreenToggle(GlWindow* window) {
-  fullscreenRequest = fullscreenRequest != 1 ? 1 : 0;
+  fullscreenRequest = !fullscreenRequest;
   PostQuitEvent(window->windowHandle);
 }
 
@@ -54,13 +54,13 @@ void SetKeyListener(KeyListener listener) {
   keyListener = listener;
 }
 
-void WindowProcedure(GlWindow* window, const PlatformEvent& event) {
+void HandleEvent(GlWindow* window, const PlatformEvent& event) {
   if (window == nullptr || window->game == nullptr) return;
   if (shellWatch != nullptr && shellWatch->eventArrived != nullptr) shellWatch->eventArrived(event);
   switch (event.kind) {
     case PlatformEventKind::KeyDown: OnKeyDown(window, event.key); break;
     case PlatformEventKind::KeyUp: OnKeyUp(window, event.key); break;
-    case PlatformEventKind::Minimised: window->active = 0; break;
+    case PlatformEventKind::Minimised: window->active = false; break;
     case PlatformEventKind::Restored:
     case PlatformEventKind::Resized: OnShownAtSize(window, event.width, event.height); break;
     case PlatformEventKind::CloseRequested: RequestQuit(); break;

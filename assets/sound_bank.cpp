@@ -7,32 +7,10 @@
 #include "platform/audio.h"
 #include "platform/resources.h"
 
-// In SoundId order. Byte 0 of params is the default priority, byte 1 the most copies
-// that may sound at once.
-const SoundResource soundResources[kSoundCount] = {
-    {0x105, "SND_Startup"},      {0x105, "SND_ShipDebut"},
-    {0x201, "SND_Thrust"},       {0x201, "SND_Shield"},
-    {0x603, "SND_BadGuyDebut"},  {0x202, "SND_Firing"},
-    {0x603, "SND_EnemyFires"},   {0x602, "SND_DudBullet"},
-    {0x102, "SND_ShipExplodes"}, {0x402, "SND_Explosion"},
-    {0x402, "SND_PavOuch"},      {0x402, "SND_BreakRings"},
-    {0x203, "SND_YummyConsume"}, {0x104, "SND_LevelCompletion"},
-    {0x104, "SND_ExtraShip"},    {0x105, "SND_HighScore1"},
-    {0x202, "SND_BELL"},         {0x202, "SND_CLUNK"},
-    {0x202, "SND_NO"},           {0x202, "SND_POP"},
-    {0x202, "SND_YES"},          {0x202, "SND_CYMBAL"},
-    {0x102, "SND_ChineseGong"},  {0x604, "SND_EnemyFire2"},
-    {0x203, "SND_ToasterPop"},   {0x202, "SND_MixerTaunt"},
-};
-
 namespace {
 
 constexpr int kMixRateHz = 44100;
 constexpr int kMixChannels = 32;
-constexpr int kPriorityByte = 0;
-constexpr int kMaxPlaybacksByte = 1;
-constexpr int kBitsPerByte = 8;
-constexpr uint32_t kByteMask = 0xFF;
 
 // More decoders than this gain nothing on the bank's 26 short sounds.
 constexpr unsigned kMostDecoderThreads = 4;
@@ -61,11 +39,6 @@ struct SoundLoad {
 };
 SoundLoad soundLoad = {};
 
-// Byte index of a parameter word, read as a signed 8-bit value.
-int ParamByte(uint32_t params, int index) {
-  return static_cast<int8_t>((params >> (index * kBitsPerByte)) & kByteMask);
-}
-
 void DecodeTakenSounds() {
   SoundLoad& load = soundLoad;
   for (int job = load.nextJob.fetch_add(1); job < load.found; job = load.nextJob.fetch_add(1)) {
@@ -79,7 +52,7 @@ void DecodeTakenSounds() {
 int FindSoundResources(SoundLoad& load) {
   int found = 0;
   while (found < kSoundCount) {
-    const SoundResource& row = soundResources[found];
+    const SoundRow& row = kSoundRows[found];
     if (!FindRawResource(row.name, &load.bytes[found], &load.sizes[found]) ||
         load.sizes[found] == 0) {
       break;
@@ -94,9 +67,9 @@ void InstallDecodedSounds(SoundLoad& load) {
     AudioSample* sample = InstallSample(i, &load.decoded[i]);
     soundSamples[i] = sample;
     if (sample == nullptr) continue;
-    const SoundResource& row = soundResources[i];
-    SetSampleDefaults(sample, ParamByte(row.params, kPriorityByte));
-    SetSampleMaxPlaybacks(sample, ParamByte(row.params, kMaxPlaybacksByte));
+    const SoundRow& row = kSoundRows[i];
+    SetSampleDefaults(sample, row.priority);
+    SetSampleMaxPlaybacks(sample, row.mostPlaybacks);
   }
 }
 

@@ -8,12 +8,6 @@
 
 #include "game/resource_ids.h"
 
-struct SoundResource {
-  uint32_t params;   // byte 0: default priority; byte 1: most simultaneous playbacks
-  const char* name;  // resource name
-};
-extern const SoundResource soundResources[kSoundCount];
-
 // Whether LoadSounds may open a sound device (it may unless told otherwise). Without
 // one every sound is silent and the game plays on as usual.
 void AllowSoundDevice(bool allowed);

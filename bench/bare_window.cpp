@@ -39,7 +39,7 @@ void WaitForClose(void* window) {
 
 int main(int argc, char** argv) {
   bool wait = argc > 1 && std::strcmp(argv[1], "--wait") == 0;
-  if (!StartVideo()) return 1;
+  if (!StartPlatformVideo()) return 1;
   DesktopSize desktop = ReadDesktopSize();
   RequestGlPixelFormat(kColourBits, kDepthBits);
   void* window = CreatePlatformWindow({"bare window", desktop.width - kWindowedWidthMargin,
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   if (wait) WaitForClose(window);
   DeleteGlContext(context);
   DestroyPlatformWindow(window);
-  StopVideo();
+  StopPlatformVideo();
   ShutDownPlatform();
   return 0;
 }

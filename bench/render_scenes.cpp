@@ -273,7 +273,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_scenes --screens DIR | --time [ROUNDS] [FRAMES]\n");
     return 2;
   }
-  if (!StartVideo()) {
+  if (!StartPlatformVideo()) {
     std::fprintf(stderr, "no video\n");
     return 1;
   }

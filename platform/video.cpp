@@ -19,7 +19,7 @@ bool IsHeadlessDriver(const char* driver) {
 
 }  // namespace
 
-bool StartVideo() {
+bool StartPlatformVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_DisableScreenSaver();
   SDL_StopTextInput();
@@ -35,7 +35,7 @@ bool DisplayReachable() {
   return reachable;
 }
 
-void StopVideo() {
+void StopPlatformVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -47,7 +47,7 @@ void ShutDownPlatform() {
 // here, when it is not running yet, and left running for the windows.
 DesktopSize ReadDesktopSize() {
   DesktopSize size = {0, 0};
-  if (!StartVideo()) return size;
+  if (!StartPlatformVideo()) return size;
   SDL_Rect bounds = {0, 0, 0, 0};
   if (SDL_GetDisplayBounds(0, &bounds) == 0) {
     size.width = bounds.w;

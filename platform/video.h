@@ -4,7 +4,7 @@
 // Starts the video system for the program's windows: true on success, or at once when
 // it is running already. The screen saver and on-screen text input stay off while it
 // runs.
-bool StartVideo();
+bool StartPlatformVideo();
 // Whether the video system reaches a display a person can see: false when it cannot
 // start, and for SDL's offscreen and dummy drivers, which draw nowhere. Starts the
 // video system for the look when it is not running; where a display is reached it
@@ -12,7 +12,7 @@ bool StartVideo();
 // fails to start again in the same process and the offscreen driver stands in for it.
 bool DisplayReachable();
 // Stops the video system; its windows must be gone.
-void StopVideo();
+void StopPlatformVideo();
 // Ends every platform service still running; the last call of the program.
 void ShutDownPlatform();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The projections the screens draw in: the world view (vw by vh world units around
+// The projections the screens draw in: the world view (viewWidth by viewHeight world units around
 // the window centre) and the HUD view (800 HUD units across, no roll, no camera).
 // Each Begin pushes both matrices; EndView pops them back to the window's perspective.
 

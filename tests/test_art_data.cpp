@@ -281,7 +281,7 @@ const SoundRow kSounds[kSoundCount] = {
 
 TEST(ArtData, EverySoundDecodesWithItsRateChannelsAndLength) {
   for (const SoundRow& row : kSounds) {
-    const char* name = soundResources[row.id].name;
+    const char* name = kSoundRows[row.id].name;
     SCOPED_TRACE(name);
     DecodedSound sound;
     ASSERT_TRUE(DecodeSoundResource(name, &sound));

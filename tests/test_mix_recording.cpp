@@ -112,7 +112,7 @@ TEST_F(MixRecordingTest, TheJinglesAtTenThousandPointsNeverReachFullScale) {
 // energy of one playback is the sample's, times the channels, times the rates' ratio.
 TEST_F(MixRecordingTest, ASingleFiringSoundIsAsLoudAsItsSample) {
   DecodedSound firing;
-  ASSERT_TRUE(DecodeSoundResource(soundResources[SND_Firing].name, &firing));
+  ASSERT_TRUE(DecodeSoundResource(kSoundRows[SND_Firing].name, &firing));
   ASSERT_EQ(firing.channels, 1);
   ASSERT_GT(output.rateHz, 0);
   PlaySfx(*game, SND_Firing);

@@ -56,7 +56,7 @@ void ExpectDecodedOnlyWhenPassed(const std::vector<uint8_t>& bytes, OggVerdict v
 }
 
 TEST(OggCheckTest, EverySoundOfOursPassesAndDecodes) {
-  for (const SoundResource& row : soundResources) {
+  for (const SoundRow& row : kSoundRows) {
     SCOPED_TRACE(row.name);
     std::vector<uint8_t> bytes = ResourceBytes(row.name);
     ASSERT_FALSE(bytes.empty());

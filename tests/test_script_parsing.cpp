@@ -131,6 +131,29 @@ TEST_F(ScriptFieldsTest, SetsFieldsAndRefusesWhatTheGameCannotHold) {
   EXPECT_FALSE(message->set(*game, std::string(128, 'y').c_str(), error));
 }
 
+// The game's newer names of old fields reach the rows scripts have always used.
+TEST_F(ScriptFieldsTest, NewNamesOfOldFieldsSetTheSameRows) {
+  const struct {
+    const char* alias;
+    const char* name;
+  } cases[] = {{"viewWidth", "vw"},
+               {"viewHeight", "vh"},
+               {"viewHalfWidth", "vwHalf"},
+               {"viewHalfHeight", "vhHalf"},
+               {"toasterCount", "class19Count"},
+               {"mixerCount", "class23Count"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alias);
+    EXPECT_EQ(FindGameField(c.alias), FindGameField(c.name));
+  }
+  ScriptError error;
+  ASSERT_TRUE(FindGameField("viewWidth")->set(*game, "900", error));
+  EXPECT_FLOAT_EQ(game->view.viewWidth, 900.0f);
+  ASSERT_TRUE(FindGameField("mixerCount")->set(*game, "2", error));
+  EXPECT_EQ(game->director.counts[kMixerCount], 2);
+  EXPECT_EQ(FindGameField("viewWidthh"), nullptr);
+}
+
 // Random lines and random values never crash the reader, and the counts and indexes
 // the game reaches arrays with stay inside their bounds.
 TEST_F(ScriptFieldsTest, RandomInputIsReadSafely) {

@@ -45,8 +45,8 @@ class ShellTest : public LogicTest {
     window = GlWindow{};
     window.game = game.get();
     theGlWindow = &window;
-    running = 1;
-    fullscreenRequest = 0;
+    running = true;
+    fullscreenRequest = false;
     delivered.clear();
     SetKeyListener(RecordKey);
   }
@@ -58,7 +58,7 @@ class ShellTest : public LogicTest {
     LogicTest::TearDown();
   }
   void Send(PlatformEventKind kind, int key = 0, int width = 0, int height = 0) {
-    WindowProcedure(&window, PlatformEvent{kind, key, width, height});
+    HandleEvent(&window, PlatformEvent{kind, key, width, height});
   }
 
   GlWindow window;
@@ -92,7 +92,7 @@ TEST_F(ShellTest, WindowProcedureRoutesKeys) {
   for (const KeyRoutingCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << (c.kind == K::KeyDown ? " down" : " up"));
     delivered.clear();
-    running = 1;
+    running = true;
     int32_t page = game->screen.attractPage;
     Send(c.kind, c.key);
     std::vector<Delivered> expected;
@@ -112,12 +112,12 @@ TEST_F(ShellTest, WindowProcedureRoutesKeys) {
 }
 
 TEST_F(ShellTest, ToggleFlipsTheNextModeAndEndsOnlyThePump) {
-  const int32_t cases[][2] = {{0, 1}, {1, 0}, {2, 1}};
+  const bool cases[][2] = {{false, true}, {true, false}};
   for (const auto& c : cases) {
     fullscreenRequest = c[0];
     Send(PlatformEventKind::FullscreenToggle);
     EXPECT_EQ(fullscreenRequest, c[1]) << "from " << c[0];
-    EXPECT_EQ(running, 1);
+    EXPECT_TRUE(running);
     EXPECT_EQ(TakeQueuedKinds(), std::vector<PlatformEventKind>{PlatformEventKind::Quit});
   }
 }
@@ -128,10 +128,10 @@ TEST_F(ShellTest, EscAsksTheGameBeforeItQuits) {
   ASSERT_TRUE(game->options.open);
   Send(PlatformEventKind::KeyDown, kKeyEsc);
   EXPECT_FALSE(game->options.open);
-  EXPECT_EQ(running, 1);
+  EXPECT_TRUE(running);
   EXPECT_TRUE(TakeQueuedKinds().empty());
   Send(PlatformEventKind::KeyDown, kKeyEsc);
-  EXPECT_EQ(running, 0);
+  EXPECT_FALSE(running);
 }
 
 // The window's focus and the gamepad reach the game as what they mean to it.
@@ -153,21 +153,21 @@ TEST_F(ShellTest, FocusAndGamepadEventsReachTheGame) {
 
 TEST_F(ShellTest, CloseRequestQuits) {
   Send(PlatformEventKind::CloseRequested);
-  EXPECT_EQ(running, 0);
+  EXPECT_FALSE(running);
   EXPECT_EQ(TakeQueuedKinds(), std::vector<PlatformEventKind>{PlatformEventKind::Quit});
 }
 
 TEST_F(ShellTest, MinimiseStopsFramesAndRestoreReshapes) {
-  window.active = 1;
+  window.active = true;
   Send(PlatformEventKind::Minimised);
-  EXPECT_EQ(window.active, 0);
+  EXPECT_FALSE(window.active);
   Send(PlatformEventKind::Restored, 0, 800, 600);
-  EXPECT_EQ(window.active, 1);
+  EXPECT_TRUE(window.active);
   EXPECT_EQ(game->view.viewportWidth, 800.0f);
   EXPECT_EQ(game->view.viewportHeight, 600.0f);
   Send(PlatformEventKind::Minimised);
   Send(PlatformEventKind::Resized, 0, 640, 0);
-  EXPECT_EQ(window.active, 1);
+  EXPECT_TRUE(window.active);
   EXPECT_EQ(game->view.viewportWidth, 640.0f);
   EXPECT_EQ(game->view.viewportHeight, 0.0f);
   EXPECT_TRUE(std::isfinite(game->view.viewHeight));

@@ -56,11 +56,11 @@ TEST_F(SoundBankTest, EverySoundLoadsWithTheDefaultsOfItsParameterWord) {
   LoadSounds();
   ASSERT_TRUE(AudioIsOpen());
   for (int i = 0; i < kSoundCount; ++i) {
-    SCOPED_TRACE(soundResources[i].name);
+    SCOPED_TRACE(kSoundRows[i].name);
     int priority = 0, limit = 0;
     ASSERT_TRUE(SlotDefaults(i, &priority, &limit));
-    EXPECT_EQ(priority, static_cast<int>(soundResources[i].params & 0xFF));
-    EXPECT_EQ(limit, static_cast<int>((soundResources[i].params >> 8) & 0xFF));
+    EXPECT_EQ(priority, kSoundRows[i].priority);
+    EXPECT_EQ(limit, kSoundRows[i].mostPlaybacks);
     EXPECT_TRUE(Sounds(static_cast<SoundId>(i)));
   }
   // Two rows read as the table means them.
@@ -77,12 +77,12 @@ TEST_F(SoundBankTest, EverySoundLoadsWithTheDefaultsOfItsParameterWord) {
 // it, so each one plays the first time it is asked for, whichever it is.
 TEST_F(SoundBankTest, EverySoundPlaysTheFirstTimeItIsAskedForWhileTheBankDecodes) {
   for (int first : {0, static_cast<int>(SND_ChineseGong), kSoundCount - 1}) {
-    SCOPED_TRACE(soundResources[first].name);
+    SCOPED_TRACE(kSoundRows[first].name);
     StartLoadingSounds();
     EXPECT_TRUE(Sounds(static_cast<SoundId>(first)));
     for (int i = 0; i < kSoundCount; ++i) {
       if (i == first) continue;
-      EXPECT_TRUE(Sounds(static_cast<SoundId>(i))) << soundResources[i].name;
+      EXPECT_TRUE(Sounds(static_cast<SoundId>(i))) << kSoundRows[i].name;
     }
     CloseSounds();
   }
@@ -123,7 +123,7 @@ TEST_F(SoundBankTest, AMissingSeventhSoundSilencesItAndEveryLaterOne) {
   SetResourceOverrides(&hidden, 1);
   LoadSounds();
   for (int i = 0; i < kSoundCount; ++i) {
-    SCOPED_TRACE(soundResources[i].name);
+    SCOPED_TRACE(kSoundRows[i].name);
     EXPECT_EQ(Sounds(static_cast<SoundId>(i)), i < SND_EnemyFires);
   }
 }

@@ -39,7 +39,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(started) << "no display: run under xvfb-run";
     desktop = ReadDesktopSize();
     game = theGlWindow->game;
-    running = 1;
+    running = true;
   }
   void TearDown() override {
     if (theGlWindow->windowHandle != nullptr) CloseWindow();
@@ -73,7 +73,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(InjectKeyEvent(theGlWindow->windowHandle, "F1", true));
     ASSERT_TRUE(InjectKeyEvent(theGlWindow->windowHandle, "F1", false));
     ASSERT_FALSE(DrainWithoutFrames()) << "F1 did not end the pump";
-    EXPECT_EQ(running, 1);
+    EXPECT_TRUE(running);
     CloseWindow();
     ASSERT_TRUE(OpenWindow());
     DrainWithoutFrames();
@@ -111,8 +111,8 @@ TEST_F(WindowTest, WindowedAndFullScreenWindows) {
     EXPECT_TRUE(geometry.shown);
     EXPECT_EQ(game->view.viewportWidth, static_cast<float>(desktop.width - c.widthMargin));
     EXPECT_EQ(game->view.viewportHeight, static_cast<float>(desktop.height - c.heightMargin));
-    EXPECT_EQ(theGlWindow->active, 1);
-    EXPECT_EQ(theGlWindow->glReady, 1);
+    EXPECT_TRUE(theGlWindow->active);
+    EXPECT_TRUE(theGlWindow->glReady);
     CloseWindow();
     EXPECT_EQ(theGlWindow->windowHandle, nullptr);
     EXPECT_EQ(theGlWindow->glContext, nullptr);
@@ -171,13 +171,13 @@ TEST_F(WindowTest, MinimisedWindowRunsNoFramesAndRestoreTicksOnce) {
 
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Minimised, 0, 0);
   Turns(10, clockMs, 1000);
-  EXPECT_EQ(theGlWindow->active, 0);
+  EXPECT_FALSE(theGlWindow->active);
   EXPECT_EQ(game->clock.ticks, ticks);
   EXPECT_EQ(game->clock.now, now) << "a frame ran while minimised";
 
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Restored, 0, 0);
   Turns(1, clockMs, 1000);  // the restore itself
-  EXPECT_EQ(theGlWindow->active, 1);
+  EXPECT_TRUE(theGlWindow->active);
   Turns(5, clockMs, 0);
   EXPECT_EQ(game->clock.ticks, ticks + 1) << "a long pause gives exactly one tick";
 }

@@ -104,7 +104,7 @@ struct Window {
 };
 
 bool OpenWindow(Window& w) {
-  if (!StartVideo()) return false;
+  if (!StartPlatformVideo()) return false;
   DesktopSize desktop = ReadDesktopSize();
   if (desktop.width <= 0 || desktop.height <= 0) return false;
   w.width = desktop.width;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "game/resource_ids.h"
 #include "tools/assetgen/paint.h"
 #include "tools/assetgen/synth.h"
 
@@ -594,47 +595,48 @@ Sound MixerTaunt() {
   return s;
 }
 
-struct SoundRow {
-  const char* name;
+// What makes each sound, in the order of its id.
+struct SoundMaker {
+  SoundId id;
   Sound (*make)();
 };
-
-// In the game's SoundId order.
-const SoundRow kSoundRows[] = {
-    {"SND_Startup", Startup},
-    {"SND_ShipDebut", ShipDebut},
-    {"SND_Thrust", Thrust},
-    {"SND_Shield", Shield},
-    {"SND_BadGuyDebut", BadGuyDebut},
-    {"SND_Firing", Firing},
-    {"SND_EnemyFires", EnemyFires},
-    {"SND_DudBullet", DudBullet},
-    {"SND_ShipExplodes", ShipExplodes},
-    {"SND_Explosion", SmallExplosion},
-    {"SND_PavOuch", PavOuch},
-    {"SND_BreakRings", BreakRings},
-    {"SND_YummyConsume", YummyConsume},
-    {"SND_LevelCompletion", LevelCompletion},
-    {"SND_ExtraShip", ExtraShip},
-    {"SND_HighScore1", HighScore},
-    {"SND_BELL", Bell},
-    {"SND_CLUNK", Clunk},
-    {"SND_NO", No},
-    {"SND_POP", Pop},
-    {"SND_YES", Yes},
-    {"SND_CYMBAL", Cymbal},
-    {"SND_ChineseGong", ChineseGong},
-    {"SND_EnemyFire2", EnemyFire2},
-    {"SND_ToasterPop", ToasterPop},
-    {"SND_MixerTaunt", MixerTaunt},
+const SoundMaker kSoundMakers[] = {
+    {SND_Startup, Startup},
+    {SND_ShipDebut, ShipDebut},
+    {SND_Thrust, Thrust},
+    {SND_Shield, Shield},
+    {SND_BadGuyDebut, BadGuyDebut},
+    {SND_Firing, Firing},
+    {SND_EnemyFires, EnemyFires},
+    {SND_DudBullet, DudBullet},
+    {SND_ShipExplodes, ShipExplodes},
+    {SND_Explosion, SmallExplosion},
+    {SND_PavOuch, PavOuch},
+    {SND_BreakRings, BreakRings},
+    {SND_YummyConsume, YummyConsume},
+    {SND_LevelCompletion, LevelCompletion},
+    {SND_ExtraShip, ExtraShip},
+    {SND_HighScore1, HighScore},
+    {SND_BELL, Bell},
+    {SND_CLUNK, Clunk},
+    {SND_NO, No},
+    {SND_POP, Pop},
+    {SND_YES, Yes},
+    {SND_CYMBAL, Cymbal},
+    {SND_ChineseGong, ChineseGong},
+    {SND_EnemyFire2, EnemyFire2},
+    {SND_ToasterPop, ToasterPop},
+    {SND_MixerTaunt, MixerTaunt},
 };
+static_assert(sizeof kSoundMakers / sizeof kSoundMakers[0] == kSoundCount, "a maker per sound");
 
 }  // namespace
 
 bool WriteAllSounds(const std::string& dir) {
   int index = 0;
-  for (const SoundRow& row : kSoundRows) {
-    const Sound sound = row.make();
+  for (const SoundMaker& maker : kSoundMakers) {
+    const SoundRow& row = kSoundRows[maker.id];
+    const Sound sound = maker.make();
     const std::string path = dir + "/" + row.name + ".ogg";
     if (!WriteOggVorbis(path, sound, kVorbisQuality, kSerialBase + index)) return false;
     std::printf("%-22s %5d Hz %d ch %6.2f s\n", row.name, sound.rate, sound.channels,

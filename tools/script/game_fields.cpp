@@ -351,14 +351,14 @@ bool SetBackgroundKind(Game&, const char* text, ScriptError& error) {
 
 // Whether the window has a context ready for frames: held by the shell's window.
 void WriteGlReady(JsonWriter& json, const Game&) {
-  json.Flag(theGlWindow != nullptr && theGlWindow->glReady == 1);
+  json.Flag(theGlWindow != nullptr && theGlWindow->glReady);
 }
 
 bool SetGlReady(Game&, const char* text, ScriptError& error) {
   bool ready = false;
   if (!ReadValue(text, ready, error)) return false;
   if (theGlWindow == nullptr) return Fail(error, "there is no window");
-  theGlWindow->glReady = ready ? 1 : 0;
+  theGlWindow->glReady = ready;
   return true;
 }
 
@@ -557,9 +557,37 @@ const SpriteField kSpriteFields[] = {
 };
 const int kSpriteFieldCount = static_cast<int>(sizeof kSpriteFields / sizeof kSpriteFields[0]);
 
-const GameField* FindGameField(const char* name) {
+namespace {
+
+// Fields the game now calls by other names: `set` takes either name; the dump keeps the
+// name scripts have always read.
+struct FieldAlias {
+  const char* alias;
+  const char* name;
+};
+constexpr FieldAlias kGameFieldAliases[] = {
+    {"viewWidth", "vw"},
+    {"viewHeight", "vh"},
+    {"viewHalfWidth", "vwHalf"},
+    {"viewHalfHeight", "vhHalf"},
+    {"toasterCount", "class19Count"},
+    {"mixerCount", "class23Count"},
+};
+
+const GameField* FindGameFieldNamed(const char* name) {
   for (const GameField& field : kGameFields) {
     if (strcmp(field.name, name) == 0) return &field;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const GameField* FindGameField(const char* name) {
+  const GameField* field = FindGameFieldNamed(name);
+  if (field != nullptr) return field;
+  for (const FieldAlias& alias : kGameFieldAliases) {
+    if (strcmp(alias.alias, name) == 0) return FindGameFieldNamed(alias.name);
   }
   return nullptr;
 }

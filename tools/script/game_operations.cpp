@@ -158,7 +158,7 @@ struct Shape<R (*)(First, A...)> : Arguments<R, First, A...> {};
 
 // The shell's flag that the window's context is ready for frames, as the window sets it.
 void SetGlReady(Game&, bool ready) {
-  if (theGlWindow != nullptr) theGlWindow->glReady = ready ? 1 : 0;
+  if (theGlWindow != nullptr) theGlWindow->glReady = ready;
 }
 
 template <auto Function>

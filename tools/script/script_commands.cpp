@@ -70,7 +70,7 @@ ScriptOutcome DrainEvents() {
     if (step == PumpStep::Dispatched) continue;
     CloseWindow();
     session.windowOpen = false;
-    if (running != 1) return ScriptOutcome::GameEnded;
+    if (!running) return ScriptOutcome::GameEnded;
     if (!OpenScriptWindow()) return ScriptOutcome::NoWindow;
     session.windowOpen = true;
   }
@@ -101,7 +101,7 @@ ScriptOutcome Frame() {
   if (outcome != ScriptOutcome::Continue) return outcome;
   if (session.use == ScriptUse::Script) SettleKeptFiles(kScriptSaveWaitMilliseconds);
   WaitForScriptClock();
-  if (theGlWindow->active == 1) RunFrame();
+  if (theGlWindow->active) RunFrame();
   session.framesRun = true;
   return ScriptOutcome::Continue;
 }
@@ -169,7 +169,7 @@ ScriptOutcome DoFullscreen(const ScriptLine& line, ScriptError& error) {
     Fail(error, "the start-up question is answered before the first frame");
     return ScriptOutcome::BadLine;
   }
-  fullscreenRequest = fullscreen ? 1 : 0;
+  fullscreenRequest = fullscreen;
   if (!session.windowOpen || theGlWindow->fullscreen == fullscreenRequest) {
     return ScriptOutcome::Continue;
   }
@@ -348,7 +348,7 @@ bool PrintsReports() {
 
 ScriptOutcome DoDump(const ScriptLine&, ScriptError&) {
   if (!PrintsReports()) return ScriptOutcome::Continue;
-  DumpState(stdout, *theGame, theGlWindow->fullscreen == 1);
+  DumpState(stdout, *theGame, theGlWindow->fullscreen);
   return ScriptOutcome::Continue;
 }
 
@@ -467,7 +467,7 @@ ScriptOutcome DoRecord(const ScriptLine& line, ScriptError& error) {
     Fail(error, "%s", complaint);
     return ScriptOutcome::BadLine;
   }
-  BeginRecording(*theGame, fullscreenRequest == 1);
+  BeginRecording(*theGame, fullscreenRequest);
   return ScriptOutcome::Continue;
 }
 
@@ -532,7 +532,7 @@ bool StartScriptedGame(ScriptUse use, int* exitCode) {
   // A demo is shown as it was played: the keyboard's own keys (but Esc, which ends the
   // demo) do not reach it, nor, timed, does the display's refresh hold it back.
   HearSystemKeys(use == ScriptUse::Script);
-  if (use == ScriptUse::TimedDemo) vsyncRequest = 0;
+  if (use == ScriptUse::TimedDemo) vsyncRequest = false;
   if (use == ScriptUse::ShownDemo) {
     session.pacing = true;
     session.realStart = ReadRealClockCounter();
