@@ -50,9 +50,7 @@ constexpr int32_t kSwarmClasses[] = {Percolator, Saucer, Croissant, Croissant};
 constexpr int32_t kSwarmClassCount = 4;
 constexpr int32_t kSwarmFallbackClass = SugarCube;
 
-// Special enemies.
-constexpr int32_t kToasterLevelMin = 1;
-constexpr int32_t kMixerLevelMin = 2;
+// Special enemies (the class table says which, and from which level).
 constexpr int32_t kSpecialAliveMax = 3;
 
 // Pick-ups.
@@ -113,7 +111,7 @@ void SpawnBigPickup(Game& game) {
   sprite->timer = kBigPickupLifeTicks;
   sprite->ticksPerFrame = 1;
   sprite->tickCounter = 0;
-  game.director.counts[kPickupCount] += 1;
+  CountIn(game, *sprite);
 }
 
 void SetupLevel(Game& game) {
@@ -162,16 +160,15 @@ void RunDirector(Game& game) {
 
   if (game.random.Scaled(game.director.pickupChance) == 0) SpawnPickup(game);
 
-  if (game.player.level >= kToasterLevelMin) {
+  // The special enemies, in class order, each from its level and at most three alive (a
+  // special the director cannot count is never brought in).
+  for (int32_t classId = 0; classId < kClassCount; ++classId) {
+    const SpriteClass& row = spriteClasses[classId];
+    if (row.specialFromLevel == kNotSpecial || row.counted == kNotCounted) continue;
+    if (game.player.level < row.specialFromLevel) continue;
     if (game.random.Scaled(game.director.specialChance) == 0 &&
-        game.director.counts[kToasterCount] < kSpecialAliveMax) {
-      SpawnAtRandom(game, Toaster);
-    }
-  }
-  if (game.player.level >= kMixerLevelMin) {
-    if (game.random.Scaled(game.director.specialChance) == 0 &&
-        game.director.counts[kMixerCount] < kSpecialAliveMax) {
-      SpawnAtRandom(game, Mixer);
+        game.director.counts[row.counted] < kSpecialAliveMax) {
+      SpawnAtRandom(game, classId);
     }
   }
 }
@@ -195,7 +192,7 @@ void SpawnDrifter(Game& game, int32_t classId) {
     sprite->ticksPerFrame = 1 - game.random.Scaled(kDrifterPeriodSpread);
   }
   sprite->tickCounter = game.random.Scaled(sprite->ticksPerFrame);
-  game.director.counts[kDrifterCount] += 1;
+  CountIn(game, *sprite);
 }
 
 Sprite* SpawnAtRandom(Game& game, int32_t classId) {
@@ -217,7 +214,7 @@ void SpawnPickup(Game& game) {
   sprite->timer = kPickupLifeTicks;
   sprite->state = kind;
   sprite->tickCounter = 0;
-  game.director.counts[kPickupCount] += 1;
+  CountIn(game, *sprite);
 }
 
 // Spends a spare ship on a new waiting ship at the centre, or ends the game when none

@@ -194,6 +194,10 @@ Sprite* SpawnSpriteWithoutLaunch(Game& game, int32_t classId, float x, float y, 
 void KillSprite(Game& game, Sprite& sprite);
 void CompactSprites(Game& game);
 void UpdateSprite(Game& game, Sprite& sprite);
+// The director counts the sprite in (or out of) the live count of its class, if it has
+// one (sprites/class_table.cpp says which, and which of these the pool does itself).
+void CountIn(Game& game, const Sprite& sprite);
+void CountOut(Game& game, const Sprite& sprite);
 
 // ======== sprites/motion.cpp (distance across the wrap)
 float WrappedOffset(const Game& game, Vec2 p, Vec2 q, Vec2* outUnit, Vec2* outDelta);

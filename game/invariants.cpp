@@ -63,20 +63,11 @@ bool CheckInvariants(const Game& game, char (&reason)[kInvariantReasonSize]) {
     return Broken(reason, "popupCount %d is outside 0..%d", game.effects.texts.Count(),
                   kPopupCapacity);
   }
-  struct Count {
-    const char* name;
-    int32_t value;
-  };
-  const Count counts[] = {
-      {"drifterCount", game.director.counts[kDrifterCount]},
-      {"class19Count", game.director.counts[kToasterCount]},
-      {"class23Count", game.director.counts[kMixerCount]},
-      {"pickupCount", game.director.counts[kPickupCount]},
-      {"lives", game.player.lives},
-  };
-  for (const Count& count : counts) {
-    if (count.value < 0) return Broken(reason, "%s is %d, below 0", count.name, count.value);
+  for (int32_t kind = 0; kind < kLiveCountKinds; ++kind) {
+    int32_t count = game.director.counts[kind];
+    if (count < 0) return Broken(reason, "%s is %d, below 0", kLiveCountRules[kind].name, count);
   }
+  if (game.player.lives < 0) return Broken(reason, "lives is %d, below 0", game.player.lives);
   if (game.player.shieldEnergy < 0 || game.player.shieldEnergy > kFullShieldEnergy) {
     return Broken(reason, "shieldEnergy %d is outside 0..%d", game.player.shieldEnergy,
                   kFullShieldEnergy);

@@ -31,7 +31,6 @@ void LaunchFace(Game& game, Sprite& sprite);
 void MoveSpinning(Game& game, Sprite& sprite);
 void LaunchRandomAngle(Game& game, Sprite& sprite);
 void LaunchRandomFrame(Game& game, Sprite& sprite);
-void KillDrifter(Game& game, Sprite& sprite);
 void HitPlain(Game& game, Sprite& sprite, bool byShot);
 void HitFace(Game& game, Sprite& sprite, bool byShot);
 void HitAsterisk(Game& game, Sprite& sprite, bool byShot);
@@ -51,14 +50,12 @@ void HitArmoured(Game& game, Sprite& sprite, bool byShot);
 // sprites/toaster_muffins.cpp
 void LaunchToaster(Game& game, Sprite& sprite);
 void MoveToaster(Game& game, Sprite& sprite);
-void KillToaster(Game& game, Sprite& sprite);
 void MovePoppingMuffin(Game& game, Sprite& sprite);
 void MoveMuffin(Game& game, Sprite& sprite);
 
 // sprites/mixer_beaters.cpp
 void LaunchMixer(Game& game, Sprite& sprite);
 void MoveMixer(Game& game, Sprite& sprite);
-void KillMixer(Game& game, Sprite& sprite);
 void MoveBeater(Game& game, Sprite& sprite);
 // One beater at (x, y), flying off down (variant 0) or down-left (variant 1); null
 // when the pool is full or the variant is unknown.

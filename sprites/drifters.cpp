@@ -78,7 +78,7 @@ void SpawnFragment(Game& game, Sprite& parent, int32_t classId, int32_t headingO
   fragment->ticksPerFrame = 1 - game.random.Scaled(kFragmentPeriodSpread);
   fragment->tickCounter = 0;
   SetFrame(*fragment, frame);
-  game.director.counts[kDrifterCount] += 1;
+  CountIn(game, *fragment);
 }
 
 namespace {
@@ -125,11 +125,6 @@ void MoveSpinning(Game& game, Sprite& sprite) {
 // The class assignment shows the frame picked here.
 void LaunchRandomFrame(Game& game, Sprite& sprite) {
   sprite.frame = game.random.Scaled(sprite.spriteClass->frameCount);
-}
-
-void KillDrifter(Game& game, Sprite& sprite) {
-  (void)sprite;
-  game.director.counts[kDrifterCount] -= 1;
 }
 
 void HitPlain(Game& game, Sprite& sprite, bool byShot) {

@@ -151,12 +151,6 @@ void LaunchMixer(Game& game, Sprite& sprite) {
   LaunchEnemy(game, sprite);
   sprite.ticksPerFrame =
       game.player.level <= kEarlyLevelMax ? kMixerEarlyTicksPerFrame : kMixerLateTicksPerFrame;
-  game.director.counts[kMixerCount] += 1;
-}
-
-void KillMixer(Game& game, Sprite& sprite) {
-  (void)sprite;
-  game.director.counts[kMixerCount] -= 1;
 }
 
 // Steers now and then, but runs its frame script every tick.

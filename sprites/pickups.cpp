@@ -48,7 +48,7 @@ void CountDownLife(Game& game, Sprite& sprite) {
   sprite.timer -= 1;
   if (sprite.timer > 0) return;
   KillSprite(game, sprite);
-  game.director.counts[kPickupCount] -= 1;
+  CountOut(game, sprite);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void CollectPickup(Game& game, Sprite& pickup) {
   }
   KillSprite(game, pickup);
   PlaySfx(game, SND_YummyConsume);
-  game.director.counts[kPickupCount] -= 1;
+  CountOut(game, pickup);
 }
 
 void MovePickup(Game& game, Sprite& sprite) {

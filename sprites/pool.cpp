@@ -109,6 +109,9 @@ void SetSpriteClass(Game& game, Sprite& sprite, int32_t classId, bool noLaunch) 
     sprite.halfSize = 0.0f;
   }
   if (row.launch != nullptr && !noLaunch) row.launch(game, sprite);
+  if (!noLaunch && row.counted != kNotCounted && kLiveCountRules[row.counted].countedAtLaunch) {
+    CountIn(game, sprite);
+  }
   if (row.frameCount != 0) SetFrame(sprite, WrapFrame(sprite.frame, row.frameCount));
 }
 
@@ -135,6 +138,16 @@ void SetFrameOffset(Sprite& sprite, int32_t frame, float du, float dv) {
   sprite.texU = (static_cast<float>(column * sprite.cellWidth) + du) * sprite.invSheetWidth;
   sprite.texV = static_cast<float>(row * sprite.cellHeight) * sprite.invSheetHeight +
                 dv * sprite.invSheetWidth;
+}
+
+void CountIn(Game& game, const Sprite& sprite) {
+  if (sprite.spriteClass == nullptr || sprite.spriteClass->counted == kNotCounted) return;
+  game.director.counts[sprite.spriteClass->counted] += 1;
+}
+
+void CountOut(Game& game, const Sprite& sprite) {
+  if (sprite.spriteClass == nullptr || sprite.spriteClass->counted == kNotCounted) return;
+  game.director.counts[sprite.spriteClass->counted] -= 1;
 }
 
 // Empties the pool at once, without kill functions; the spark counters and the
@@ -183,8 +196,11 @@ Sprite* SpawnSpriteWithoutLaunch(Game& game, int32_t classId, float x, float y, 
 // slots off the top of the pool. Killing a dead sprite does nothing.
 void KillSprite(Game& game, Sprite& sprite) {
   if (!sprite.active) return;
-  if (sprite.spriteClass != nullptr && sprite.spriteClass->kill != nullptr) {
-    sprite.spriteClass->kill(game, sprite);
+  const SpriteClass* row = sprite.spriteClass;
+  if (row != nullptr && row->kill != nullptr) row->kill(game, sprite);
+  if (row != nullptr && row->counted != kNotCounted &&
+      kLiveCountRules[row->counted].uncountedAtKill) {
+    CountOut(game, sprite);
   }
   sprite.active = false;
   game.pool.liveSprites -= 1;

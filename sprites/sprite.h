@@ -60,6 +60,21 @@ enum LiveCount : int32_t {
   kNotCounted = -1,
 };
 
+// How a live count is kept: the pool counts a sprite in when its class's launch runs, or
+// the director's spawns do; the pool counts it out when it is killed, or its own end
+// does (a pick-up is counted out when it expires or is collected, not when it is shot).
+struct LiveCountRule {
+  const char* name;
+  bool countedAtLaunch;
+  bool uncountedAtKill;
+};
+// By LiveCount.
+extern const LiveCountRule kLiveCountRules[kLiveCountKinds];
+
+// The special enemies the director brings in from a level on: a class's specialFromLevel,
+// or this for a class that is no special enemy.
+constexpr int32_t kNotSpecial = -1;
+
 // Collision groups of a class (and the hit mask of a shot).
 constexpr uint32_t kGroupTeapotBody = 1;   // the teapot's body collides with it
 constexpr uint32_t kGroupPlayerShots = 2;  // player shots strike it
@@ -84,6 +99,7 @@ using LaunchFunction = void (*)(Game&, Sprite&);
 using KillFunction = void (*)(Game&, Sprite&);
 
 struct SpriteClass {
+  const char* name;             // what scripts call it: its ClassId's name
   int32_t frameCount;           // 0: no image, never drawn, no texture set-up
   int32_t size;                 // drawn edge in world units
   int32_t sheet;                // TextureId of the sprite sheet
@@ -93,6 +109,8 @@ struct SpriteClass {
   int32_t points;               // score for destroying it with a player shot
   uint32_t traits;              // kTrait* bits
   FragmentFrame fragmentFrame;  // the first picture of a fragment of this class
+  LiveCount counted;            // the director's live count it is in, or kNotCounted
+  int32_t specialFromLevel;     // the director brings it in from this level; kNotSpecial
   MoveFunction move;            // once per tick, or none
   HitFunction hit;              // when struck, or none
   LaunchFunction launch;        // when the class is assigned, or none

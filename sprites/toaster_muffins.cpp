@@ -172,7 +172,7 @@ void PopMuffins(Game& game, Sprite& toaster) {
   PlaySfx(game, SND_ToasterPop);
 }
 
-// Falls straight down at 16; counted for the director.
+// Falls straight down at 16.
 void LaunchToaster(Game& game, Sprite& sprite) {
   LaunchEnemy(game, sprite);
   sprite.heading = kHeadingDown;
@@ -180,12 +180,6 @@ void LaunchToaster(Game& game, Sprite& sprite) {
   sprite.ticksPerFrame = kToasterTicksPerFrame;
   sprite.stateTicks = 0;
   sprite.state = kToasterFalling;
-  game.director.counts[kToasterCount] += 1;
-}
-
-void KillToaster(Game& game, Sprite& sprite) {
-  (void)sprite;
-  game.director.counts[kToasterCount] -= 1;
 }
 
 void MoveToaster(Game& game, Sprite& sprite) {
@@ -216,7 +210,7 @@ void MoveToaster(Game& game, Sprite& sprite) {
         break;
       }
       // The end: a blast near the ship, a silent exit far from it. Either way the
-      // toaster's kill takes it off the count.
+      // kill takes it off the director's count.
       float distance = DistanceToCamera(game, sprite, nullptr);
       if (distance > 0.0f && distance < game.view.viewRadius) {
         SpawnDebris(game, sprite, Explosion, 1.0f, 1.0f);

@@ -2,6 +2,7 @@
 // trim, compaction, class assignment and the texture cell of a frame.
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "assets/sound_bank.h"
@@ -386,6 +387,52 @@ TEST_F(PoolTest, AnUnknownClassIdMakesNothing) {
   }
   EXPECT_EQ(game->pool.slotsUsed, 0);
   EXPECT_EQ(game->pool.liveSprites, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Scripts and the driver name a class by its row's name; every row has its own.
+TEST_F(PoolTest, EveryClassRowHasANameOfItsOwn) {
+  std::set<std::string> names;
+  for (const SpriteClass& row : spriteClasses) {
+    ASSERT_NE(row.name, nullptr);
+    EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
+  }
+  EXPECT_STREQ(spriteClasses[ShipWaiting].name, "ShipWaiting");
+  EXPECT_STREQ(spriteClasses[Saucer].name, "Saucer");
+  EXPECT_STREQ(spriteClasses[Mixer].name, "Mixer");
+  EXPECT_STREQ(spriteClasses[ScoreDigit].name, "ScoreDigit");
+}
+
+// The live counts follow the class table: a toaster counts from its launch to its kill,
+// a drifter from the director's spawn to its kill, a pick-up from the director's spawn
+// to its expiry or collection, but not to a shot; a special enemy has a count.
+TEST_F(PoolTest, LiveCountsAreKeptAsTheClassTableSays) {
+  const int32_t* counts = game->director.counts;
+  Sprite* toaster = SpawnSprite(*game, Toaster, 0, 0, 0, 0, 0);
+  SpawnSpriteWithoutLaunch(*game, Toaster, 0, 0, 0, 0, 0);
+  EXPECT_EQ(counts[kToasterCount], 1);
+  KillSprite(*game, *toaster);
+  EXPECT_EQ(counts[kToasterCount], 0);
+
+  Sprite* cup = SpawnSprite(*game, Cup, 0, 0, 0, 0, 0);
+  EXPECT_EQ(counts[kDrifterCount], 0) << "only the director's spawns count a drifter in";
+  CountIn(*game, *cup);
+  KillSprite(*game, *cup);
+  EXPECT_EQ(counts[kDrifterCount], 0);
+
+  Sprite* pickup = SpawnSprite(*game, Pickup, 0, 0, 0, 0, 0);
+  CountIn(*game, *pickup);
+  Explode(*game, *pickup, 10, 2.0f);
+  EXPECT_EQ(counts[kPickupCount], 1) << "a pick-up shot to pieces stays counted";
+
+  for (const SpriteClass& row : spriteClasses) {
+    if (row.specialFromLevel != kNotSpecial) {
+      EXPECT_NE(row.counted, kNotCounted) << row.name;
+    }
+  }
 }
 
 }  // namespace

@@ -23,58 +23,6 @@ constexpr int64_t kUint32Highest = std::numeric_limits<uint32_t>::max();
 constexpr int32_t kNoSlot = -1;
 constexpr int32_t kHighestThrustLevel = 3;
 
-struct ClassNameRow {
-  ClassId id;
-  const char* name;
-};
-
-constexpr ClassNameRow kClassNames[] = {
-    {ShipWaiting, "ShipWaiting"},
-    {Teapot, "Teapot"},
-    {Shield, "Shield"},
-    {Face, "Face"},
-    {SmallFace, "SmallFace"},
-    {Asterisk, "Asterisk"},
-    {AsteriskBitA, "AsteriskBitA"},
-    {AsteriskBitB, "AsteriskBitB"},
-    {CaffeineMolecule, "CaffeineMolecule"},
-    {RedRing, "RedRing"},
-    {GreenRing, "GreenRing"},
-    {BlueRing, "BlueRing"},
-    {Cup, "Cup"},
-    {Teacup, "Teacup"},
-    {SmallCup, "SmallCup"},
-    {Saucer, "Saucer"},
-    {Percolator, "Percolator"},
-    {SugarCube, "SugarCube"},
-    {Croissant, "Croissant"},
-    {Toaster, "Toaster"},
-    {PoppingMuffin, "PoppingMuffin"},
-    {MuffinUpper, "MuffinUpper"},
-    {MuffinLower, "MuffinLower"},
-    {Mixer, "Mixer"},
-    {Beater, "Beater"},
-    {PlayerShot, "PlayerShot"},
-    {EnemyShot, "EnemyShot"},
-    {PuffShot, "PuffShot"},
-    {Pickup, "Pickup"},
-    {PuffPickup, "PuffPickup"},
-    {Explosion, "Explosion"},
-    {Shockwave, "Shockwave"},
-    {GongShake, "GongShake"},
-    {AttractTeapot, "AttractTeapot"},
-    {ScoreDigit, "ScoreDigit"},
-};
-static_assert(sizeof kClassNames / sizeof kClassNames[0] == kClassCount);
-
-constexpr bool ClassNamesInIdOrder() {
-  for (int i = 0; i < kClassCount; ++i) {
-    if (kClassNames[i].id != i) return false;
-  }
-  return true;
-}
-static_assert(ClassNamesInIdOrder());
-
 struct ModeNameRow {
   GameMode mode;
   const char* name;
@@ -615,10 +563,11 @@ bool ParseSlot(const char* text, int32_t* slot, ScriptError& error) {
   return true;
 }
 
+// A class goes by the name of its row of the class table.
 bool ParseClass(const char* text, int32_t* classId, ScriptError& error) {
-  for (const ClassNameRow& row : kClassNames) {
-    if (strcmp(text, row.name) == 0) {
-      *classId = row.id;
+  for (int32_t id = 0; id < kClassCount; ++id) {
+    if (strcmp(text, spriteClasses[id].name) == 0) {
+      *classId = id;
       return true;
     }
   }

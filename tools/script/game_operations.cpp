@@ -225,6 +225,8 @@ const GameOperation kGameOperations[] = {
     Op<&KillSprite>("KillSprite"),
     Op<&CompactSprites>("CompactSprites"),
     Op<&UpdateSprite>("UpdateSprite"),
+    Op<&CountIn>("CountIn"),
+    Op<&CountOut>("CountOut"),
     // Ship, shots, contacts and scoring
     Op<&FireShot>("FireShot"),
     Op<&ScanShotContacts>("ScanShotContacts"),
