@@ -37,7 +37,7 @@ constexpr int32_t kUsualDrifters[] = {CaffeineMolecule, Asterisk, Cup};
 constexpr int32_t kUsualDrifterKinds = 3;
 constexpr int32_t kFaceOdds = 50;
 constexpr int32_t kDrifterBaseSpeed = 2;
-constexpr int32_t kDrifterSpeedSpread = -3;  // RandomScaled of it adds 0..2 (3 at most)
+constexpr int32_t kDrifterSpeedSpread = -3;  // a Scaled draw of it adds 0..2 (3 at most)
 constexpr int32_t kDrifterPeriodSpread = -3;
 
 // Swarms: usually one enemy, one time in thirty a group of 0 to 7.

@@ -23,7 +23,7 @@ constexpr float kSplitShatterPointSize = 1.5f;
 
 // A fragment's speed and animation period, as the director's drifters have them.
 constexpr int32_t kFragmentBaseSpeed = 2;
-constexpr int32_t kFragmentSpeedSpread = -3;   // RandomScaled of it adds 0..2 (3 at most)
+constexpr int32_t kFragmentSpeedSpread = -3;   // a Scaled draw of it adds 0..2 (3 at most)
 constexpr int32_t kFragmentPeriodSpread = -2;  // ticksPerFrame 1 or 2 (3 at most)
 
 struct Fragment {
