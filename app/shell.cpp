@@ -96,7 +96,7 @@ void RunFrame() {
   if (theGlWindow == nullptr || theGlWindow->game == nullptr) return;
   Game& game = *theGlWindow->game;
   if (!theGlWindow->glReady) return;
-  UpdateClock();
+  UpdateClock(game);
   if (shellWatch != nullptr && shellWatch->frameBegan != nullptr) shellWatch->frameBegan(game);
   UpdateFrame(game);
   SwapWindowBuffers(theGlWindow->windowHandle);
@@ -132,10 +132,8 @@ void InitClock() {
   clockOrigin = ReadClockCounter();
 }
 
-void UpdateClock() {
-  if (theGame == nullptr) return;
+void UpdateClock(Game& game) {
   InitClock();
-  Game& game = *theGame;
   int64_t elapsedMs = CountsToMilliseconds(ReadClockCounter() - clockOrigin, clockFrequency);
   game.clock.now = static_cast<double>(elapsedMs) / static_cast<double>(kMillisecondsPerSecond);
   // The frame that takes the sample is not counted.

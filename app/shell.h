@@ -54,8 +54,9 @@ void RequestFullscreenToggle();
 void RunFrame();
 // Fixes the clock origin once; later calls change nothing.
 void InitClock();
-// Refreshes the game's now (whole milliseconds) and the frame-rate measurement.
-void UpdateClock();
+// Refreshes the game's now (whole milliseconds) and the frame-rate measurement: the
+// shell tells the game the time and the frame rate before each frame.
+void UpdateClock(Game& game);
 
 // The clock state: the origin is fixed once, by the first InitClock().
 extern bool clockStarted;

@@ -281,7 +281,7 @@ TEST_F(ShellTest, ClockCountsWholeMillisecondsFromItsOrigin) {
     InitClock();  // the first call wins
     EXPECT_EQ(clockOrigin, c.origin);
     SetManualClock(c.counter, c.frequency);
-    UpdateClock();
+    UpdateClock(*game);
     EXPECT_EQ(game->clock.now, static_cast<double>(c.milliseconds) / 1000.0)
         << c.counter << " at " << c.frequency;
   }
@@ -295,12 +295,12 @@ TEST_F(ShellTest, FrameRateIsSampledEverySecond) {
   InitClock();
   for (int frame = 1; frame <= 62; ++frame) {
     SetManualClock(16 * frame, 1000);
-    UpdateClock();
+    UpdateClock(*game);
   }
   EXPECT_EQ(game->clock.fps, 0.0f);
   EXPECT_EQ(game->clock.framesSinceSample, 62);
   SetManualClock(16 * 63, 1000);
-  UpdateClock();
+  UpdateClock(*game);
   EXPECT_NEAR(game->clock.fps, 62.0f / 1.008f, 1e-3f);
   EXPECT_EQ(game->clock.framesSinceSample, 0);
   EXPECT_DOUBLE_EQ(game->clock.fpsSampleTime, 1.008);
@@ -324,7 +324,7 @@ TEST_F(ShellTest, AClockAWeekOldTicksAsOftenAsANewOne) {
     uint32_t before = game->clock.ticks;
     for (int64_t frame = 0; frame < kTenSecondsOfFrames; ++frame) {
       SetManualClock(startSeconds * kRefreshHz + frame, kRefreshHz);
-      UpdateClock();
+      UpdateClock(*game);
       UpdateFrame(*game);
     }
     EXPECT_EQ(game->clock.ticks - before, 200u);
