@@ -580,10 +580,8 @@ bool ParseClass(const char* text, int32_t* classId, ScriptError& error) {
 }
 
 const char* ClassName(int32_t classId) {
-  for (const ClassNameRow& row : kClassNames) {
-    if (row.id == classId) return row.name;
-  }
-  return "?";
+  if (classId < 0 || classId >= kClassCount) return "?";
+  return spriteClasses[classId].name;
 }
 
 const char* ModeName(GameMode mode) {

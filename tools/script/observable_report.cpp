@@ -42,25 +42,26 @@ void WritePowers(FILE* out, int32_t powerBits) {
 
 void WriteGameLine(FILE* out, const Game& game) {
   fprintf(out, "game %s score %d lives %d level %d page %d multiplier %d powers",
-          ModeName(game.mode), game.score, game.lives, game.level, game.attractPage,
-          game.scoreMultiplier);
-  WritePowers(out, game.powerBits);
-  fprintf(out, " shield %d paused %s\n", game.shieldEnergy, game.paused ? "yes" : "no");
+          ModeName(game.screen.mode), game.player.score, game.player.lives, game.player.level,
+          game.screen.attractPage, game.player.scoreMultiplier);
+  WritePowers(out, game.player.powerBits);
+  fprintf(out, " shield %d paused %s\n", game.player.shieldEnergy,
+          game.clock.paused ? "yes" : "no");
 }
 
 void WriteViewLine(FILE* out, const Game& game) {
-  fprintf(out, "view %.2f %.2f width %.2f roll %.2f fade %.3f\n", game.cameraX, game.cameraY,
-          game.vw, game.roll, game.fade);
+  fprintf(out, "view %.2f %.2f width %.2f roll %.2f fade %.3f\n", game.view.cameraX,
+          game.view.cameraY, game.view.viewWidth, game.view.roll, game.view.fade);
 }
 
 void WriteMessagesLine(FILE* out, const Game& game) {
-  fprintf(out, "messages \"%.*s\" \"%.*s\"\n", kMessageSize, game.statusMessage, kMessageSize,
-          game.centerMessage);
+  fprintf(out, "messages \"%.*s\" \"%.*s\"\n", kMessageSize, game.messages.status, kMessageSize,
+          game.messages.center);
 }
 
-void WriteHallLine(FILE* out) {
+void WriteHallLine(FILE* out, const Game& game) {
   fputs("hall", out);
-  for (const HighScoreEntry& entry : highScores) {
+  for (const HighScoreEntry& entry : game.hall.rows) {
     if (entry.score == 0) continue;
     fprintf(out, " %d \"%.*s\"", entry.score, kNameCapacity, entry.name);
   }
@@ -69,9 +70,9 @@ void WriteHallLine(FILE* out) {
 
 void WriteSpriteLines(FILE* out, const Game& game) {
   int count = 0;
-  int32_t used = std::min(game.spriteSlotsUsed, static_cast<int32_t>(kPoolSize));
+  int32_t used = std::min(game.pool.slotsUsed, static_cast<int32_t>(kPoolSize));
   for (int32_t slot = 0; slot < used; ++slot) {
-    const Sprite& sprite = game.sprites[slot];
+    const Sprite& sprite = game.pool.sprites[slot];
     if (!sprite.active) continue;
     snprintf(spriteLines[count], kSpriteLineSize, "sprite %s %.2f %.2f heading %d angle %.2f%s",
              ClassName(sprite.classId), sprite.x, sprite.y, sprite.heading, sprite.angle,
@@ -84,11 +85,11 @@ void WriteSpriteLines(FILE* out, const Game& game) {
   for (int i = 0; i < count; ++i) fprintf(out, "%s\n", spriteLines[spriteOrder[i]]);
 }
 
-void WriteSoundsLine(FILE* out) {
+void WriteSoundsLine(FILE* out, Game& game) {
   fputs("sounds", out);
   int32_t ids[kSoundLogChunk];
   for (;;) {
-    int count = TakeSoundLog(ids, kSoundLogChunk);
+    int count = game.sounds.Take(ids, kSoundLogChunk);
     for (int i = 0; i < count; ++i) fprintf(out, " %d", ids[i]);
     if (count < kSoundLogChunk) break;
   }
@@ -97,16 +98,16 @@ void WriteSoundsLine(FILE* out) {
 
 }  // namespace
 
-void WriteObservableReport(FILE* out, const Game& game, int number) {
+void WriteObservableReport(FILE* out, Game& game, int number) {
   fprintf(out, "report %d\n", number);
   WriteGameLine(out, game);
   WriteViewLine(out, game);
   WriteMessagesLine(out, game);
-  WriteHallLine(out);
-  if (game.mode == GameMode::NameEntry) {
-    fprintf(out, "entry \"%.*s\"\n", kNameCapacity, nameBuffer);
+  WriteHallLine(out, game);
+  if (game.screen.mode == GameMode::NameEntry) {
+    fprintf(out, "entry \"%.*s\"\n", kNameCapacity, game.nameEntry.Name());
   }
   WriteSpriteLines(out, game);
-  WriteSoundsLine(out);
+  WriteSoundsLine(out, game);
   fflush(out);
 }

@@ -24,4 +24,4 @@
 #include "game/game.h"
 
 // The number is the report's own count, 1 for the first.
-void WriteObservableReport(FILE* out, const Game& game, int number);
+void WriteObservableReport(FILE* out, Game& game, int number);
