@@ -46,7 +46,8 @@ void BM_RollingOdometer(benchmark::State& state) {
     game.clock.now = now;
     SetScoreDisplay(game, 0, 987654);
     UpdateScoreDisplay(game);
-    benchmark::DoNotOptimize(game.odometer.Digits()[5].texV);
+    float lastDigitV = game.odometer.Digits()[5].texV;
+    benchmark::DoNotOptimize(lastDigitV);
   }
 }
 BENCHMARK(BM_RollingOdometer);
