@@ -1,5 +1,6 @@
 #include "assets/textures.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -83,6 +84,26 @@ bool KeepSheetPixels(TextureEntry& entry) {
   }
   entry.keptPixels = rgba;
   return true;
+}
+
+// The box of the pixels with any alpha; an image without alpha is all ink.
+InkBounds FindInk(const TextureEntry& entry) {
+  int32_t bytes = entry.bitsPerPixel / kBitsPerChannel;
+  bool hasAlpha = bytes == 1 || bytes == 2 || bytes == kRgbaBytes;
+  if (!hasAlpha) return {0, 0, entry.width, entry.height};
+  InkBounds ink = {entry.width, entry.height, 0, 0};
+  for (uint32_t y = 0; y < entry.height; ++y) {
+    const uint8_t* row = entry.pixels + static_cast<size_t>(y) * entry.width * bytes;
+    for (uint32_t x = 0; x < entry.width; ++x) {
+      if (row[static_cast<size_t>(x) * bytes + bytes - 1] == 0) continue;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x + 1);
+      ink.top = std::min(ink.top, y);
+      ink.bottom = std::max(ink.bottom, y + 1);
+    }
+  }
+  if (ink.right == 0) return {0, 0, 0, 0};
+  return ink;
 }
 
 // The input source of one decode: a cursor over a resource's bytes.
@@ -357,7 +378,11 @@ bool UploadTexture(TextureEntry& entry) {
                static_cast<GLsizei>(entry.height), 0, format, GL_UNSIGNED_BYTE, entry.pixels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, savedAlignment);
 
-  if (entry.cellSize > 0) KeepSheetPixels(entry);
+  if (entry.cellSize > 0) {
+    KeepSheetPixels(entry);
+  } else {
+    entry.ink = FindInk(entry);
+  }
   std::free(entry.pixels);
   entry.pixels = nullptr;
   return true;

@@ -14,6 +14,12 @@ struct TextureResource {
 
 extern const TextureResource textureResources[kTextureCount];
 
+// Where an image has ink: the pixels with any alpha, from the top-left corner, right and
+// bottom exclusive (the whole image for one without alpha; nothing for a blank one).
+struct InkBounds {
+  uint32_t left, top, right, bottom;
+};
+
 struct TextureEntry {
   uint8_t* pixels;       // decoded rows, only between decode and upload
   int32_t bitsPerPixel;  // 8, 16, 24 or 32
@@ -24,6 +30,7 @@ struct TextureEntry {
   bool repeats;         // wraps by repeating, else clamps (the resource's choice)
   uint8_t* keptPixels;  // sprite sheets: what was uploaded, as 8-bit RGBA rows top first,
                         // for the shatter to sample; null for every other image
+  InkBounds ink;        // every image but a sprite sheet: where it has ink
 };
 
 // Where what the decoder says goes ("PNG Error: %s", "Can't find resource %s", ...): the
@@ -49,7 +56,7 @@ void ReleaseTextures(TextureEntry* textures);
 // the status line) when it cannot.
 bool LoadPngTexture(TextureEntry& entry, const char* name);
 // Uploads entry's decoded pixels as a new texture; a sprite sheet keeps them (as RGBA,
-// in keptPixels), every other image frees them.
+// in keptPixels), every other image notes where it has ink and frees them.
 bool UploadTexture(TextureEntry& entry);
 // Decodes the named PNG resource into entry's size, bits per pixel and pixels (rows
 // top first, 8 bits a channel, tightly packed), without GL. The caller frees pixels

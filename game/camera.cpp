@@ -10,9 +10,13 @@
 
 namespace {
 
-// The HUD is always this many units across, origin at the window centre.
+// The HUD's units: a 4:3 window is 800 x 600 of them, origin at its centre. Every
+// window holds at least these 800 x 600 units: a taller one is 800 across and more
+// high, a wider one 600 high and more across.
 constexpr float kHudWidth = 800.0f;
+constexpr float kHudHeight = 600.0f;
 constexpr float kHudHalfWidth = kHudWidth * 0.5f;
+constexpr float kHudHalfHeight = kHudHeight * 0.5f;
 
 // The direction table's angle step uses this value of pi, not the precise one.
 constexpr double kTablePi = 3.14159;
@@ -51,14 +55,28 @@ void WriteChannel(const TweenChannel& channel, float s) {
 
 }  // namespace
 
-// A window of no width is taken as one pixel wide rather than dividing by zero.
+// The view keeps at least what a 4:3 window shows at the zoom: a window as tall as
+// 4:3 or taller shows the zoom's width across and more above and below, a wider one
+// the 4:3 height and more to the sides. The HUD fits its 800 x 600 units the same way,
+// so at the home zoom the two views are one. A window of no width is taken as one pixel
+// wide rather than dividing by zero; one of no height has no height of view.
 void View::UpdateExtents() {
   float width = viewportWidth == 0.0f ? 1.0f : viewportWidth;
-  viewHeight = viewWidth * viewportHeight / width;
-  viewHalfWidth = viewWidth * 0.5f;
+  float height = viewportHeight;
+  bool wide = height > 0.0f && width * kHudHeight > height * kHudWidth;
+  if (!wide) {
+    viewHeight = viewWidth * height / width;
+    viewHalfWidth = viewWidth * 0.5f;
+    viewHalfHeight = viewHeight * 0.5f;
+    hudHalfWidth = kHudHalfWidth;
+    hudHalfHeight = height * kHudWidth / width * 0.5f;
+    return;
+  }
+  viewHeight = viewWidth * kHudHeight / kHudWidth;
   viewHalfHeight = viewHeight * 0.5f;
-  hudHalfWidth = kHudHalfWidth;
-  hudHalfHeight = viewportHeight * kHudWidth / width * 0.5f;
+  viewHalfWidth = viewHalfHeight * width / height;
+  hudHalfHeight = kHudHalfHeight;
+  hudHalfWidth = kHudHalfHeight * width / height;
 }
 
 void View::StartTween(double now, float rollTo, float viewWidthTo, float fadeTo, float duration) {

@@ -45,18 +45,20 @@ class View {
   float cameraXAfterTick = 0.0f, cameraYAfterTick = 0.0f;
   float worldWidth = 3840.0f, worldHeight = 1920.0f;  // the torus the world wraps on
   float worldHalfWidth = 1920.0f, worldHalfHeight = 960.0f;
-  float viewWidth = 800.0f;   // world units across the window: the zoom
+  float viewWidth = 800.0f;   // the zoom: world units across a 4:3 window; a window
+                              // wider than 4:3 shows more across (viewHalfWidth)
   float viewHeight = 600.0f;  // world units up the window, from the window's shape
-  float viewHalfWidth = 400.0f, viewHalfHeight = 300.0f;
+  float viewHalfWidth = 400.0f, viewHalfHeight = 300.0f;  // what the window shows
   float viewRadius = 500.0f;     // enemies in this range fire; the radar shows twice it
-  float hudHalfWidth = 400.0f;   // HUD units: the HUD is always 800 across
-  float hudHalfHeight = 300.0f;  // HUD units: from the window's shape
+  float hudHalfWidth = 400.0f;   // HUD units: at least 800 across,
+  float hudHalfHeight = 300.0f;  //   at least 600 high, from the window's shape
   float roll = 0.0f;             // degrees counter-clockwise the view is turned
   float fade = 1.0f;             // 0..1: how much of the world and texts shows
   float viewportWidth = 1024.0f, viewportHeight = 768.0f;  // the window's client, pixels
   Direction directionTable[kDirectionCount] = {};          // heading k -> {sin, cos}
 
-  // The vertical extents from the zoom and the window's shape.
+  // What the world view and the HUD show, from the zoom and the window's shape: never
+  // less than a 4:3 window of the same zoom.
   void UpdateExtents();
   // Eases roll, zoom and fade (and the camera back to the origin when it is away)
   // toward their targets over duration seconds from now, replacing any running tween.

@@ -1,5 +1,5 @@
-// The score display's six odometer digits, the roll that carries them from the old
-// score to the new one over two seconds, and the bell when they come to rest.
+// The score display's odometer digits, the roll that carries them from the old score to
+// the new one over two seconds, and the bell when they come to rest.
 
 #include "game/odometer.h"
 
@@ -11,7 +11,9 @@
 namespace {
 
 constexpr float kRollSeconds = 2.0f;
-constexpr float kDigitsLeftX = 200.0f;
+// The digits stand in a row at the HUD's top right edge, the units' centre this far in
+// from the edge; a larger score's further places grow the row to the left.
+constexpr float kUnitsInFromRight = 35.0f;
 constexpr float kDigitSpacing = 33.0f;
 constexpr float kDigitsBelowTop = 16.0f;
 constexpr float kDigitHalfSize = 16.0f;
@@ -28,6 +30,15 @@ int32_t LowestDigit(int64_t reading) {
 }
 int64_t AboveLowestDigit(int64_t reading) {
   return (reading - LowestDigit(reading)) / kDecimalBase;
+}
+
+// The digits a reading shows: six, or every place of a larger one; a negative reading
+// shows six, turned back past zero.
+int32_t DigitsShown(int64_t reading) {
+  int32_t places = 1;
+  for (int64_t rest = reading / kDecimalBase; rest > 0; rest /= kDecimalBase) ++places;
+  if (places < kScoreDigitCount) return kScoreDigitCount;
+  return places < kScoreDigitMost ? places : kScoreDigitMost;
 }
 
 }  // namespace
@@ -58,22 +69,26 @@ void CreateScoreDigits(Game& game) {
     digit.halfSize = kDigitHalfSize;
     digit.active = true;
   }
+  game.odometer.shown = kScoreDigitCount;
   PlaceScoreDigits(game);
 }
 
-// The digits in a row along the top edge of the HUD as it is now: the play frame places
-// them every frame, so a new window shape (full screen, a resize, a restore) keeps them
-// there.
+// The digits in a row along the top right edge of the HUD as it is now: the play frame
+// places them every frame, so a new window shape (full screen, a resize, a restore)
+// keeps them there.
 void PlaceScoreDigits(Game& game) {
-  for (int k = 0; k < kScoreDigitCount; ++k) {
-    game.odometer.digits[k].x = kDigitsLeftX + kDigitSpacing * static_cast<float>(k);
+  float unitsX = game.view.hudHalfWidth - kUnitsInFromRight;
+  for (int k = 0; k < kScoreDigitMost; ++k) {
+    auto place = static_cast<float>(kScoreDigitMost - 1 - k);
+    game.odometer.digits[k].x = unitsX - kDigitSpacing * place;
     game.odometer.digits[k].y = game.view.hudHalfHeight - kDigitsBelowTop;
   }
 }
 
-// Every digit that is changing rolls with the units by the same fraction; scores
-// beyond six digits show their last six. At a whole value equal to the target the bell
-// rings and the roll ends.
+// Every digit that is changing rolls with the units by the same fraction; a score that
+// needs a seventh place (or more) shows it as soon as the roll reaches it, so no digit
+// is ever dropped. At a whole value equal to the target the bell rings and the roll
+// ends.
 void UpdateScoreDisplay(Game& game) {
   const ScoreRoll& roll = game.odometer.Roll();
   if (!roll.active) return;
@@ -86,7 +101,8 @@ void UpdateScoreDisplay(Game& game) {
   auto hi = static_cast<int64_t>(std::ceil(value));
   auto f = static_cast<float>(value - floorValue);
   bool atRest = lo == hi && lo == roll.toScore;
-  for (int k = kScoreDigitCount - 1; k >= 0; --k) {
+  game.odometer.shown = DigitsShown(hi);
+  for (int k = kScoreDigitMost - 1; k >= 0; --k) {
     int32_t a = LowestDigit(lo), b = LowestDigit(hi);
     if (a == b) {
       SetFrame(game.odometer.digits[k], a);

@@ -1,14 +1,17 @@
 #pragma once
-// The score display: six odometer digits, and the roll that carries them from the old
-// score to the new one over two seconds and rings the bell when they come to rest.
+// The score display: odometer digits (six, and one more for each place a larger score
+// needs), and the roll that carries them from the old score to the new one over two
+// seconds and rings the bell when they come to rest.
 
 #include <cstdint>
+#include <span>
 
 #include "sprites/sprite.h"
 
 class Game;
 
-constexpr int kScoreDigitCount = 6;
+constexpr int kScoreDigitCount = 6;  // the digits every score shows, leading zeros too
+constexpr int kScoreDigitMost = 10;  // enough for any score a 32-bit count holds
 
 struct ScoreRoll {
   bool active;
@@ -22,8 +25,10 @@ struct ScoreRoll {
 class Odometer {
  public:
   Odometer();
-  // Left (hundred-thousands) to right, in HUD units.
-  const Sprite (&Digits() const)[kScoreDigitCount] { return digits; }
+  // The digits shown, left (the highest place) to right (the units), in HUD units.
+  std::span<const Sprite> Digits() const {
+    return {digits + (kScoreDigitMost - shown), static_cast<size_t>(shown)};
+  }
 
   // Starts a roll from fromScore toward toScore, or stretches the running one to end
   // two seconds from now at the new target (it keeps its start and its starting score).
@@ -39,6 +44,7 @@ class Odometer {
   friend void PlaceScoreDigits(Game& game);
   friend void UpdateScoreDisplay(Game& game);
 
-  Sprite digits[kScoreDigitCount];
+  Sprite digits[kScoreDigitMost];  // by place, the highest first: the units are the last
+  int32_t shown = kScoreDigitCount;
   ScoreRoll roll = {};
 };

@@ -50,12 +50,17 @@ void Reshape(RandomSource& random, int width, int height) {
   int h = height == 0 ? 1 : height;
   glViewport(0, 0, width, h);
   glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(kPerspectiveFovDegrees, static_cast<double>(width) / h, kPerspectiveNear,
-                 kPerspectiveFar);
+  LoadPerspective(width, height);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(random);
+}
+
+void LoadPerspective(int width, int height) {
+  int h = height == 0 ? 1 : height;
+  glLoadIdentity();
+  gluPerspective(kPerspectiveFovDegrees, static_cast<double>(width) / h, kPerspectiveNear,
+                 kPerspectiveFar);
 }
 
 void RebuildBackgroundEffect(const Game& game, RandomSource& random) {
@@ -98,5 +103,16 @@ bool LoadedSheetGeometry(int32_t sheet, SheetGeometry* out) {
   if (graphics.textures == nullptr || sheet < 0 || sheet >= kTextureCount) return false;
   const TextureEntry& entry = graphics.textures[sheet];
   *out = SheetGeometry{entry.width, entry.height, entry.cellSize};
+  return true;
+}
+
+bool LoadedInk(int32_t sheet, InkFractions* out) {
+  if (graphics.textures == nullptr || sheet < 0 || sheet >= kTextureCount) return false;
+  const TextureEntry& entry = graphics.textures[sheet];
+  if (entry.glName == 0 || entry.width == 0 || entry.height == 0) return false;
+  auto width = static_cast<float>(entry.width), height = static_cast<float>(entry.height);
+  *out = {static_cast<float>(entry.ink.left) / width, static_cast<float>(entry.ink.top) / height,
+          static_cast<float>(entry.ink.right) / width,
+          static_cast<float>(entry.ink.bottom) / height};
   return true;
 }

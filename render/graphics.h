@@ -35,6 +35,10 @@ void ReleaseGraphics();
 // The window's client area is now width x height pixels (the game has been told):
 // viewport, perspective and a reseeded background.
 void Reshape(RandomSource& random, int width, int height);
+// The window's perspective for a frame of width x height pixels, loaded into the
+// current matrix (the projection): 45 degrees up and down, as the background and the
+// logo are drawn in.
+void LoadPerspective(int width, int height);
 // Key B: a fresh background effect, seeded at once.
 void RebuildBackgroundEffect(const Game& game, RandomSource& random);
 // The background moves on by one frame, before the frame is drawn (its stars are reborn
@@ -45,5 +49,11 @@ void ScrollBackground(float dx, float dy);
 
 // The GL texture of an image, or 0 while none is loaded.
 uint32_t SheetGlName(int32_t sheet);
+// Where a loaded image that is no sprite sheet has ink, as fractions of its width and
+// height from the top-left corner; false while it is not loaded.
+struct InkFractions {
+  float left, top, right, bottom;
+};
+bool LoadedInk(int32_t sheet, InkFractions* out);
 // The decoded size and cells of a loaded image; false while it is not loaded.
 bool LoadedSheetGeometry(int32_t sheet, SheetGeometry* out);

@@ -1,5 +1,11 @@
 // The title logo, rocking and twisting in perspective in the top-left corner of the
 // attract and name-entry screens, its colours cycling, over a dark shadow.
+//
+// It is drawn in a frame of its own at the window's top-left corner: the whole window
+// when its shape is between 5:4 and 4:3 (the logo then stands where it always stood), a
+// 4:3 frame as high as the window when it is wider, a 5:4 frame as wide as the window
+// when it is taller. So it keeps its corner and its size beside the screen's texts on
+// every shape.
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +16,7 @@
 
 #include "game/game.h"
 #include "render/graphics.h"
+#include "render/layout_log.h"
 
 namespace {
 
@@ -32,6 +39,62 @@ constexpr float kShadowLeftX = -48.5f, kShadowRightX = -16.5f;
 constexpr float kShadowBottomY = 26.75f, kShadowTopY = 34.75f;
 constexpr float kShadowDepth = 92.0f;
 
+constexpr double kWidestFrame = 4.0 / 3.0;
+constexpr double kTallestFrame = 5.0 / 4.0;
+constexpr int kViewportSize = 4;
+
+struct Frame {
+  GLint x, y, width, height;
+};
+
+// The logo's frame in a viewport (x, y from the lower left, width, height).
+Frame LogoFrame(const GLint (&viewport)[kViewportSize]) {
+  Frame frame = {viewport[0], viewport[1], viewport[2], viewport[3]};
+  if (frame.width <= 0 || frame.height <= 0) return frame;
+  double shape = static_cast<double>(frame.width) / frame.height;
+  if (shape > kWidestFrame) {
+    frame.width = static_cast<GLint>(std::lround(frame.height * kWidestFrame));
+  } else if (shape < kTallestFrame) {
+    frame.height = static_cast<GLint>(std::lround(frame.width / kTallestFrame));
+    frame.y = viewport[1] + viewport[3] - frame.height;
+  }
+  return frame;
+}
+
+// One of the two quads: its edges in eye space, its texture running from u 0 on the
+// left to 1 on the right and v 0 at the top to 1 at the foot; the left edge rocks by
+// a, the right by b, in height and depth together.
+struct LogoQuad {
+  float left, right, bottom, top, depth;
+};
+constexpr LogoQuad kShadowQuad = {kShadowLeftX, kShadowRightX, kShadowBottomY, kShadowTopY,
+                                  kShadowDepth};
+constexpr LogoQuad kLogoQuad = {kLogoLeftX, kLogoRightX, kLogoBottomY, kLogoTopY, kLogoDepth};
+
+// The eye-space point of texture coordinate (u, v) on the rocking quad.
+void QuadPoint(const LogoQuad& quad, float a, float b, float u, float v, float* out) {
+  float rock = a + (b - a) * u;
+  out[0] = quad.left + (quad.right - quad.left) * u;
+  out[1] = quad.top + (quad.bottom - quad.top) * v + rock;
+  out[2] = -(quad.depth + rock);
+}
+
+// The box where the logo and its shadow have ink, for the layout.
+void NoteLogoInk(float a, float b) {
+  if (!LayoutLogKept()) return;
+  InkFractions ink = {0.0f, 0.0f, 1.0f, 1.0f};
+  if (!LoadedInk(PNG_LOGO, &ink) || !(ink.right > ink.left)) return;
+  constexpr int kCornerCount = 4;
+  float points[2 * kCornerCount][3];
+  const float corners[kCornerCount][2] = {
+      {ink.left, ink.top}, {ink.right, ink.top}, {ink.right, ink.bottom}, {ink.left, ink.bottom}};
+  for (int k = 0; k < kCornerCount; ++k) {
+    QuadPoint(kShadowQuad, a, b, corners[k][0], corners[k][1], points[k]);
+    QuadPoint(kLogoQuad, a, b, corners[k][0], corners[k][1], points[kCornerCount + k]);
+  }
+  NoteLayoutPoints(LayoutKind::Logo, "logo", points, 2 * kCornerCount);
+}
+
 // A cycling colour channel: centre plus swing times a wave in -1..1, as a byte.
 GLubyte Wave(float centre, float swing, float wave) {
   float value = std::clamp(centre + swing * wave, 0.0f, static_cast<float>(kFullChannel));
@@ -43,6 +106,15 @@ GLubyte Wave(float centre, float swing, float wave) {
 // The left and right edges move out of phase in height and depth (A on the left, B on
 // the right), with a swing that dies away as 3 / now after the first second.
 void DrawLogo(const Game& game) {
+  GLint viewport[kViewportSize] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  Frame frame = LogoFrame(viewport);
+  glViewport(frame.x, frame.y, frame.width, frame.height);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  LoadPerspective(frame.width, frame.height);
+  glMatrixMode(GL_MODELVIEW);
+
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_LOGO));
   glEnable(GL_TEXTURE_2D);
@@ -83,7 +155,13 @@ void DrawLogo(const Game& game) {
   glTexCoord2f(0.0f, 1.0f);
   glVertex3f(kLogoLeftX, kLogoBottomY + a, -(kLogoDepth + a));
   glEnd();
+  NoteLogoInk(a, b);
   glPopMatrix();
+
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_DEPTH_TEST);

@@ -6,6 +6,7 @@
 #include "effects/floating_texts.h"
 #include "game/game.h"
 #include "render/graphics.h"
+#include "render/layout_log.h"
 #include "render/text.h"
 
 // In the world view.
@@ -13,6 +14,7 @@ void DrawPopups(const Game& game) {
   if (graphics.textPrinter == nullptr) return;
   TextPrinter& text = *graphics.textPrinter;
   const FloatingTexts& texts = game.effects.texts;
+  LayoutTextKind inTheWorld(LayoutKind::World);
   for (int32_t i = 0; i < texts.Count() && i < kPopupCapacity; ++i) {
     const PopupText& popup = texts.At(i);
     auto t = static_cast<float>((game.clock.now - popup.birthTime) / popup.lifetime);

@@ -7,10 +7,14 @@
 
 #include "game/game.h"
 #include "render/graphics.h"
+#include "render/layout_log.h"
 #include "sprites/motion.h"
 
 namespace {
 
+// The radar's centre stands a third of a 4:3 HUD's half width in from the right edge, and
+// two thirds of the half height down from the centre.
+constexpr float kReferenceHalfWidth = 400.0f;  // a 4:3 HUD's
 constexpr float kRadarCentreFraction = 0.6666667f;
 constexpr float kRadarWorldScale = 0.1f;  // HUD units per world unit
 constexpr float kBlipSizePixels = 2.0f;
@@ -94,7 +98,8 @@ bool ShownOnRadar(const Game& game, const Sprite& sprite) {
 
 void DrawRadar(const Game& game) {
   glPushMatrix();
-  glTranslatef(game.view.hudHalfWidth * kRadarCentreFraction,
+  float inFromRight = kReferenceHalfWidth - kReferenceHalfWidth * kRadarCentreFraction;
+  glTranslatef(game.view.hudHalfWidth - inFromRight,
                game.view.hudHalfHeight * -kRadarCentreFraction, 0.0f);
   glScalef(kRadarWorldScale, kRadarWorldScale, 1.0f);
   glTranslatef(-game.view.cameraX, -game.view.cameraY, 0.0f);
@@ -128,6 +133,7 @@ void DrawRadar(const Game& game) {
   glVertex2f(-r, r);
   glEnd();
   glDisable(GL_TEXTURE_2D);
+  NoteLayoutBox(LayoutKind::Hud, "radar", -r, -r, r, r);
   glPopMatrix();
   glEnable(GL_DEPTH_TEST);
 }

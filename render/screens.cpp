@@ -1,6 +1,7 @@
 // The screens, one per frame by mode: the attract pages, the play frame (also the
 // game-over screen), the high-score table and the name entry.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,11 +17,13 @@
 #include "render/background.h"
 #include "render/graphics.h"
 #include "render/hud.h"
+#include "render/layout_log.h"
 #include "render/logo.h"
 #include "render/motion_blend.h"
 #include "render/options_page.h"
 #include "render/popups.h"
 #include "render/radar.h"
+#include "render/reserved_lines.h"
 #include "render/screen_colors.h"
 #include "render/spark_drawing.h"
 #include "render/sprite_drawing.h"
@@ -110,6 +113,15 @@ constexpr float kNameEntryX = -32.0f;
 constexpr float kNameEntryY = 0.0f;
 constexpr float kNameEntryTextSize = 0.5f;
 constexpr float kEnterToEngraveY = -50.0f;
+// A name grows to the right of its place; a long one slides left and then shrinks so
+// that it stays this far inside the window's edges. The cursor's room is kept at its end
+// whether the cursor shows or not, so the line never jumps as it blinks.
+constexpr float kNameEdgeMargin = 20.0f;
+constexpr const char* kWidestNameCharacter = "W";
+
+// A Hall of Gromble row's name keeps this far inside the window's right edge, drawn
+// smaller when it is long.
+constexpr float kHallNameEdgeMargin = 20.0f;
 
 // The paused play frame: dimmed, with two lines about its middle, clear of the HUD's
 // message lines.
@@ -131,6 +143,7 @@ void PrintCentredLines(TextPrinter& text, const TextLine (&lines)[N]) {
 
 // The start of every screen: a clear frame, identity model-view, culling on.
 void BeginScreen() {
+  BeginLayoutLog();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
   glDisable(GL_LIGHTING);
@@ -199,11 +212,24 @@ void PrintHowToPlay(const Game& game, const TextColors& colors) {
   EndView();
 }
 
+// The room the title screens keep at their top right for a caption.
+void ReserveTitleCaption(const Game& game) {
+  if (graphics.textPrinter == nullptr || !LayoutLogKept()) return;
+  TextPrinter& text = *graphics.textPrinter;
+  BeginHudView(game);
+  text.SetTextSize(0.0f);
+  float width = kDefaultTextSize * static_cast<float>(TextPrinter::TextWidth(kLongestCaption));
+  text.ReserveText(game.view.hudHalfWidth - kCaptionInset - width,
+                   game.view.hudHalfHeight - kCaptionBelowTop, kLongestCaption);
+  EndView();
+}
+
 // Closes the world view, prints the how-to-play line when the screen has one, and puts
 // the logo on top.
 void CloseTitleScreen(const Game& game, const TextColors* howToPlayColors) {
   EndView();
   if (howToPlayColors != nullptr) PrintHowToPlay(game, *howToPlayColors);
+  ReserveTitleCaption(game);
   DrawLogo(game);
   glPopMatrix();
 }
@@ -248,10 +274,13 @@ void DrawAttractSprites(const Game& game) {
   BeginSpritePass(game);
   if (game.screen.attractPage == kEnemyTablePage) {
     for (int32_t i = 0; i < kEnemyTableRows && i < game.pool.slotsUsed; ++i) {
-      if (game.pool.sprites[i].active) QueueSprite(game, game.pool.sprites[i]);
+      if (game.pool.sprites[i].active) {
+        QueueNotedSprite(game, game.pool.sprites[i], LayoutKind::Sprite, attractSprites[i].name);
+      }
     }
   } else if (game.screen.attractPage == kTaglinePage) {
-    QueueSprite(game, game.pool.sprites[kAttractTeapotSlot]);
+    QueueNotedSprite(game, game.pool.sprites[kAttractTeapotSlot], LayoutKind::Sprite,
+                     attractSprites[kAttractTeapotSlot].name);
   }
   EndSpritePass(game);
 }
@@ -312,6 +341,36 @@ void PrintAttractPage(const Game& game, TextPrinter& text) {
   }
 }
 
+// A row's name in its column at the row's size, or smaller when that would take it
+// past the window's right edge.
+void PrintHallName(const Game& game, TextPrinter& text, float y, const char* name) {
+  char shown[kNameCapacity] = {};
+  std::snprintf(shown, sizeof shown, "%.*s", kNameCapacity - 1, name);
+  auto width = static_cast<float>(TextPrinter::TextWidth(shown));
+  float room = game.view.viewHalfWidth - kHallNameEdgeMargin - kNameX;
+  float size = kRowTextSize;
+  if (width * size > room && width > 0.0f) size = std::max(room, 0.0f) / width;
+  text.SetTextSize(size);
+  text.PrintText(kNameX, y, "%s", shown);
+  text.SetTextSize(kRowTextSize);
+}
+
+// Where the name being typed stands and how large: at its place while it fits, then
+// slid left to keep its end inside the window, then smaller.
+struct NameLine {
+  float x;
+  float size;
+};
+NameLine FitTypedName(const Game& game, const char* name) {
+  auto width = static_cast<float>(TextPrinter::TextWidth(name) +
+                                  TextPrinter::TextWidth(kWidestNameCharacter));
+  float right = game.view.viewHalfWidth - kNameEdgeMargin;
+  float left = -right;
+  float size = kNameEntryTextSize;
+  if (width * size > right - left) size = std::max(right - left, 0.0f) / width;
+  return {std::max(left, std::min(kNameEntryX, right - width * size)), size};
+}
+
 }  // namespace
 
 // The world, then the HUD over it. Floating texts come after the sprites, so a pick-up's
@@ -324,7 +383,14 @@ void DrawPlayFrame(const Game& game) {
   DrawSparks(game);
   BeginSpritePass(game);
   for (int32_t i = 0; i < game.pool.slotsUsed && i < kPoolSize; ++i) {
-    if (game.pool.sprites[i].active) QueueSprite(game, game.pool.sprites[i]);
+    const Sprite& sprite = game.pool.sprites[i];
+    if (!sprite.active) continue;
+    if (&sprite == game.player.ship || &sprite == game.player.shield) {
+      QueueNotedSprite(game, sprite, LayoutKind::Ship,
+                       &sprite == game.player.ship ? "ship" : "shield");
+    } else {
+      QueueSprite(game, sprite);
+    }
   }
   EndSpritePass(game);
   DrawPopups(game);
@@ -374,7 +440,7 @@ void DrawHighScores(const Game& game) {
     UseColors(text, i == game.hall.highlightRow ? kJustEnteredPink : kMagenta, fade);
     text.PrintText(kRankX, y, "#%d", i + 1);
     text.PrintText(kScoreX, y, "%d", entry.score);
-    text.PrintText(kNameX, y, "%.*s", kNameCapacity - 1, entry.name);
+    PrintHallName(game, text, y, entry.name);
   }
   text.SetTextSize(0.0f);
 }
@@ -398,22 +464,25 @@ void DrawNameEntry(const Game& game) {
     text.PrintText(kCentredX, kCongratulationsY, "%s",
                    "Congratulations!  You're in the hall of gromble!!");
     text.PrintText(kCentredX, kEngraveY, "%s", "Please engrave your name for posterity...");
-    text.SetTextSize(kNameEntryTextSize);
-    const char* name = game.nameEntry.Name();
+    char name[kNameCapacity] = {};
+    std::snprintf(name, sizeof name, "%.*s", kNameCapacity - 1, game.nameEntry.Name());
+    NameLine line = FitTypedName(game, name);
+    text.SetTextSize(line.size);
     int32_t candidate = game.nameEntry.Candidate();
     bool picking = candidate >= 0 && candidate < kPadNameCharacterCount;
-    text.PrintText(kNameEntryX, kNameEntryY, "%.*s%s", kNameCapacity - 1, name,
+    text.PrintText(line.x, kNameEntryY, "%s%s", name,
                    !picking && CursorShown(game.clock.now) ? "_" : "");
     if (picking) {
       char picked = kPadNameCharacters[candidate];
       float typed = static_cast<float>(TextPrinter::TextWidth(name));
-      float x = kNameEntryX + kNameEntryTextSize * typed;
+      float x = line.x + line.size * typed;
       UseColors(text, kJustEnteredPink, game.view.fade);
       text.PrintText(x, kNameEntryY, "%c", picked == ' ' ? '_' : picked);
       UseColors(text, kMagenta, game.view.fade);
     }
     text.SetTextSize(0.0f);
     text.PrintText(kCentredX, kEnterToEngraveY, "%s", "Enter to engrave");
+    text.ReserveText(kCentredX, kPadHintY, kLongestPadHint);
     PrintTitleFooter(game, text);
   }
   CloseTitleScreen(game, nullptr);

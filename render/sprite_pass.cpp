@@ -190,6 +190,22 @@ void QueueSprite(const Game& game, const Sprite& sprite) {
   queuedCount += 1;
 }
 
+void QueueNotedSprite(const Game& game, const Sprite& sprite, LayoutKind kind, const char* label) {
+  int32_t before = queuedCount;
+  QueueSprite(game, sprite);
+  // A full queue is drawn and emptied before the sprite joins it.
+  bool queued = queuedCount == before + 1 || (before == kPassCapacity && queuedCount == 1);
+  if (!LayoutLogKept() || !queued) return;
+  const SpriteVertex* corners = &queuedVertices[(queuedCount - 1) * kQuadVertices];
+  float points[kQuadVertices][3];
+  for (int k = 0; k < kQuadVertices; ++k) {
+    points[k][0] = corners[k].x;
+    points[k][1] = corners[k].y;
+    points[k][2] = 0.0f;
+  }
+  NoteLayoutPoints(kind, label, points, kQuadVertices);
+}
+
 void EndSpritePass(const Game&) {
   DrawQueue();
 }

@@ -6,6 +6,8 @@
 // squares cannot overlap, so the picture is the one drawing them one by one in order
 // would make.
 
+#include "render/layout_log.h"
+
 class Game;
 struct Sprite;
 
@@ -15,6 +17,8 @@ void BeginSpritePass(const Game& game);
 // nearest the camera, its alpha scaled by the fade; nothing for a hidden or imageless
 // sprite or one out of view. A full queue is drawn and emptied first.
 void QueueSprite(const Game& game, const Sprite& sprite);
+// QueueSprite, and the layout notes the square where it is drawn (render/layout_log.h).
+void QueueNotedSprite(const Game& game, const Sprite& sprite, LayoutKind kind, const char* label);
 // Draws what is queued, in the current world view, and empties the queue. Leaves
 // blending and texturing off and the depth test on.
 void EndSpritePass(const Game& game);

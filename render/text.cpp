@@ -3,12 +3,14 @@
 
 #include "render/text.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
 #include <GL/gl.h>
 
 #include "render/graphics.h"
+#include "render/layout_log.h"
 
 TextState textState = {kDefaultTextSize, {1, 1, 1, 1}, {1, 1, 1, 1}};
 
@@ -52,6 +54,44 @@ void EmitGlyph(const Glyph& g, float left, float top) {
   glVertex2f(left, top);
 }
 
+// The line's ink, in font pixels from the pen's start, noted for the layout; a line of
+// spaces has none.
+void NoteTextInk(LayoutKind kind, const char* text) {
+  if (!LayoutLogKept()) return;
+  float pen = 0.0f;
+  float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
+  bool inked = false;
+  for (const char* c = text; *c != '\0'; ++c) {
+    const Glyph* g = GlyphOf(*c);
+    if (g == nullptr) continue;
+    if (static_cast<unsigned char>(*c) != kSpace && g->width > 0 && g->height > 0) {
+      float glyphLeft = pen + g->xOffset;
+      float glyphRight = glyphLeft + g->width;
+      auto glyphTop = static_cast<float>(g->yOffset);
+      float glyphBottom = glyphTop - g->height;
+      left = inked ? std::min(left, glyphLeft) : glyphLeft;
+      right = inked ? std::max(right, glyphRight) : glyphRight;
+      top = inked ? std::max(top, glyphTop) : glyphTop;
+      bottom = inked ? std::min(bottom, glyphBottom) : glyphBottom;
+      inked = true;
+    }
+    pen += g->advance;
+  }
+  if (inked) NoteLayoutBox(kind, text, left, bottom, right, top);
+}
+
+// From the current frame to the line's font pixels, the pen's start at the origin.
+void MoveToPen(float x, float y, const char* text) {
+  if (x == kCentredX) {
+    glTranslatef(0.0f, y, 0.0f);
+    glScalef(textState.size, textState.size, 1.0f);
+    glTranslatef(static_cast<float>(-(TextPrinter::TextWidth(text) / 2)), 0.0f, 0.0f);
+  } else {
+    glTranslatef(x, y, 0.0f);
+    glScalef(textState.size, textState.size, 1.0f);
+  }
+}
+
 }  // namespace
 
 // 0 restores the default size.
@@ -92,14 +132,8 @@ void TextPrinter::DrawText(float x, float y, const char* text) {
   glEnable(GL_TEXTURE_2D);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_COMIC52));
-  if (x == kCentredX) {
-    glTranslatef(0.0f, y, 0.0f);
-    glScalef(textState.size, textState.size, 1.0f);
-    glTranslatef(static_cast<float>(-(TextWidth(text) / 2)), 0.0f, 0.0f);
-  } else {
-    glTranslatef(x, y, 0.0f);
-    glScalef(textState.size, textState.size, 1.0f);
-  }
+  MoveToPen(x, y, text);
+  NoteTextInk(CurrentLayoutTextKind(), text);
   // The pen moves in whole font pixels, so the sum stays exact as a float.
   float pen = 0.0f;
   glBegin(GL_QUADS);
@@ -115,6 +149,15 @@ void TextPrinter::DrawText(float x, float y, const char* text) {
   glPopMatrix();
   glDisable(GL_BLEND);
   glDisable(GL_TEXTURE_2D);
+}
+
+// The layout keeps room for a line the screen does not draw now: the box it would ink.
+void TextPrinter::ReserveText(float x, float y, const char* text) {
+  if (text == nullptr || !LayoutLogKept()) return;
+  glPushMatrix();
+  MoveToPen(x, y, text);
+  NoteTextInk(LayoutKind::Reserved, text);
+  glPopMatrix();
 }
 
 // The sum of the advances, in unscaled font pixels; bytes without a glyph add nothing.

@@ -40,5 +40,7 @@ class TextPrinter {
   void SetTextTopColor(float r, float g, float b, float a);
   void PrintText(float x, float y, const char* format, ...) __attribute__((format(printf, 4, 5)));
   void DrawText(float x, float y, const char* text);
+  // Draws nothing: notes, for the layout, the room the line would take if drawn.
+  void ReserveText(float x, float y, const char* text);
   static int32_t TextWidth(const char* text);
 };

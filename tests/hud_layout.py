@@ -2,7 +2,8 @@
 """The play HUD's top right on the driver's screenshots: the score digits stand at the
 top right edge and "level N" and "pots x N" beneath them, with dark rows between, in a
 window, after F1 to full screen and back, and after resizes to 480 x 960 and
-1600 x 900.
+1600 x 900. The HUD holds at least 800 x 600 units on every window, by the smaller of
+its width and height, and its top right keeps to the window's right edge.
 
     hud_layout.py VORPLEN_SCRIPT
 
@@ -17,7 +18,11 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 from png_reader import read_png  # noqa: E402
 
-HUD_WIDTH = 800.0       # HUD units across every window
+HUD_WIDTH = 800.0       # HUD units a window holds at least across,
+HUD_HEIGHT = 600.0      # and at least up (a 4:3 window holds exactly these)
+# HUD x measured from the right edge of a 4:3 HUD (400): the top right keeps to the
+# right edge of every window.
+RIGHT_EDGE = 400.0
 DIGITS_LEFT = 184.0     # HUD x of the first digit's left edge
 DIGITS_RIGHT = 381.0    # HUD x of the last digit's right edge
 REGION_LEFT = 120.0     # the part of the HUD looked at: x from here to the right edge,
@@ -77,11 +82,11 @@ def check_shot(path, dump):
     """The reasons the shot's HUD is out of place, if any."""
     width, height, rows = read_png(path)
     w, h = int(dump["viewportWidth"]), int(dump["viewportHeight"])
-    scale = w / HUD_WIDTH  # pixels a HUD unit
+    scale = min(w / HUD_WIDTH, h / HUD_HEIGHT)  # pixels a HUD unit
     top = height - h       # the viewport's top row: it sits at the image's lower left
 
     def column(x):
-        return int((x / HUD_WIDTH + 0.5) * w)
+        return int(w - (RIGHT_EDGE - x) * scale)
 
     def pixel(r, c):
         line = rows[r]

@@ -252,10 +252,14 @@ TEST_F(FrameDriverTest, ThePlayFrameRollsTheOdometerAndRingsItsBellWithNothingDr
   for (int k = 0; k < kScoreDigitCount; ++k)
     EXPECT_EQ(game->odometer.Digits()[k].frame, reading[k]);
 
+  // 1000 x 500 is wider than 4:3: the HUD is 600 high and 1200 across, and the digits
+  // keep to its top right corner.
   SetViewport(*game, 1000, 500);
   FrameAt(2520);
+  EXPECT_FLOAT_EQ(game->view.hudHalfHeight, 300.0f);
+  EXPECT_FLOAT_EQ(game->view.hudHalfWidth, 600.0f);
   EXPECT_FLOAT_EQ(game->odometer.Digits()[0].y, game->view.hudHalfHeight - 16.0f);
-  EXPECT_FLOAT_EQ(game->view.hudHalfHeight, 200.0f);
+  EXPECT_FLOAT_EQ(game->odometer.Digits().back().x, game->view.hudHalfWidth - 35.0f);
 }
 
 }  // namespace

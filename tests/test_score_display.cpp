@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "assets/sound_bank.h"
 #include "game/odometer.h"
@@ -120,20 +121,26 @@ TEST_F(ScoreDisplayTest, AnUnchangedScoreRingsAtTheNextFrame) {
   ExpectFrames({0, 0, 0, 5, 0, 0});
 }
 
-// Negative and out-of-range scores read like an odometer (the last six digits, a
-// negative one as turned back past zero); the arithmetic stays defined throughout.
-TEST_F(ScoreDisplayTest, ExtremeScoresShowTheirLastSixDigits) {
+// The reading shown, left to right, as a string of digits.
+std::string Shown(const Game& game) {
+  std::string digits;
+  for (const Sprite& digit : game.odometer.Digits()) digits += static_cast<char>('0' + digit.frame);
+  return digits;
+}
+
+// A score of more than six digits shows every one of them; a negative one reads like an
+// odometer turned back past zero (six digits). The arithmetic stays defined throughout.
+TEST_F(ScoreDisplayTest, EveryDigitOfAScoreShows) {
   struct Case {
     int32_t from, to;
-    int32_t frames[kScoreDigitCount];
+    const char* shown;
   };
   const Case cases[] = {
-      {0, 1234567, {2, 3, 4, 5, 6, 7}},
-      {0, -5, {9, 9, 9, 9, 9, 5}},
-      {0, std::numeric_limits<int32_t>::max(), {4, 8, 3, 6, 4, 7}},
-      {std::numeric_limits<int32_t>::max(),
-       std::numeric_limits<int32_t>::min(),
-       {5, 1, 6, 3, 5, 2}},
+      {0, 1247617, "1247617"},
+      {0, 999999, "999999"},
+      {0, -5, "999995"},
+      {0, std::numeric_limits<int32_t>::max(), "2147483647"},
+      {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), "516352"},
   };
   for (const Case& c : cases) {
     game->odometer.Stop();
@@ -144,9 +151,30 @@ TEST_F(ScoreDisplayTest, ExtremeScoresShowTheirLastSixDigits) {
     game->clock.now = 23.0f;
     UpdateScoreDisplay(*game);
     SCOPED_TRACE(c.to);
-    ExpectFrames(c.frames);
+    EXPECT_EQ(Shown(*game), c.shown);
     EXPECT_FALSE(game->odometer.Roll().active);
   }
+}
+
+// Rolling past 999,999 the seventh digit comes in at the left, rolling from 0 toward 1
+// with the others, and the row keeps its units at the HUD's right edge; a new game
+// shows six digits again.
+TEST_F(ScoreDisplayTest, ASeventhDigitGrowsAtTheLeftAsTheRollReachesIt) {
+  SetScoreDisplay(*game, 999990, 1000010);
+  game->clock.now = 10.0f + 0.95f;  // 999999.5
+  UpdateScoreDisplay(*game);
+  ASSERT_EQ(game->odometer.Digits().size(), 7u);
+  EXPECT_EQ(Shown(*game), "0999999");
+  EXPECT_NEAR(RollOffset(0), 0.5f, 2e-2f);
+  game->clock.now = 13.0f;
+  UpdateScoreDisplay(*game);
+  EXPECT_EQ(Shown(*game), "1000010");
+  float right = game->view.hudHalfWidth - 35.0f;
+  for (size_t k = 0; k < 7; ++k) {
+    EXPECT_FLOAT_EQ(game->odometer.Digits()[k].x, right - 33.0f * static_cast<float>(6 - k)) << k;
+  }
+  CreateScoreDigits(*game);
+  EXPECT_EQ(Shown(*game), "000000");
 }
 
 }  // namespace

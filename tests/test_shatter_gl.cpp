@@ -88,7 +88,8 @@ TEST_F(ShatterGlTest, TheGridFollowsTheSpritesSizeOnTheHudScale) {
   const Case cases[] = {
       {16, 640, 480, 800, 20}, {24, 640, 480, 800, 30}, {32, 640, 480, 800, 40},
       {50, 640, 480, 800, 64}, {60, 640, 480, 800, 64}, {16, 640, 480, 1600, 20},
-      {16, 800, 480, 800, 25},  // wider than 4:3: the taller scale decides
+      {16, 800, 480, 800, 20},  // wider than 4:3: the HUD is 600 high, as at 640 x 480
+      {16, 640, 640, 800, 20},  // taller: the HUD is 800 across, as at 640 x 480
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.halfSize);

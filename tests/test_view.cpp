@@ -11,15 +11,23 @@ namespace {
 
 class ViewTest : public LogicTest {};
 
-TEST_F(ViewTest, ExtentsFollowTheWindowShape) {
+// A window 4:3 or taller shows the zoom across and its own height; a wider one the
+// 4:3 height and more across, so no window sees less of the world than a 4:3 one.
+TEST_F(ViewTest, ExtentsKeepAtLeastTheFourByThreeView) {
   struct Case {
     float width, height, vw;
-    float vh, hudHalfHeight;
+    float vwHalf, vhHalf, hudHalfWidth, hudHalfHeight;
   };
   const Case cases[] = {
-      {1024, 768, 800, 600, 300},          {1024, 0, 800, 0, 0},
-      {1920, 1080, 800, 450, 225},         {1024, 768, 3840, 2880, 300},
-      {0, 768, 800, 800 * 768, 768 * 400},  // no width: taken as one pixel
+      {1024, 768, 800, 400, 300, 400, 300},
+      {1272, 960, 800, 400, 800 * 960 / 1272.0f / 2, 400, 800 * 960 / 1272.0f / 2},
+      {900, 1200, 800, 400, 533.33333f, 400, 533.33333f},
+      {1920, 1080, 800, 533.33333f, 300, 533.33333f, 300},
+      {2560, 1080, 800, 2560 * 300 / 1080.0f, 300, 2560 * 300 / 1080.0f, 300},
+      {1920, 1080, 400, 266.66667f, 150, 533.33333f, 300},
+      {1024, 768, 3840, 1920, 1440, 400, 300},
+      {1024, 0, 800, 400, 0, 400, 0},                        // no height: no height of view
+      {0, 768, 800, 400, 800 * 768 / 2.0f, 400, 768 * 400},  // no width: one pixel wide
   };
   for (const Case& c : cases) {
     game->view.viewportWidth = c.width;
@@ -27,12 +35,36 @@ TEST_F(ViewTest, ExtentsFollowTheWindowShape) {
     game->view.viewWidth = c.vw;
     UpdateViewExtents(*game);
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", vw " << c.vw);
-    EXPECT_FLOAT_EQ(game->view.viewHeight, c.vh);
-    EXPECT_FLOAT_EQ(game->view.viewHalfWidth, c.vw / 2);
-    EXPECT_FLOAT_EQ(game->view.viewHalfHeight, c.vh / 2);
-    EXPECT_FLOAT_EQ(game->view.hudHalfWidth, 400.0f);
+    EXPECT_FLOAT_EQ(game->view.viewWidth, c.vw);  // the zoom stays
+    EXPECT_FLOAT_EQ(game->view.viewHalfWidth, c.vwHalf);
+    EXPECT_FLOAT_EQ(game->view.viewHalfHeight, c.vhHalf);
+    EXPECT_FLOAT_EQ(game->view.viewHeight, 2 * c.vhHalf);
+    EXPECT_FLOAT_EQ(game->view.hudHalfWidth, c.hudHalfWidth);
     EXPECT_FLOAT_EQ(game->view.hudHalfHeight, c.hudHalfHeight);
-    EXPECT_TRUE(std::isfinite(game->view.viewHeight));
+    // Never less than the 4:3 view of the zoom.
+    EXPECT_GE(game->view.viewHalfWidth, c.vw / 2 * 0.99999f);
+    if (c.height > 0 && c.width > 0) {
+      EXPECT_GE(game->view.viewHalfHeight, c.vw * 0.375f * 0.99999f);
+    }
+  }
+}
+
+// The window the game was always played in keeps exactly the extents it had, bit for
+// bit: its replays are the same games.
+TEST_F(ViewTest, WindowsFourByThreeOrTallerKeepTheirExtentsExactly) {
+  const float shapes[][2] = {{1272, 960}, {1024, 768}, {640, 480}, {1280, 1024}, {900, 1200}};
+  for (const auto& shape : shapes) {
+    for (float vw : {800.0f, 3840.0f, 117.5f}) {
+      game->view.viewportWidth = shape[0];
+      game->view.viewportHeight = shape[1];
+      game->view.viewWidth = vw;
+      UpdateViewExtents(*game);
+      SCOPED_TRACE(testing::Message() << shape[0] << " x " << shape[1] << ", vw " << vw);
+      EXPECT_EQ(game->view.viewHeight, vw * shape[1] / shape[0]);
+      EXPECT_EQ(game->view.viewHalfWidth, vw * 0.5f);
+      EXPECT_EQ(game->view.hudHalfWidth, 400.0f);
+      EXPECT_EQ(game->view.hudHalfHeight, shape[1] * 800.0f / shape[0] * 0.5f);
+    }
   }
 }
 

@@ -15,8 +15,10 @@
 #include "platform/events.h"
 #include "platform/gamepad.h"
 #include "platform/window.h"
+#include "render/layout_log.h"
 #include "tools/script/game_fields.h"
 #include "tools/script/game_operations.h"
+#include "tools/script/layout_report.h"
 #include "tools/script/no_pixels.h"
 #include "tools/script/observable_report.h"
 #include "tools/script/recorder.h"
@@ -379,6 +381,12 @@ ScriptOutcome DoReport(const ScriptLine&, ScriptError&) {
   return ScriptOutcome::Continue;
 }
 
+// `layout`: the boxes the last frame drew, as it drew them (tools/script/layout_report.h).
+ScriptOutcome DoLayout(const ScriptLine&, ScriptError&) {
+  if (PrintsReports()) WriteLayout(stdout);
+  return ScriptOutcome::Continue;
+}
+
 ScriptOutcome DoScreenshot(const ScriptLine& line, ScriptError& error) {
   if (session.use != ScriptUse::Script) {
     Fail(error, "a demo writes no pictures");
@@ -506,6 +514,7 @@ constexpr Command kCommands[] = {
     {"dump", 0, 0, true, true, DoDump},
     {"sounds", 0, 0, true, true, DoSounds},
     {"report", 0, 0, true, true, DoReport},
+    {"layout", 0, 0, true, true, DoLayout},
     {"screenshot", 1, kAnyNumber, true, false, DoScreenshot},
     {"set", 1, kAnyNumber, true, true, DoSet},
     {"spawn", 5, 6, true, true, DoSpawn},
@@ -538,6 +547,8 @@ bool StartScriptedGame(ScriptUse use, int* exitCode) {
     session.realStart = ReadRealClockCounter();
   }
   KeepFilesInScratch();
+  // A script may ask where the frames put their boxes; a demo never does.
+  KeepLayoutLog(use == ScriptUse::Script);
   if (StartUp(StartAnswer::Windowed, exitCode)) {
     if (session.noPixels) ReadNoPixels(*theGame);
     return true;
