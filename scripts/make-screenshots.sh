@@ -2,7 +2,8 @@
 # Remakes the README's screenshots in docs/ by playing the scripted full game with
 # vorplen-script in a virtual display, and picks the frame of the mixer scene where a
 # mixer and its thrown beaters are all in view; then the options page, and a fight
-# paused.
+# paused; then the attract screen and play again on full screens of 16:9 (1920 x 1080)
+# and 21:9 (2560 x 1080), beside the 4:3 ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -60,4 +61,16 @@ key P press
 frame
 screenshot docs/paused.png
 SCRIPT
+# The wide screens: the same game on a full screen of each shape (the mixer scene's
+# frames left out).
+for shape in 16x9:1920x1080 21x9:2560x1080; do
+  name=${shape%%:*} size=${shape#*:}
+  mkdir -p "$work/$name"
+  { echo "fullscreen yes"; python3 tests/scenarios/full_game.py "$work/$name" | grep -v "/frames/"; } \
+    >"$work/$name.vps"
+  SDL_AUDIODRIVER=dummy scripts/virtual-display.sh -s "-screen 0 ${size}x24" build/vorplen-script \
+    "$work/$name.vps" >/dev/null
+  cp "$work/$name/attract.png" "docs/attract-$name.png"
+  cp "$work/$name/play.png" "docs/play-$name.png"
+done
 ls -l docs/*.png
