@@ -75,6 +75,7 @@ float ShipReach(const Game& game) {
     }
     reach = std::max(reach, part->halfSize * kTurnedSquareReach);
   }
+  if (!(game.view.viewHalfWidth > 0.0f)) return 0.0f;
   float hudPerWorldUnit = game.view.hudHalfWidth / game.view.viewHalfWidth;
   return reach * hudPerWorldUnit;
 }

@@ -194,8 +194,8 @@ void QueueNotedSprite(const Game& game, const Sprite& sprite, LayoutKind kind, c
   int32_t before = queuedCount;
   QueueSprite(game, sprite);
   // A full queue is drawn and emptied before the sprite joins it.
-  bool queued = queuedCount == before + 1 || (before == kPassCapacity && queuedCount == 1);
-  if (!LayoutLogKept() || !queued) return;
+  bool joined = queuedCount == before + 1 || (before == kPassCapacity && queuedCount == 1);
+  if (!LayoutLogKept() || !joined) return;
   const SpriteVertex* corners = &queuedVertices[(queuedCount - 1) * kQuadVertices];
   float points[kQuadVertices][3];
   for (int k = 0; k < kQuadVertices; ++k) {

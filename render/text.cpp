@@ -34,50 +34,62 @@ void SetColor(float* slot, float r, float g, float b, float a) {
   slot[3] = a;
 }
 
-// One glyph's box with its top-left at (left, top) in font pixels, the bottom corners
-// in the bottom colour and the top ones in the top colour.
-void EmitGlyph(const Glyph& g, float left, float top) {
+// Where a glyph inks, in font pixels from the line's pen start on the baseline.
+struct GlyphBox {
+  float left, top, right, bottom;
+};
+
+// Each glyph the line draws with its box, in order: a space and a byte without a glyph
+// draw nothing (a space only advances). The pen moves in whole font pixels, so the sum
+// stays exact as a float.
+template <typename Visit>
+void LayGlyphs(const char* text, Visit&& visit) {
+  float pen = 0.0f;
+  for (const char* c = text; *c != '\0'; ++c) {
+    const Glyph* g = GlyphOf(*c);
+    if (g == nullptr) continue;
+    if (static_cast<unsigned char>(*c) != kSpace) {
+      float left = pen + g->xOffset;
+      auto top = static_cast<float>(g->yOffset);
+      visit(*g, GlyphBox{left, top, left + g->width, top - g->height});
+    }
+    pen += g->advance;
+  }
+}
+
+// One glyph's quad, the bottom corners in the bottom colour and the top ones in the top
+// colour.
+void EmitGlyph(const Glyph& g, const GlyphBox& box) {
   constexpr float kInvWidth = 1.0f / kFontSheetWidth;
   constexpr float kInvHeight = 1.0f / kFontSheetHeight;
   float u0 = g.x * kInvWidth, u1 = (g.x + g.width) * kInvWidth;
   float v0 = g.y * kInvHeight, v1 = (g.y + g.height) * kInvHeight;
-  float right = left + g.width, bottom = top - g.height;
   glColor4fv(textState.bottom);
   glTexCoord2f(u0, v1);
-  glVertex2f(left, bottom);
+  glVertex2f(box.left, box.bottom);
   glTexCoord2f(u1, v1);
-  glVertex2f(right, bottom);
+  glVertex2f(box.right, box.bottom);
   glColor4fv(textState.top);
   glTexCoord2f(u1, v0);
-  glVertex2f(right, top);
+  glVertex2f(box.right, box.top);
   glTexCoord2f(u0, v0);
-  glVertex2f(left, top);
+  glVertex2f(box.left, box.top);
 }
 
-// The line's ink, in font pixels from the pen's start, noted for the layout; a line of
-// spaces has none.
+// The box round the glyphs the line draws, noted for the layout; a line of spaces has
+// none.
 void NoteTextInk(LayoutKind kind, const char* text) {
   if (!LayoutLogKept()) return;
-  float pen = 0.0f;
-  float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
+  GlyphBox ink = {};
   bool inked = false;
-  for (const char* c = text; *c != '\0'; ++c) {
-    const Glyph* g = GlyphOf(*c);
-    if (g == nullptr) continue;
-    if (static_cast<unsigned char>(*c) != kSpace && g->width > 0 && g->height > 0) {
-      float glyphLeft = pen + g->xOffset;
-      float glyphRight = glyphLeft + g->width;
-      auto glyphTop = static_cast<float>(g->yOffset);
-      float glyphBottom = glyphTop - g->height;
-      left = inked ? std::min(left, glyphLeft) : glyphLeft;
-      right = inked ? std::max(right, glyphRight) : glyphRight;
-      top = inked ? std::max(top, glyphTop) : glyphTop;
-      bottom = inked ? std::min(bottom, glyphBottom) : glyphBottom;
-      inked = true;
-    }
-    pen += g->advance;
-  }
-  if (inked) NoteLayoutBox(kind, text, left, bottom, right, top);
+  LayGlyphs(text, [&](const Glyph&, const GlyphBox& box) {
+    if (!(box.right > box.left) || !(box.top > box.bottom)) return;
+    ink = inked ? GlyphBox{std::min(ink.left, box.left), std::max(ink.top, box.top),
+                           std::max(ink.right, box.right), std::min(ink.bottom, box.bottom)}
+                : box;
+    inked = true;
+  });
+  if (inked) NoteLayoutBox(kind, text, ink.left, ink.bottom, ink.right, ink.top);
 }
 
 // From the current frame to the line's font pixels, the pen's start at the origin.
@@ -134,17 +146,8 @@ void TextPrinter::DrawText(float x, float y, const char* text) {
   glBindTexture(GL_TEXTURE_2D, SheetGlName(PNG_COMIC52));
   MoveToPen(x, y, text);
   NoteTextInk(CurrentLayoutTextKind(), text);
-  // The pen moves in whole font pixels, so the sum stays exact as a float.
-  float pen = 0.0f;
   glBegin(GL_QUADS);
-  for (const char* c = text; *c != '\0'; ++c) {
-    const Glyph* g = GlyphOf(*c);
-    if (g == nullptr) continue;
-    if (static_cast<unsigned char>(*c) != kSpace) {
-      EmitGlyph(*g, pen + g->xOffset, static_cast<float>(g->yOffset));
-    }
-    pen += g->advance;
-  }
+  LayGlyphs(text, EmitGlyph);
   glEnd();
   glPopMatrix();
   glDisable(GL_BLEND);

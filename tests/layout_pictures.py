@@ -24,6 +24,7 @@ from png_reader import read_png  # noqa: E402
 from screen_tour import LONG_NAME, SCORE, tour  # noqa: E402
 
 SCREEN = (2560, 1080)
+# The window sizes each stop of the tour is pictured at.
 SHOTS = {
     "enemy table": [SCREEN, (1920, 1080)],
     "play": [SCREEN],
@@ -70,7 +71,7 @@ def find(layout, kind, label):
     return found[-1]["box"] if found else None
 
 
-def check_enemy_table(picture, layout):
+def check_enemy_table(picture, layout, dump):
     problems = []
     rows = [b for b in layout["boxes"] if b["kind"] in ("text", "sprite")
             and b["label"] not in ("P to play    O for options    Esc to quit", "Volume 4")]
@@ -124,7 +125,7 @@ def check_odometer(picture, layout, dump):
     return problems
 
 
-def check_name(picture, layout):
+def check_name(picture, layout, dump):
     box = find(layout, "text", LONG_NAME)
     if box is None:
         return ["the name is not laid out"]
@@ -139,6 +140,9 @@ def check_name(picture, layout):
     if columns and (columns[0] == 0 or columns[-1] == picture.width - 1):
         problems.append("the name's line is cut by the window's edge")
     return problems
+
+
+CHECKS = {"enemy table": check_enemy_table, "play": check_odometer, "name entry": check_name}
 
 
 def main():
@@ -167,12 +171,7 @@ def main():
         failures = 0
         for (screen, width, height, name), layout, dump in zip(taken, layouts, dumps):
             picture = Picture(os.path.join(shots, f"{name}.png"), width, height)
-            if screen == "enemy table":
-                problems = check_enemy_table(picture, layout)
-            elif screen == "play":
-                problems = check_odometer(picture, layout, dump)
-            else:
-                problems = check_name(picture, layout)
+            problems = CHECKS[screen](picture, layout, dump)
             for problem in problems:
                 print(f"FAIL {screen} at {width} x {height}: {problem}")
             failures += len(problems)
