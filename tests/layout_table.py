@@ -22,7 +22,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from screen_tour import LONG_NAME, tour  # noqa: E402
+from screen_tour import LONG_NAME, WIDEST_NAME, tour  # noqa: E402
 
 SIZES = [(1024, 768), (1272, 960), (1366, 768), (1440, 900), (1920, 1080), (2560, 1080),
          (3840, 2160), (900, 1200), (640, 480), (1600, 900), (1280, 1024), (3440, 1440),
@@ -55,7 +55,8 @@ MUST_SHOW = {
     "game over": [("message", "Game Over"), ("hud", "radar")],
     "name entry": [("text", LONG_NAME + "*"), ("text", "Enter to engrave"),
                    ("reserved", "A to add*"), ("reserved", "Demo - Esc to stop")],
-    "hall with a long name": [("text", LONG_NAME), ("text", "Hall of Gromble")],
+    "name entry, the widest name": [("text", WIDEST_NAME + "*"), ("text", "Enter to engrave")],
+    "hall with the widest name": [("text", WIDEST_NAME), ("text", "Hall of Gromble")],
 }
 
 

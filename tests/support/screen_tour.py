@@ -2,12 +2,14 @@
 with the status line showing, the options page, play with a seven-digit score, both
 message lines and the shield up (at the home zoom, with the debug lines and zoomed
 in), the pause, the
-game-over view, name entry with a 32-character name and the Hall of Gromble that keeps
-it. At each stop the script calls `at(screen)` for the lines to run there (a
+game-over view, name entry with a 32-character name and with the widest one, and the
+Hall of Gromble that keeps it. At each stop the script calls `at(screen)` for the lines to run there (a
 `layout`, a `screenshot`, a resize and a frame, ...)."""
 
-# 32 characters, none of them a key that does more than type in name entry (B, E, F).
+# 32 characters, none of them a key that does more than type in name entry (B, E, F),
+# and the widest name there is.
 LONG_NAME = "ACDGHIJKLMNOPQRSTUVWXYZ012345678"
+WIDEST_NAME = "W" * 32
 SCORE = 1247617
 
 ATTRACT_PAGES = ["hall", "key help", "enemy table", "credits", "tagline"]
@@ -32,5 +34,7 @@ def tour(at, seed=7):
     lines += ["key UP up", "ticks 2", "key P press"] + at("paused") + ["key P press"]
     lines += ["key Q press", "ticks 20"] + at("game over")
     lines += ["ticks 90", "advance 3.5", f"type {LONG_NAME}"] + at("name entry")
-    lines += ["key ENTER press", "set attractPage 0"] + at("hall with a long name")
+    lines += ["key BACKSPACE press"] * len(LONG_NAME) + [f"type {WIDEST_NAME}"]
+    lines += at("name entry, the widest name")
+    lines += ["key ENTER press", "set attractPage 0"] + at("hall with the widest name")
     return lines
