@@ -32,7 +32,8 @@ SHOTS = {
 }
 INK = 110          # a channel above this is the screen's text or art, not its dark sky
 LEAST_INK = 30     # pixels a line or a sprite has at the least
-STRAY_INK = 6      # what a band may hold and still be dark: a star or two
+STRAY_INK = 6      # inked pixels a row of a band may hold and still be dark: a star or two
+GLYPH_COLUMN = 3   # inked pixels a column of a line holds at the least where a letter is
 DIGIT_ALIKE = 0.06   # the share of a digit's cell two pictures of one digit may differ in
 DIGIT_UNLIKE = 0.08  # the least share two different digits differ in (0.11 seen)
 
@@ -86,8 +87,10 @@ def check_enemy_table(picture, layout, dump):
     last_row = max(b["box"][3] for b in rows)
     if not last_row < footer[1]:
         return problems + ["the footer is not below the rows"]
-    band = (footer[0], last_row + 1, footer[2], footer[1] - 1)
-    if band[3] > band[1] and picture.ink_in(band) > STRAY_INK:
+    left, top, right, bottom = clip((footer[0], last_row + 1, footer[2], footer[1] - 1),
+                                    picture.width, picture.height)
+    rows_of_ink = [sum(picture.inked(x, y) for x in range(left, right)) for y in range(top, bottom)]
+    if not rows_of_ink or max(rows_of_ink) > STRAY_INK:
         problems.append("no dark band between the last row and the footer")
     return problems
 
@@ -133,7 +136,7 @@ def check_name(picture, layout, dump):
     if box[0] < 1 or box[2] > picture.width - 1:
         return [f"the name's line {box} reaches past the window"]
     columns = [x for x in range(picture.width)
-               if any(picture.inked(x, y) for y in range(top, bottom))]
+               if sum(picture.inked(x, y) for y in range(top, bottom)) >= GLYPH_COLUMN]
     problems = []
     if not columns or columns[0] > left + 4 or columns[-1] < right - 4:
         problems.append("the name is not inked from its first character to its last")
