@@ -59,6 +59,12 @@ void LoadKeptSettings(Settings& settings) {
   }
 }
 
+bool PathBesideSettings(const char* name, PathText& out) {
+  ChoosePlacesFromEnvironment();
+  out.text[0] = '\0';
+  return settingsPlace.known && JoinPath(out, settingsPlace.folder.text, name);
+}
+
 void LoadKeptScores(HighScoreEntry (&table)[kHighScoreRows]) {
   ChoosePlacesFromEnvironment();
   ScoreTable loaded = TableOfRows(table);

@@ -19,6 +19,9 @@ void ChooseKeptPlaces(const StoragePlace& scores, const StoragePlace& settings);
 // file over the defaults in `settings` (a damaged one is set aside and reported; a
 // missing one keeps the defaults).
 void LoadKeptSettings(Settings& settings);
+// The path of a file of the player's own beside the settings (the gamepad layouts), into
+// `out`; false, with `out` empty, when the settings are kept nowhere.
+bool PathBesideSettings(const char* name, PathText& out);
 // Start-up, after InitOnce's defaults: the Hall of Gromble's file replaces the table,
 // as the settings do. With neither file kept anywhere, one line says so for both.
 void LoadKeptScores(HighScoreEntry (&table)[kHighScoreRows]);

@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "app/kept_files.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
@@ -30,11 +31,13 @@ void AbandonWindow(GlWindow* window) {
 
 }  // namespace
 
-// The gamepads come with the window's events; a machine where they cannot start plays
-// with the keyboard alone.
+// The gamepads come with the window's events, with the player's own layouts beside the
+// settings; a machine where they cannot start plays with the keyboard alone.
 bool StartVideo() {
   if (StartPlatformVideo()) {
-    StartGamepads();
+    PathText mappings;
+    PathBesideSettings(kGamepadMappingsFileName, mappings);
+    StartGamepads(mappings.text);
     return true;
   }
   // SDL may show the box from a forked copy of the process, which must not inherit a

@@ -66,10 +66,13 @@ void HandleEvent(GlWindow* window, const PlatformEvent& event) {
     case PlatformEventKind::CloseRequested: RequestQuit(); break;
     case PlatformEventKind::FullscreenToggle: OnFullscreenToggle(window); break;
     case PlatformEventKind::FocusLost: OnFocusLost(*window->game); break;
-    case PlatformEventKind::PadDown: OnPad(*window->game, event.key, true); break;
-    case PlatformEventKind::PadUp: OnPad(*window->game, event.key, false); break;
-    case PlatformEventKind::PadPlugged: OnPadPlugged(*window->game, GamepadName()); break;
-    case PlatformEventKind::PadUnplugged: OnPadUnplugged(*window->game); break;
+    case PlatformEventKind::PadDown: OnPadInput(*window->game, event.pad, event.key, true); break;
+    case PlatformEventKind::PadUp: OnPadInput(*window->game, event.pad, event.key, false); break;
+    case PlatformEventKind::PadPlugged:
+      OnPadConnected(*window->game, event.pad, GamepadName(event.pad),
+                     GamepadHasDefaultButtons(event.pad));
+      break;
+    case PlatformEventKind::PadUnplugged: OnPadGone(*window->game, event.pad); break;
     case PlatformEventKind::FocusGained:
     case PlatformEventKind::Quit:
     case PlatformEventKind::Other: break;

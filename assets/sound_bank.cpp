@@ -120,10 +120,10 @@ void AllowSoundDevice(bool allowed) {
 }
 
 // A sound asked for while the bank is still decoding waits for the decoders.
-void PlayBankSound(SoundId id) {
+void PlayBankSound(SoundId id, float pan) {
   if (id < 0 || id >= kSoundCount) return;
   FinishLoadingSounds();
-  if (AudioSample* sample = soundSamples[id]) PlaySample(sample);
+  if (AudioSample* sample = soundSamples[id]) PlaySample(sample, pan);
 }
 
 // Closing the mixer frees every sample, so the bank forgets them too.

@@ -19,7 +19,8 @@ void StartLoadingSounds();
 void FinishLoadingSounds();
 // Both: opens the mixer and decodes the whole bank before it returns.
 void LoadSounds();
-// One playback of a decoded sound; silence when it is not loaded.
-void PlayBankSound(SoundId id);
+// One playback of a decoded sound, panned as the imports' playSound says; silence when
+// it is not loaded.
+void PlayBankSound(SoundId id, float pan);
 // Closes the mixer; the bank forgets every sample.
 void CloseSounds();

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const SettingRow& row : kSettingRows) {
     if (!SettingAllows(row, reading.settings)) std::abort();
   }
-  if (ControlsShareAKey(reading.settings)) std::abort();
+  if (ControlsShareAKey(reading.settings) || ControlsShareAPadInput(reading.settings)) std::abort();
   if (reading.damage.problems > 0 && reading.damage.firstReason == nullptr) std::abort();
 
   char text[kKeptFileCapacity];

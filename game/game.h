@@ -120,10 +120,21 @@ void AddScore(Game& game, int32_t points);
 bool OnKey(Game& game, int key, bool down);
 bool NameEntryKey(Game& game, int key, bool down);
 bool OptionsKey(Game& game, int key, bool down);
+// A gamepad input pressed on the options page: a control line waiting for its key takes
+// it as its gamepad input.
+void OptionsPad(Game& game, int32_t input);
 // Esc, asked before it quits: true when the game took it (the options page goes back).
 bool EscapeKey(Game& game);
 
-// ======== game/pad.cpp: the gamepad, by mode
+// ======== game/pad.cpp: the gamepads, by mode
+// An input of the gamepad in slot `pad` pressed or let go: the one door every gamepad's
+// inputs come in by.
+void OnPadInput(Game& game, int32_t pad, int32_t input, bool down);
+// A gamepad is connected in slot `pad`; defaultButtons when it plays on the default
+// mapping of a joystick the platform knew no layout of.
+void OnPadConnected(Game& game, int32_t pad, const char* name, bool defaultButtons);
+void OnPadGone(Game& game, int32_t pad);
+// The same for the first slot's gamepad.
 void OnPad(Game& game, int32_t input, bool down);
 void OnPadPlugged(Game& game, const char* name);
 void OnPadUnplugged(Game& game);

@@ -4,7 +4,7 @@ namespace {
 
 void NoClock() {}
 void NoSounds() {}
-void Silence(SoundId) {}
+void Silence(SoundId, float) {}
 void NoVolume(float) {}
 bool NoSheet(int32_t, SheetGeometry*) {
   return false;

@@ -39,8 +39,11 @@ struct GameImports {
   void (*startClock)();
   // Opens the sound device and decodes the sound bank; silence when there is none.
   void (*loadSounds)();
-  // Starts one playback of a sound, fire and forget.
-  void (*playSound)(SoundId id);
+  // Starts one playback of a sound, fire and forget, panned from -1 (the left ear
+  // alone) through 0 (both ears at full, as a mono sound plays) to 1 (the right ear
+  // alone): the ear away from the pan is turned down by as much, the near one stays
+  // at full.
+  void (*playSound)(SoundId id, float pan);
   // Sets how loud every sound plays: a gain of 0 (silent) to 1 (full), on whatever is
   // sounding too.
   void (*setSoundVolume)(float gain);

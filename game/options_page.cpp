@@ -1,7 +1,8 @@
 // The options page: O on the attract screen opens it, and it has the keys until O or
 // Esc leaves it. Up and Down choose a line, Left and Right change a value, Enter on a
-// control line waits for the next key and binds it (Esc cancels), Backspace restores a
-// control's default keys. Every change is kept at once and takes effect at once.
+// control line waits for the next key or gamepad input and binds it (Esc cancels),
+// Backspace restores a control's default keys and gamepad inputs. Every change is kept
+// at once and takes effect at once.
 
 #include "game/options_page.h"
 
@@ -32,7 +33,7 @@ void ChooseNext(Game& game, int32_t step) {
 }
 
 // Left and Right: the volume stops at its ends; the start-up answer goes round; smooth
-// motion turns on or off.
+// motion and stereo turn on or off.
 void ChangeValue(Game& game, int32_t step) {
   if (!ValidLine(game.options.line)) return;
   switch (kOptionsLines[game.options.line].kind) {
@@ -48,6 +49,10 @@ void ChangeValue(Game& game, int32_t step) {
     case kSmoothMotionLine:
       game.settings.smoothMotion =
           game.settings.smoothMotion == kSmoothMotionOn ? kSmoothMotionOff : kSmoothMotionOn;
+      KeepSettings(game);
+      break;
+    case kStereoLine:
+      game.settings.stereo = game.settings.stereo == kStereoOn ? kStereoOff : kStereoOn;
       KeepSettings(game);
       break;
     case kControlLine:
@@ -97,7 +102,9 @@ bool OptionsKey(Game& game, int key, bool down) {
       return true;
     case kKeyBackspace:
       if (control != nullptr) {
-        BindControl(game.settings, control->action, kControlRows[control->action].defaultKeys);
+        const ControlRow& row = kControlRows[control->action];
+        BindControl(game.settings, control->action, row.defaultKeys);
+        BindControl(game.settings, control->action, row.defaultPadInputs);
         KeepSettings(game);
       }
       return true;
@@ -106,6 +113,21 @@ bool OptionsKey(Game& game, int key, bool down) {
     case 'N': return true;
     default: return false;
   }
+}
+
+// The gamepad input pressed while a control line waits becomes that control's only
+// gamepad input; one no control may take (Back) leaves it waiting.
+void OptionsPad(Game& game, int32_t input) {
+  if (game.options.wait == kOptionsChoosing) return;
+  const OptionsLine* line = ChosenControlLine(game);
+  if (line == nullptr) {
+    game.options.wait = kOptionsChoosing;
+    return;
+  }
+  if (!IsBindablePadInput(input)) return;
+  BindControl(game.settings, line->action, PadBinding{{input, kNoPadInput}});
+  game.options.wait = kOptionsChoosing;
+  KeepSettings(game);
 }
 
 bool EscapeKey(Game& game) {

@@ -10,6 +10,7 @@ enum OptionsLineKind : int32_t {
   kVolumeLine,        // Left and Right change the volume
   kStartInLine,       // Left and Right change what the start-up question does
   kSmoothMotionLine,  // Left and Right turn smooth motion on and off
+  kStereoLine,        // Left and Right turn stereo on and off
   kControlLine,       // Enter binds a key, Backspace restores the default
   kGamepadLine,       // the connected gamepad's name: shown, never chosen
 };
@@ -19,12 +20,22 @@ struct OptionsLine {
   int32_t action;  // the ControlAction of a control line
 };
 
+// clang-format off
 inline constexpr OptionsLine kOptionsLines[] = {
-    {kVolumeLine, 0},          {kStartInLine, 0},          {kSmoothMotionLine, 0},
-    {kControlLine, kTurnLeft}, {kControlLine, kTurnRight}, {kControlLine, kThrust},
-    {kControlLine, kFire},     {kControlLine, kShield},    {kControlLine, kStop},
-    {kControlLine, kPause},    {kGamepadLine, 0},
+    {kVolumeLine,       0},
+    {kStartInLine,      0},
+    {kSmoothMotionLine, 0},
+    {kStereoLine,       0},
+    {kControlLine,      kTurnLeft},
+    {kControlLine,      kTurnRight},
+    {kControlLine,      kThrust},
+    {kControlLine,      kFire},
+    {kControlLine,      kShield},
+    {kControlLine,      kStop},
+    {kControlLine,      kPause},
+    {kGamepadLine,      0},
 };
+// clang-format on
 constexpr int32_t kOptionsLineCount =
     static_cast<int32_t>(sizeof kOptionsLines / sizeof kOptionsLines[0]);
 constexpr int32_t kFirstOptionsLine = 0;  // the page opens on the volume

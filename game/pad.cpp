@@ -1,96 +1,170 @@
-// The gamepad by mode: Start starts a game on the attract screen and pauses in play and
-// in game over; in play the left stick or the d-pad turns, A fires, B or the right
-// trigger thrusts, X or the left trigger shields and the d-pad's down stops; name entry
-// has the d-pad and its buttons (game/high_scores.cpp). Back does nothing on its own.
-// A gamepad unplugged in play pauses the game.
+// The gamepads by mode: Start starts a game on the attract screen; in play and in game
+// over each control follows the gamepad inputs the settings bind it to (by default the
+// left stick or the d-pad turns, A fires, B or the right trigger thrusts, X or the left
+// trigger shields, the d-pad's down stops and Start pauses); name entry has the d-pad
+// and its buttons (game/high_scores.cpp); on the options page a control waiting for its
+// key takes a gamepad input as well. Back does nothing on its own.
+//
+// Every connected gamepad is heard, and a press makes its gamepad the leading one: the
+// controls of play always follow what the leading gamepad holds, so one gamepad never
+// lets go of a control another holds, and a control held on one and let go on another
+// stays as the leading one says. The leading gamepad unplugged in play pauses the game.
 
 #include <cstring>
 
+#include "game/controls.h"
 #include "game/game.h"
 #include "game/keys.h"
 
 namespace {
 
-struct PadControl {
-  int32_t input;
-  unsigned bit;
-};
-
-constexpr PadControl kPadControls[] = {
-    {kPadLeft, kControlLeft},
-    {kPadStickLeft, kControlLeft},
-    {kPadRight, kControlRight},
-    {kPadStickRight, kControlRight},
-    {kPadA, kControlFire},
-    {kPadB, kControlThrust},
-    {kPadRightTrigger, kControlThrust},
-    {kPadX, kControlShield},
-    {kPadLeftTrigger, kControlShield},
-    {kPadDown, kControlStop},
-};
+const PadSlot kNoSlot = {};
 
 uint32_t InputBit(int32_t input) {
   return 1u << static_cast<uint32_t>(input);
 }
 
-// The control bits the held inputs hold.
-unsigned PadControlBits(uint32_t held) {
+bool ValidPad(int32_t pad) {
+  return pad >= 0 && pad < kPadSlotCount;
+}
+
+// The control bits the held inputs hold, as the settings bind them. Pause is a press,
+// never a held control.
+unsigned PadControlBits(const Settings& settings, uint32_t held) {
   unsigned bits = 0;
-  for (const PadControl& control : kPadControls) {
-    if ((held & InputBit(control.input)) != 0) bits |= control.bit;
+  for (int32_t action = 0; action < kControlActionCount; ++action) {
+    if (action == kPause) continue;
+    for (int32_t input : settings.padBindings[action].inputs) {
+      if (input != kNoPadInput && (held & InputBit(input)) != 0) bits |= kControlRows[action].bit;
+    }
   }
   return bits;
 }
 
-// In play a control bit follows the pad: set when its first input goes down, cleared
-// when its last one comes up (the stick and the d-pad both turn).
+// In play a control bit follows the leading pad: set when its first input goes down,
+// cleared when its last one comes up (the stick and the d-pad both turn); a new leader
+// brings what it holds.
 void FollowPad(Game& game, uint32_t before, uint32_t after) {
   if (game.screen.mode != GameMode::Play) return;
-  unsigned was = PadControlBits(before);
-  unsigned is = PadControlBits(after);
+  unsigned was = PadControlBits(game.settings, before);
+  unsigned is = PadControlBits(game.settings, after);
   game.player.controlBits |= is & ~was;
   game.player.controlBits &= ~(was & ~is);
 }
 
-}  // namespace
-
-void OnPad(Game& game, int32_t input, bool down) {
-  if (input < 0 || input >= kPadInputCount) return;
-  uint32_t before = game.pad.Held();
-  game.pad.Hold(down ? before | InputBit(input) : before & ~InputBit(input));
-  FollowPad(game, before, game.pad.Held());
-  bool pressed = down && (before & InputBit(input)) == 0;
-  if (!pressed) return;
+// A press of an input by mode.
+void PadPressed(Game& game, int32_t input) {
   switch (game.screen.mode) {
     case GameMode::Attract:
-      if (input == kPadStart && !game.options.open) StartGame(game);
+      if (game.options.open) {
+        OptionsPad(game, input);
+      } else if (input == kPadStart) {
+        StartGame(game);
+      }
       break;
     case GameMode::Play:
     case GameMode::GameOver:
-      if (input == kPadStart) SetPaused(game, !game.clock.paused);
+      if (ControlOfPadInput(game.settings, input) == kPause) SetPaused(game, !game.clock.paused);
       break;
     case GameMode::NameEntry: NameEntryPad(game, input); break;
   }
 }
 
-void Pad::Plug(const char* padName) {
-  size_t length = padName != nullptr ? strnlen(padName, kPadNameCapacity - 1) : 0;
-  std::memcpy(name, padName != nullptr ? padName : "", length);
-  name[length] = '\0';
+}  // namespace
+
+void OnPadInput(Game& game, int32_t pad, int32_t input, bool down) {
+  if (!ValidPad(pad) || input < 0 || input >= kPadInputCount) return;
+  uint32_t before = game.pad.Slot(pad).held;
+  uint32_t leaderHeld = game.pad.Held();
+  game.pad.Hold(pad, down ? before | InputBit(input) : before & ~InputBit(input));
+  bool pressed = down && (before & InputBit(input)) == 0;
+  if (pressed) game.pad.Lead(pad);
+  FollowPad(game, leaderHeld, game.pad.Held());
+  if (pressed) PadPressed(game, input);
 }
 
-void Pad::Unplug() {
-  name[0] = '\0';
-  held = 0;
+void OnPadConnected(Game& game, int32_t pad, const char* name, bool defaultButtons) {
+  if (!ValidPad(pad)) return;
+  uint32_t leaderHeld = game.pad.Held();
+  game.pad.Plug(pad, name, defaultButtons);
+  FollowPad(game, leaderHeld, game.pad.Held());
+}
+
+// Whatever the gamepad held is let go; when it led, the first one still connected
+// leads, and a game in play pauses.
+void OnPadGone(Game& game, int32_t pad) {
+  if (!ValidPad(pad)) return;
+  bool led = game.pad.Leader() == pad;
+  uint32_t leaderHeld = game.pad.Held();
+  game.pad.Unplug(pad);
+  FollowPad(game, leaderHeld, game.pad.Held());
+  if (led) SetPaused(game, true);
+}
+
+void OnPad(Game& game, int32_t input, bool down) {
+  OnPadInput(game, 0, input, down);
 }
 
 void OnPadPlugged(Game& game, const char* name) {
-  game.pad.Plug(name);
+  OnPadConnected(game, 0, name, false);
 }
 
-// Whatever the gamepad held is let go, and a game in play pauses.
 void OnPadUnplugged(Game& game) {
-  FollowPad(game, game.pad.Held(), 0);
-  game.pad.Unplug();
-  SetPaused(game, true);
+  OnPadGone(game, 0);
+}
+
+const char* Pad::Name() const {
+  return ValidPad(leader) ? slots[leader].name : "";
+}
+
+uint32_t Pad::Held() const {
+  return ValidPad(leader) ? slots[leader].held : 0;
+}
+
+bool Pad::DefaultButtons() const {
+  return ValidPad(leader) && slots[leader].defaultButtons;
+}
+
+int32_t Pad::Connected() const {
+  int32_t count = 0;
+  for (const PadSlot& slot : slots) count += slot.connected ? 1 : 0;
+  return count;
+}
+
+const PadSlot& Pad::Slot(int32_t pad) const {
+  return ValidPad(pad) ? slots[pad] : kNoSlot;
+}
+
+void Pad::Plug(int32_t pad, const char* padName, bool defaultButtons) {
+  if (!ValidPad(pad)) return;
+  PadSlot& slot = slots[pad];
+  size_t length = padName != nullptr ? strnlen(padName, kPadNameCapacity - 1) : 0;
+  std::memcpy(slot.name, padName != nullptr ? padName : "", length);
+  slot.name[length] = '\0';
+  slot.connected = true;
+  slot.defaultButtons = defaultButtons;
+  if (leader == kNoPad) leader = pad;
+}
+
+void Pad::Hold(int32_t pad, uint32_t inputs) {
+  if (ValidPad(pad)) slots[pad].held = inputs;
+}
+
+void Pad::Lead(int32_t pad) {
+  if (ValidPad(pad)) leader = pad;
+}
+
+void Pad::Unplug(int32_t pad) {
+  if (!ValidPad(pad)) return;
+  slots[pad] = PadSlot{};
+  if (leader != pad) return;
+  leader = kNoPad;
+  for (int32_t other = 0; other < kPadSlotCount && leader == kNoPad; ++other) {
+    if (slots[other].connected) leader = other;
+  }
+}
+
+void Pad::Unplug() {
+  for (PadSlot& slot : slots) slot = PadSlot{};
+  leader = kNoPad;
 }

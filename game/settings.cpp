@@ -11,8 +11,10 @@ Settings DefaultSettings() {
   settings.volume = kHighestVolume;
   settings.startIn = kStartInAsk;
   settings.smoothMotion = kSmoothMotionOn;
+  settings.stereo = kStereoOn;
   for (int32_t action = 0; action < kControlActionCount; ++action) {
     settings.bindings[action] = kControlRows[action].defaultKeys;
+    settings.padBindings[action] = kControlRows[action].defaultPadInputs;
   }
   return settings;
 }

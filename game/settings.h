@@ -1,7 +1,7 @@
 #pragma once
-// The player's settings: the master volume, what the start-up question does, and the
-// keys of the controls. The shell keeps them in the settings file between runs (through
-// the imports); a first start has the defaults.
+// The player's settings: the master volume, what the start-up question does, smooth
+// motion, stereo, and the keys and gamepad buttons of the controls. The shell keeps them in the
+// settings file between runs (through the imports); a first start has the defaults.
 
 #include <cstdint>
 
@@ -37,6 +37,15 @@ struct KeyBinding {
   int32_t keys[kKeysPerAction];
 };
 
+constexpr int kPadInputsPerAction = 2;
+constexpr int32_t kNoPadInput = -1;  // no gamepad input at all
+
+// The gamepad inputs of one control (PadInput, game/pad.h), as its keys are: the first
+// always an input, kNoPadInput after the last.
+struct PadBinding {
+  int32_t inputs[kPadInputsPerAction];
+};
+
 // Smooth motion: the world drawn between its last two ticks, or (off) where the last
 // tick left it.
 constexpr int32_t kSmoothMotionOff = 0;
@@ -44,15 +53,24 @@ constexpr int32_t kSmoothMotionOn = 1;
 constexpr int32_t kSmoothMotionCount = 2;
 constexpr const char* kSmoothMotionWords[kSmoothMotionCount] = {"off", "on"};
 
+// Stereo: each sound of a sprite panned by where the sprite stands across the view, or
+// (off) every sound in the middle, as in mono.
+constexpr int32_t kStereoOff = 0;
+constexpr int32_t kStereoOn = 1;
+static_assert(kStereoOff == kSmoothMotionOff && kStereoOn == kSmoothMotionOn,
+              "stereo is written with smooth motion's words");
+
 struct Settings {
   int32_t volume;        // the master volume step, kLowestVolume..kHighestVolume
   int32_t startIn;       // one of the kStartIn values
   int32_t smoothMotion;  // kSmoothMotionOn or kSmoothMotionOff
-  KeyBinding bindings[kControlActionCount];  // by ControlAction
+  int32_t stereo;        // kStereoOn or kStereoOff
+  KeyBinding bindings[kControlActionCount];     // by ControlAction
+  PadBinding padBindings[kControlActionCount];  // by ControlAction
 };
 
-// The settings of a first start: full volume, the question asked, smooth motion, the
-// keys of the key-help page.
+// The settings of a first start: full volume, the question asked, smooth motion, stereo,
+// the keys of the key-help page and the gamepad's buttons of the README's table.
 Settings DefaultSettings();
 
 // The status message when the settings could not be kept on the disk.

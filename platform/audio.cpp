@@ -5,13 +5,15 @@
 
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/mix_limiter.h"
 
-// The chunk is ours, inside the slot, over PCM we decoded: the mixer only plays it.
+// A sample is ours, inside its slot, over PCM we decoded in the mix's own format.
 struct AudioSample {
-  Mix_Chunk chunk;  // abuf null while the slot is empty
+  uint8_t* pcm;  // null while the slot is empty
+  uint32_t frames;
   int slot;
   int priority;
   int maxPlaybacks;
@@ -23,35 +25,91 @@ constexpr int kOutputChannels = 2;  // stereo
 constexpr int kMixChunkFrames = 1024;
 constexpr int kDefaultPriority = 0;
 
-// The mix: float samples, every channel added at an eighth of its level (SDL2_mixer
-// adds channels with SDL_MixAudioFormat, which clamps 16-bit sums at full scale; in
-// float the sum has room, and at an eighth it stays within full scale even if a
-// mixer were to clamp floats there), then the limiter brings it back up by as much.
-constexpr int kHeadroomFactor = 8;
-constexpr int kHeadroomVolume = MIX_MAX_VOLUME / kHeadroomFactor;
+// The mix: float samples, every channel added at an eighth of its level, so that the
+// sum of many stays well within full scale; then the limiter brings it back up by as
+// much.
+constexpr float kHeadroomFactor = 8.0f;
+constexpr float kHeadroomGain = 1.0f / kHeadroomFactor;
 
-// What we started on each mixing channel. A channel counts as sounding while it holds a
-// sample and the mixer still plays it; the mixer is asked on this thread, so nothing
-// is shared with its audio thread.
+// What we started on each mixing channel, on the game's thread. A channel counts as
+// sounding while it holds a sample and its voice still plays.
 struct ChannelState {
   AudioSample* sample;
   uint64_t startSerial;  // order of starts, to find the oldest among equals
+};
+
+// What a mixing channel plays, shared with the sound device's thread under `mixLock`:
+// the layer mixes its channels itself (SDL2_mixer's own channels stay idle), so that a
+// channel's pan is two gains of ours and a start allocates nothing.
+struct Voice {
+  const float* samples;  // interleaved frames in the mix's format; null when silent
+  uint32_t frames;
+  uint32_t position;                 // frames played so far
+  float gains[kLimiterMaxChannels];  // each output channel's share: the pan
+};
+
+// Which ear each output channel is for, by the number of channels SDL gives the mix:
+// front and back pairs left and right, centre and bass in the middle.
+enum Ear : uint8_t { kMiddleEar, kLeftEar, kRightEar };
+constexpr Ear kEars[kLimiterMaxChannels + 1][kLimiterMaxChannels] = {
+    {},
+    {kMiddleEar},
+    {kLeftEar, kRightEar},
+    {kLeftEar, kRightEar, kMiddleEar},
+    {kLeftEar, kRightEar, kLeftEar, kRightEar},
+    {kLeftEar, kRightEar, kMiddleEar, kLeftEar, kRightEar},
+    {kLeftEar, kRightEar, kMiddleEar, kMiddleEar, kLeftEar, kRightEar},
+    {kLeftEar, kRightEar, kMiddleEar, kMiddleEar, kMiddleEar, kLeftEar, kRightEar},
+    {kLeftEar, kRightEar, kMiddleEar, kMiddleEar, kLeftEar, kRightEar, kLeftEar, kRightEar},
 };
 
 bool audioOpen = false;
 // The master volume: set on the game's thread, read on the sound device's.
 std::atomic<float> masterGain{1.0f};
 int channelCount = 0;
+int outputChannels = 0;  // of the mix, as SDL opened it
 uint64_t nextStartSerial = 0;
 AudioSample sampleSlots[kAudioSampleSlots] = {};
 ChannelState channels[kAudioMaxChannels] = {};
+SDL_mutex* mixLock = nullptr;
+Voice voices[kAudioMaxChannels] = {};  // under mixLock
 // Touched by the sound device's thread only, once the post-mix hook is set.
 MixLimiter mixLimiter = {};
 
+class MixLockHeld {
+ public:
+  MixLockHeld() { SDL_LockMutex(mixLock); }
+  ~MixLockHeld() { SDL_UnlockMutex(mixLock); }
+  MixLockHeld(const MixLockHeld&) = delete;
+  MixLockHeld& operator=(const MixLockHeld&) = delete;
+};
+
+// Silences a channel's voice.
+void HaltVoice(int channel) {
+  MixLockHeld held;
+  voices[channel].samples = nullptr;
+}
+
+// The gains of a pan (-1 left alone, 0 both at full, 1 right alone): the far ear is
+// turned down by as much as the pan, the near one stays at full.
+void SetPan(Voice& voice, float pan) {
+  float clamped = std::isnan(pan) ? 0.0f : std::fmax(-1.0f, std::fmin(pan, 1.0f));
+  float left = clamped > 0.0f ? 1.0f - clamped : 1.0f;
+  float right = clamped < 0.0f ? 1.0f + clamped : 1.0f;
+  for (int c = 0; c < kLimiterMaxChannels; ++c) {
+    Ear ear = c < outputChannels ? kEars[outputChannels][c] : kMiddleEar;
+    float gain = ear == kLeftEar ? left : (ear == kRightEar ? right : 1.0f);
+    voice.gains[c] = gain * kHeadroomGain;
+  }
+}
+
 // Forgets channels whose sound has ended.
 void RefreshChannels() {
+  MixLockHeld held;
   for (int c = 0; c < channelCount; ++c) {
-    if (channels[c].sample != nullptr && Mix_Playing(c) == 0) channels[c].sample = nullptr;
+    if (channels[c].sample != nullptr && voices[c].samples == nullptr) {
+      channels[c].sample = nullptr;
+    }
   }
 }
 
@@ -93,22 +151,42 @@ int FindLowestPriorityChannel() {
 void HaltSample(const AudioSample* sample) {
   for (int c = 0; c < channelCount; ++c) {
     if (channels[c].sample == sample) {
-      Mix_HaltChannel(c);
+      HaltVoice(c);
       channels[c].sample = nullptr;
     }
   }
 }
 
 bool Loaded(const AudioSample& sample) {
-  return sample.chunk.abuf != nullptr;
+  return sample.pcm != nullptr;
 }
 
 void FreeSampleSlot(AudioSample& sample) {
   if (Loaded(sample)) {
     HaltSample(&sample);
-    std::free(sample.chunk.abuf);
+    std::free(sample.pcm);
   }
   sample = {};
+}
+
+// Adds every sounding voice into the mix, at its gains; a voice that reaches its end
+// falls silent.
+void MixVoices(float* samples, int frames, int channelsPerFrame) {
+  MixLockHeld held;
+  for (int v = 0; v < channelCount; ++v) {
+    Voice& voice = voices[v];
+    if (voice.samples == nullptr) continue;
+    uint32_t left = voice.frames - voice.position;
+    int count = left < static_cast<uint32_t>(frames) ? static_cast<int>(left) : frames;
+    const float* from = voice.samples + static_cast<size_t>(voice.position) * channelsPerFrame;
+    for (int i = 0; i < count; ++i) {
+      for (int c = 0; c < channelsPerFrame; ++c) {
+        samples[i * channelsPerFrame + c] += from[i * channelsPerFrame + c] * voice.gains[c];
+      }
+    }
+    voice.position += static_cast<uint32_t>(count);
+    if (voice.position >= voice.frames) voice.samples = nullptr;
+  }
 }
 
 // The master volume over the limited mix: the same mix, turned down in float, however
@@ -119,34 +197,44 @@ void ApplyMasterVolume(float* samples, int count) {
   for (int i = 0; i < count; ++i) samples[i] *= gain;
 }
 
-// The post-mix hook: the whole mix, as the device is about to take it.
-void SDLCALL LimitTheMix(void* limiter, Uint8* stream, int bytes) {
+// The post-mix hook, on the sound device's thread: the voices into the mix (which
+// SDL2_mixer leaves silent), then the limiter and the master volume, as the device is
+// about to take it.
+void SDLCALL MixAndLimit(void* limiter, Uint8* stream, int bytes) {
   auto& state = *static_cast<MixLimiter*>(limiter);
   int frameBytes = static_cast<int>(sizeof(float)) * state.channels;
   int frames = bytes / frameBytes;
   auto* samples = reinterpret_cast<float*>(stream);
+  MixVoices(samples, frames, state.channels);
   LimitMix(state, samples, frames);
   ApplyMasterVolume(samples, frames * state.channels);
 }
 
-// Every channel at the headroom volume, and the limiter after the mix. A mixer that
-// did not open in float (it always does: the format is not allowed to change) mixes at
-// full volume without it.
-void StartMixLimiter() {
+// The mix in float with at most kLimiterMaxChannels channels, mixed by the layer and
+// limited after; false for any other (the format is not allowed to change, so SDL2_mixer
+// always opens it so).
+bool StartMixing() {
   int rateHz = 0;
   Uint16 format = 0;
-  int outputChannels = 0;
-  if (Mix_QuerySpec(&rateHz, &format, &outputChannels) == 0) return;
-  if (format != AUDIO_F32SYS || outputChannels < 1 || outputChannels > kLimiterMaxChannels) {
-    return;
+  int channelsPerFrame = 0;
+  if (Mix_QuerySpec(&rateHz, &format, &channelsPerFrame) == 0) return false;
+  if (format != AUDIO_F32SYS || channelsPerFrame < 1 || channelsPerFrame > kLimiterMaxChannels) {
+    return false;
   }
-  Mix_Volume(-1, kHeadroomVolume);
-  ResetMixLimiter(mixLimiter, rateHz, outputChannels, static_cast<float>(kHeadroomFactor));
-  Mix_SetPostMix(LimitTheMix, &mixLimiter);
+  mixLock = SDL_CreateMutex();
+  if (mixLock == nullptr) return false;
+  outputChannels = channelsPerFrame;
+  for (Voice& voice : voices) voice = {};
+  ResetMixLimiter(mixLimiter, rateHz, outputChannels, kHeadroomFactor);
+  Mix_SetPostMix(MixAndLimit, &mixLimiter);
+  return true;
 }
 
-void StopMixLimiter() {
+void StopMixing() {
   Mix_SetPostMix(nullptr, nullptr);
+  SDL_DestroyMutex(mixLock);
+  mixLock = nullptr;
+  outputChannels = 0;
 }
 
 // SDL picks its sample converters and builds its resampling filter the first time an
@@ -169,11 +257,14 @@ bool OpenAudio(int mixRateHz, int requestedChannels) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  int wanted = requestedChannels < kAudioMaxChannels ? requestedChannels : kAudioMaxChannels;
-  int allocated = Mix_AllocateChannels(wanted);
-  channelCount = allocated < wanted ? allocated : wanted;
+  channelCount = requestedChannels < kAudioMaxChannels ? requestedChannels : kAudioMaxChannels;
   for (ChannelState& state : channels) state = {};
-  StartMixLimiter();
+  if (!StartMixing()) {
+    channelCount = 0;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   PrepareConverters();
   audioOpen = true;
   return true;
@@ -181,10 +272,10 @@ bool OpenAudio(int mixRateHz, int requestedChannels) {
 
 void CloseAudio() {
   if (!audioOpen) return;
-  Mix_HaltChannel(-1);
+  for (int c = 0; c < channelCount; ++c) HaltVoice(c);
   for (ChannelState& state : channels) state = {};
   for (AudioSample& sample : sampleSlots) FreeSampleSlot(sample);
-  StopMixLimiter();
+  StopMixing();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   channelCount = 0;
@@ -214,13 +305,15 @@ AudioSample* InstallSample(int slot, DecodedSample* decoded) {
   AudioSample& sample = sampleSlots[slot];
   FreeSampleSlot(sample);
   if (decoded->pcm == nullptr) return nullptr;
-  Mix_Chunk chunk = {};
-  chunk.allocated = 0;
-  chunk.abuf = decoded->pcm;
-  chunk.alen = decoded->bytes;
-  chunk.volume = MIX_MAX_VOLUME;
+  uint32_t frameBytes =
+      static_cast<uint32_t>(sizeof(float)) * static_cast<uint32_t>(outputChannels);
+  uint32_t frames = decoded->bytes / frameBytes;
+  if (frames == 0) {
+    DiscardDecodedSample(decoded);
+    return nullptr;
+  }
+  sample = {decoded->pcm, frames, slot, kDefaultPriority, kAudioMaxChannels};
   *decoded = {nullptr, 0};
-  sample = {chunk, slot, kDefaultPriority, kAudioMaxChannels};
   return &sample;
 }
 
@@ -245,7 +338,7 @@ void SetSampleMaxPlaybacks(AudioSample* sample, int maxPlaybacks) {
 // - with every channel busy it takes the channel of the lowest-priority sound playing
 //   (the oldest of those when several share that priority), provided its own priority
 //   is at least as high; that sound stops. A lower-priority sound is dropped.
-int PlaySample(AudioSample* sample) {
+int PlaySample(AudioSample* sample, float pan) {
   if (!audioOpen || sample == nullptr || !Loaded(*sample)) return -1;
   RefreshChannels();
   if (CountPlaybacks(sample) >= sample->maxPlaybacks) return -1;
@@ -253,10 +346,16 @@ int PlaySample(AudioSample* sample) {
   if (channel < 0) {
     channel = FindLowestPriorityChannel();
     if (channel < 0 || channels[channel].sample->priority > sample->priority) return -1;
-    Mix_HaltChannel(channel);
     channels[channel].sample = nullptr;
   }
-  if (Mix_PlayChannel(channel, &sample->chunk, 0) < 0) return -1;
+  {
+    MixLockHeld held;
+    Voice& voice = voices[channel];
+    voice.samples = reinterpret_cast<const float*>(sample->pcm);
+    voice.frames = sample->frames;
+    voice.position = 0;
+    SetPan(voice, pan);
+  }
   channels[channel] = {sample, nextStartSerial++};
   return channel;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Our small sound layer over SDL2_mixer: one mixer with a fixed number of channels,
-// samples decoded by us from Ogg Vorbis bytes in memory (nothing else is accepted, and
-// none of the mixer's own decoders ever sees the bytes), and fire-and-forget playback that honours
-// each sample's default priority and its limit of simultaneous playbacks. The mix has headroom and
-// ends in a limiter (platform/mix_limiter.h), so sounds that coincide never clip. Every call is
-// safe when no device could be opened: loads then fail and plays do nothing.
+// Our small sound layer over SDL2_mixer: SDL2_mixer opens the device and hands us the
+// mix, and we mix a fixed number of channels into it ourselves; samples decoded by us
+// from Ogg Vorbis bytes in memory (nothing else is accepted, and none of the mixer's own
+// decoders ever sees the bytes), and fire-and-forget playback, panned, that honours each
+// sample's default priority and its limit of simultaneous playbacks. The mix has
+// headroom and ends in a limiter (platform/mix_limiter.h), so sounds that coincide never
+// clip. Every call is safe when no device could be opened: loads then fail and plays do
+// nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +19,9 @@ constexpr int kAudioSampleSlots = 64;
 constexpr int kAudioMaxChannels = 64;
 
 // Opens the sound device and the mixer at mixRateHz with channelCount mixing channels
-// (at most kAudioMaxChannels). False when there is no usable device. Opening an open
-// layer does nothing and returns true.
+// (at most kAudioMaxChannels). False when there is no usable device (or it does not mix
+// in float, in at most eight channels). Opening an open layer does nothing and returns
+// true.
 bool OpenAudio(int mixRateHz, int channelCount);
 // Stops every sound, frees every sample and closes the device. Handles are then stale.
 void CloseAudio();
@@ -58,8 +61,10 @@ void SetSampleDefaults(AudioSample* sample, int priority);
 // The most copies of the sample that may sound at once; 0 or less keeps it silent.
 void SetSampleMaxPlaybacks(AudioSample* sample, int maxPlaybacks);
 
-// Starts one playback of the sample; returns its channel, or -1 when it was dropped.
-int PlaySample(AudioSample* sample);
+// Starts one playback of the sample, panned from -1 (the left ear alone) through 0
+// (both ears at full) to 1 (the right ear alone): the far ear is turned down by as much
+// as the pan. Returns its channel, or -1 when it was dropped. Allocates nothing.
+int PlaySample(AudioSample* sample, float pan = 0.0f);
 
 // The defaults of the sample in slot; false when the slot is empty.
 bool SlotDefaults(int slot, int* priority, int* maxPlaybacks);

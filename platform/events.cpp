@@ -127,6 +127,8 @@ bool Translate(void* window, const SDL_Event& in, PlatformEvent* out) {
 // Hands a controller's event to the gamepad layer; false for any other event.
 bool NoteControllerEvent(const SDL_Event& in) {
   switch (in.type) {
+    case SDL_JOYDEVICEADDED: NoteGamepadAdded(in.jdevice.which); return true;
+    case SDL_JOYDEVICEREMOVED: NoteGamepadRemoved(in.jdevice.which); return true;
     case SDL_CONTROLLERDEVICEADDED: NoteGamepadAdded(in.cdevice.which); return true;
     case SDL_CONTROLLERDEVICEREMOVED: NoteGamepadRemoved(in.cdevice.which); return true;
     case SDL_CONTROLLERBUTTONDOWN:

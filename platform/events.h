@@ -19,7 +19,7 @@ enum class PlatformEventKind {
   FocusGained,
   PadDown,       // key: the pad input (game/pad.h) pressed
   PadUp,         // key: the pad input let go
-  PadPlugged,    // a gamepad is connected: GamepadName() says which
+  PadPlugged,    // a gamepad is connected: GamepadName(pad) says which
   PadUnplugged,  // the gamepad went; what it held was let go first
 };
 
@@ -28,6 +28,7 @@ struct PlatformEvent {
   int key;    // KeyDown, KeyUp: the virtual-key code; PadDown, PadUp: the pad input
   int width;  // Restored, Resized
   int height;
+  int pad = 0;  // PadDown, PadUp, PadPlugged, PadUnplugged: the gamepad's slot
 };
 
 // Takes one waiting event of this window without blocking: false when none is waiting.

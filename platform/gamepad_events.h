@@ -5,10 +5,11 @@
 
 #include "platform/events.h"
 
-// A controller was plugged in (its device index): opened when no gamepad is open.
+// A joystick or a controller was plugged in (its device index): opened in a free slot,
+// once, a joystick of no known layout on the default mapping.
 void NoteGamepadAdded(int deviceIndex);
-// A controller was unplugged (its instance id): when it was ours, another may take its
-// place.
+// A joystick or a controller was unplugged (its instance id): when it was ours, its slot
+// is free for one still waiting.
 void NoteGamepadRemoved(int instanceId);
 // A button or an axis of a controller (its instance id) changed; buttons and axes are
 // the platform's numbers, values its raw ones.

@@ -23,25 +23,30 @@ constexpr float kNameColumnX = -290.0f;
 constexpr float kMarkerX = -320.0f;  // the chosen line's ">"
 constexpr float kValueColumnX = -100.0f;
 constexpr float kPadColumnX = 80.0f;
-constexpr float kFirstHelpY = -168.0f;
+constexpr float kFirstHelpY = -182.0f;
 constexpr float kHelpSpacing = 22.0f;
 constexpr int kValueCapacity = 64;
 constexpr int kHelpLineCount = 2;
 
 constexpr const char* kChoosingHelp[kHelpLineCount] = {
-    "Up and Down choose, Left and Right change, Enter binds a key",
-    "Backspace gives a control its own keys again, O or Esc goes back",
+    "Up and Down choose, Left and Right change, Enter binds a key or a button",
+    "Backspace gives a control its own keys and buttons, O or Esc goes back",
 };
 constexpr const char* kWaitingHelp[kHelpLineCount] = {
-    "Press the key for this control, or Esc to keep the one it has",
-    "Esc, F1, the digits, B E F J Q R, [ ] and keypad + - stay as they are",
+    "Press the key or the gamepad button for this control, or Esc to keep it",
+    "Esc, F1, the digits, B E F J Q R, [ ] and keypad + - stay, and Back",
 };
+constexpr int kPadCapacity = 64;
+// A gamepad's name is cut to what the value column has room for.
+constexpr int kLongestPadNameShown = 22;
+constexpr const char* kDefaultButtonsText = "unknown pad: default buttons";
 
-// The name and the value of a line, and its gamepad buttons (empty but for controls).
+// The name and the value of a line, and its third column: a control's gamepad inputs,
+// or how many more gamepads are connected.
 struct LineText {
   const char* name;
   char value[kValueCapacity];
-  const char* pad;
+  char pad[kPadCapacity];
 };
 
 LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
@@ -65,20 +70,40 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
                     kSmoothMotionWords[on ? kSmoothMotionOn : kSmoothMotionOff]);
       break;
     }
+    case kStereoLine: {
+      text.name = "stereo";
+      bool on = game.settings.stereo == kStereoOn;
+      std::snprintf(text.value, sizeof text.value, "%s",
+                    kSmoothMotionWords[on ? kSmoothMotionOn : kSmoothMotionOff]);
+      break;
+    }
     case kControlLine:
       text.name = kControlRows[line.action].name;
-      text.pad = kControlRows[line.action].padButtons;
+      DescribeBinding(game.settings.padBindings[line.action], text.pad, sizeof text.pad);
       if (waiting) {
         std::snprintf(text.value, sizeof text.value, "%s", "press a key");
+        std::snprintf(text.pad, sizeof text.pad, "%s", "or a button");
       } else {
         DescribeBinding(game.settings.bindings[line.action], text.value, sizeof text.value);
       }
       break;
-    case kGamepadLine:
+    case kGamepadLine: {
       text.name = "gamepad";
-      std::snprintf(text.value, sizeof text.value, "%s",
-                    game.pad.Name()[0] != '\0' ? game.pad.Name() : "no gamepad");
+      const Pad& pad = game.pad;
+      const char* name = pad.Leader() == kNoPad  ? "no gamepad"
+                         : pad.Name()[0] != '\0' ? pad.Name()
+                                                 : "a gamepad";
+      std::snprintf(text.value, sizeof text.value, "%.*s", kLongestPadNameShown, name);
+      int more = static_cast<int>(pad.Connected()) - 1;
+      if (pad.DefaultButtons() && more > 0) {
+        std::snprintf(text.pad, sizeof text.pad, "%s, %d more", kDefaultButtonsText, more);
+      } else if (pad.DefaultButtons()) {
+        std::snprintf(text.pad, sizeof text.pad, "%s", kDefaultButtonsText);
+      } else if (more > 0) {
+        std::snprintf(text.pad, sizeof text.pad, "and %d more", more);
+      }
       break;
+    }
   }
   return text;
 }

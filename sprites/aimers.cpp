@@ -76,7 +76,7 @@ void DecideGunnerCourse(Game& game, Sprite& sprite, const GunnerTraits& traits) 
   if (distance < game.view.viewRadius) {
     FireShot(game, EnemyShot, sprite.x, sprite.y + traits.muzzleHeight, toShip.x * speed,
              toShip.y * speed, kEnemyShotLifeTicks, kEnemyShotMask);
-    PlaySfx(game, traits.fireSound);
+    PlaySpriteSfx(game, sprite, traits.fireSound);
     speed = speed * (1.0f + game.random.Fraction()) * kDriftAfterShotFactor;
   }
   sprite.vx = toShip.x * speed;
@@ -135,7 +135,7 @@ void LaunchEnemy(Game& game, Sprite& sprite) {
   sprite.tickCounter = 0;
   sprite.ticksPerFrame =
       game.player.level <= kEarlyLevelMax ? kEarlyTicksPerFrame : kLateTicksPerFrame;
-  PlaySfx(game, SND_BadGuyDebut);
+  PlaySpriteSfx(game, sprite, SND_BadGuyDebut);
 }
 
 void MoveSaucer(Game& game, Sprite& sprite) {
@@ -169,7 +169,7 @@ void MoveSugarCube(Game& game, Sprite& sprite) {
         sprite.frame == kSugarCubeFiringFrame) {
       FireShot(game, EnemyShot, sprite.x, sprite.y, toShip.x * kSugarCubeShotSpeed,
                toShip.y * kSugarCubeShotSpeed, kEnemyShotLifeTicks, kEnemyShotMask);
-      PlaySfx(game, SND_EnemyFire2);
+      PlaySpriteSfx(game, sprite, SND_EnemyFire2);
     }
   }
   SetFrame(sprite, sprite.frame);

@@ -95,7 +95,8 @@ void Explode(Game& game, Sprite& sprite, int32_t lifeTicks, float pointSize) {
     ShatterSprite(game, sprite, lifeTicks, pointSize);
   }
   KillSprite(game, sprite);
-  PlaySfx(game, lifeTicks > kQuietExplosionMaxTicks ? SND_ShipExplodes : SND_Explosion);
+  PlaySpriteSfx(game, sprite,
+                lifeTicks > kQuietExplosionMaxTicks ? SND_ShipExplodes : SND_Explosion);
 }
 
 void AwardPoints(Game& game, Sprite& sprite) {
@@ -105,6 +106,5 @@ void AwardPoints(Game& game, Sprite& sprite) {
 
 // The shield and the toaster shrug shots off.
 void HitInvulnerable(Game& game, Sprite& sprite, bool byShot) {
-  (void)sprite;
-  if (byShot) PlaySfx(game, SND_DudBullet);
+  if (byShot) PlaySpriteSfx(game, sprite, SND_DudBullet);
 }

@@ -92,7 +92,7 @@ void Split(Game& game, Sprite& sprite, bool byShot, const SplitRule& rule) {
   }
   if (byShot) AwardPoints(game, sprite);
   KillSprite(game, sprite);
-  PlaySfx(game, rule.sound);
+  PlaySpriteSfx(game, sprite, rule.sound);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ int32_t RestStep(Game& game, const Sprite& mixer) {
   switch (game.random.Scaled(2)) {
     case 0: return kWalkStartFrame;
     case 1:
-      if (mixer.state == kMixerParked) PlaySfx(game, SND_MixerTaunt);
+      if (mixer.state == kMixerParked) PlaySpriteSfx(game, mixer, SND_MixerTaunt);
       return kTauntStartFrame;
     default: return mixer.frame;
   }

@@ -67,7 +67,7 @@ void CollectPickup(Game& game, Sprite& pickup) {
     if (effect.text != nullptr) AddPopup(game, pickup.x, pickup.y, effect.text, kPopupBig);
   }
   KillSprite(game, pickup);
-  PlaySfx(game, SND_YummyConsume);
+  PlaySpriteSfx(game, pickup, SND_YummyConsume);
   CountOut(game, pickup);
 }
 

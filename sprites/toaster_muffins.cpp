@@ -169,7 +169,7 @@ void PopMuffins(Game& game, Sprite& toaster) {
     muffin->ticksPerFrame = kPoppingTicksPerFrame;
     muffin->state = pop.state;
   }
-  PlaySfx(game, SND_ToasterPop);
+  PlaySpriteSfx(game, toaster, SND_ToasterPop);
 }
 
 // Falls straight down at 16.

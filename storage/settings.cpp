@@ -2,6 +2,9 @@
 
 #include "storage/settings.h"
 
+#include <algorithm>
+#include <iterator>
+
 bool SettingAllows(const SettingRow& row, const Settings& settings) {
   switch (row.form) {
     case SettingForm::Number: {
@@ -14,24 +17,34 @@ bool SettingAllows(const SettingRow& row, const Settings& settings) {
       }
       return false;
     case SettingForm::Keys: return IsWellFormedBinding(settings.bindings[row.action]);
+    case SettingForm::PadInputs: return IsWellFormedBinding(settings.padBindings[row.action]);
   }
   return false;
 }
 
 bool SameSetting(const SettingRow& row, const Settings& a, const Settings& b) {
-  if (row.form != SettingForm::Keys) return a.*row.field == b.*row.field;
-  const KeyBinding& x = a.bindings[row.action];
-  const KeyBinding& y = b.bindings[row.action];
-  for (int k = 0; k < kKeysPerAction; ++k) {
-    if (x.keys[k] != y.keys[k]) return false;
+  switch (row.form) {
+    case SettingForm::Number:
+    case SettingForm::Word: return a.*row.field == b.*row.field;
+    case SettingForm::Keys: {
+      const KeyBinding& x = a.bindings[row.action];
+      const KeyBinding& y = b.bindings[row.action];
+      return std::equal(std::begin(x.keys), std::end(x.keys), std::begin(y.keys));
+    }
+    case SettingForm::PadInputs: {
+      const PadBinding& x = a.padBindings[row.action];
+      const PadBinding& y = b.padBindings[row.action];
+      return std::equal(std::begin(x.inputs), std::end(x.inputs), std::begin(y.inputs));
+    }
   }
-  return true;
+  return false;
 }
 
 void CopySetting(const SettingRow& row, const Settings& from, Settings& to) {
-  if (row.form == SettingForm::Keys) {
-    to.bindings[row.action] = from.bindings[row.action];
-  } else {
-    to.*row.field = from.*row.field;
+  switch (row.form) {
+    case SettingForm::Number:
+    case SettingForm::Word: to.*row.field = from.*row.field; break;
+    case SettingForm::Keys: to.bindings[row.action] = from.bindings[row.action]; break;
+    case SettingForm::PadInputs: to.padBindings[row.action] = from.padBindings[row.action]; break;
   }
 }

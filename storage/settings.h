@@ -10,9 +10,10 @@
 
 // How a setting's value is written.
 enum class SettingForm : int32_t {
-  Number,  // a decimal number in a range
-  Word,    // one of a few words
-  Keys,    // the keys of a control by name, "Ctrl or Up"
+  Number,     // a decimal number in a range
+  Word,       // one of a few words
+  Keys,       // the keys of a control by name, "Ctrl or Up"
+  PadInputs,  // the gamepad inputs of a control by name, "B or right trigger"
 };
 
 // A value of a setting that is written as a word.
@@ -31,10 +32,11 @@ struct SettingRow {
   int32_t lowest, highest;   // Number: the range
   const SettingWord* words;  // Word: the words it may be
   int32_t wordCount;
-  int32_t action;  // Keys: the ControlAction whose keys these are
+  int32_t action;  // Keys, PadInputs: the ControlAction whose keys (inputs) these are
 };
 
-constexpr SettingWord kSmoothMotionSettingWords[kSmoothMotionCount] = {
+// Smooth motion and stereo are each on or off.
+constexpr SettingWord kOnOffSettingWords[kSmoothMotionCount] = {
     {kSmoothMotionWords[kSmoothMotionOff], kSmoothMotionOff},
     {kSmoothMotionWords[kSmoothMotionOn], kSmoothMotionOn},
 };
@@ -56,12 +58,15 @@ constexpr SettingRow WordSetting(const char* key, SettingField field, const Sett
 constexpr SettingRow KeysSetting(int32_t action) {
   return {kControlRows[action].name, SettingForm::Keys, nullptr, 0, 0, nullptr, 0, action};
 }
+constexpr SettingRow PadInputsSetting(int32_t action) {
+  return {kControlRows[action].padKey, SettingForm::PadInputs, nullptr, 0, 0, nullptr, 0, action};
+}
 
 constexpr SettingRow kSettingRows[] = {
     NumberSetting("volume", &Settings::volume, kLowestVolume, kHighestVolume),
     WordSetting("start in", &Settings::startIn, kStartInSettingWords, kStartInCount),
-    WordSetting("smooth motion", &Settings::smoothMotion, kSmoothMotionSettingWords,
-                kSmoothMotionCount),
+    WordSetting("smooth motion", &Settings::smoothMotion, kOnOffSettingWords, kSmoothMotionCount),
+    WordSetting("stereo", &Settings::stereo, kOnOffSettingWords, kSmoothMotionCount),
     KeysSetting(kTurnLeft),
     KeysSetting(kTurnRight),
     KeysSetting(kThrust),
@@ -69,6 +74,13 @@ constexpr SettingRow kSettingRows[] = {
     KeysSetting(kShield),
     KeysSetting(kStop),
     KeysSetting(kPause),
+    PadInputsSetting(kTurnLeft),
+    PadInputsSetting(kTurnRight),
+    PadInputsSetting(kThrust),
+    PadInputsSetting(kFire),
+    PadInputsSetting(kShield),
+    PadInputsSetting(kStop),
+    PadInputsSetting(kPause),
 };
 
 constexpr int32_t kSettingCount =

@@ -40,9 +40,15 @@ void MergeSettings(Settings& onDisk, const Settings& kept, const Settings& curre
   for (const SettingRow& row : kSettingRows) {
     if (!SameSetting(row, current, kept)) CopySetting(row, current, onDisk);
   }
-  if (!ControlsShareAKey(onDisk)) return;
-  for (int32_t action = 0; action < kControlActionCount; ++action) {
-    onDisk.bindings[action] = current.bindings[action];
+  if (ControlsShareAKey(onDisk)) {
+    for (int32_t action = 0; action < kControlActionCount; ++action) {
+      onDisk.bindings[action] = current.bindings[action];
+    }
+  }
+  if (ControlsShareAPadInput(onDisk)) {
+    for (int32_t action = 0; action < kControlActionCount; ++action) {
+      onDisk.padBindings[action] = current.padBindings[action];
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/key_names.h"
+#include "game/pad_names.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ const char* const kUnknownKey = "a setting this game does not have";
 const char* const kTwice = "a setting given twice";
 const char* const kNotAValue = "a value the setting cannot take";
 const char* const kSharedKey = "two controls on one key";
+const char* const kSharedPadInput = "two controls on one gamepad input";
 constexpr const char kKeySeparator[] = " or ";
 constexpr size_t kKeySeparatorLength = sizeof kKeySeparator - 1;
 
@@ -60,32 +62,50 @@ bool ReadNumber(TextSpan span, int32_t& value) {
   return true;
 }
 
-// "Ctrl or Up": up to kKeysPerAction key names, each a key a control may take.
-bool ReadKeys(TextSpan span, KeyBinding& binding) {
-  binding = KeyBinding{};
-  for (int32_t count = 0;; ++count) {
-    if (count == kKeysPerAction) return false;
+// "Ctrl or Up", "B or right trigger": up to `count` names, each looked up by `named`
+// (none: `none`), into `codes`; false when there are more names.
+bool ReadNames(TextSpan span, int32_t* codes, int count, int32_t none,
+               int32_t (*named)(const char*, size_t)) {
+  for (int i = 0; i < count; ++i) codes[i] = none;
+  for (int i = 0;; ++i) {
+    if (i == count) return false;
     const void* found = memmem(span.text, span.length, kKeySeparator, kKeySeparatorLength);
     auto separator = static_cast<const char*>(found);
     size_t length = separator != nullptr ? static_cast<size_t>(separator - span.text) : span.length;
-    binding.keys[count] = KeyNamed(span.text, length);
-    if (separator == nullptr) break;
+    codes[i] = named(span.text, length);
+    if (separator == nullptr) return true;
     span.length -= length + kKeySeparatorLength;
     span.text = separator + kKeySeparatorLength;
   }
-  return IsWellFormedBinding(binding);
+}
+
+// A control's keys (gamepad inputs), each one a control may take.
+bool ReadKeys(TextSpan span, KeyBinding& binding) {
+  return ReadNames(span, binding.keys, kKeysPerAction, kNoKey, KeyNamed) &&
+         IsWellFormedBinding(binding);
+}
+bool ReadPadInputs(TextSpan span, PadBinding& binding) {
+  return ReadNames(span, binding.inputs, kPadInputsPerAction, kNoPadInput, PadInputNamed) &&
+         IsWellFormedBinding(binding);
 }
 
 // The same, written: the names joined by the separator.
-static_assert(kKeysPerAction == 2, "a control's keys are written as one or two names");
-void AppendKeys(KeptTextWriter& writer, const SettingRow& row, const KeyBinding& binding) {
-  const char* first = KeyName(binding.keys[0]);
-  const char* second = binding.keys[1] != kNoKey ? KeyName(binding.keys[1]) : nullptr;
+static_assert(kKeysPerAction == 2 && kPadInputsPerAction == 2,
+              "a control's keys and inputs are written as one or two names");
+void AppendNames(KeptTextWriter& writer, const SettingRow& row, const char* first,
+                 const char* second) {
   if (second == nullptr) {
     AppendLine(writer, "%s = %s", row.key, first);
   } else {
     AppendLine(writer, "%s = %s%s%s", row.key, first, kKeySeparator, second);
   }
+}
+void AppendKeys(KeptTextWriter& writer, const SettingRow& row, const KeyBinding& binding) {
+  AppendNames(writer, row, KeyName(binding.keys[0]),
+              binding.keys[1] != kNoKey ? KeyName(binding.keys[1]) : nullptr);
+}
+void AppendPadInputs(KeptTextWriter& writer, const SettingRow& row, const PadBinding& binding) {
+  AppendNames(writer, row, PadInputName(binding.inputs[0]), PadInputName(binding.inputs[1]));
 }
 
 // Reads the row's value into `settings`; false (and `settings` as it was) when the text
@@ -110,6 +130,9 @@ bool ReadValue(const SettingRow& row, TextSpan span, Settings& settings) {
     case SettingForm::Keys:
       if (!ReadKeys(span, read.bindings[row.action])) return false;
       break;
+    case SettingForm::PadInputs:
+      if (!ReadPadInputs(span, read.padBindings[row.action])) return false;
+      break;
   }
   if (!SettingAllows(row, read)) return false;
   settings = read;
@@ -124,17 +147,24 @@ const char* WordOf(const SettingRow& row, int32_t value) {
 }
 
 // Controls that came to share a key keep the keys they started with, all of them, so
-// that no key is left with two meanings.
+// that no key is left with two meanings; so with a gamepad input.
 void SeparateSharedKeys(const Settings& start, SettingsReading& reading) {
-  if (!ControlsShareAKey(reading.settings)) return;
-  for (int32_t action = 0; action < kControlActionCount; ++action) {
-    reading.settings.bindings[action] = start.bindings[action];
+  if (ControlsShareAKey(reading.settings)) {
+    for (int32_t action = 0; action < kControlActionCount; ++action) {
+      reading.settings.bindings[action] = start.bindings[action];
+    }
+    NoteDamage(reading.damage, 0, kSharedKey);
   }
-  NoteDamage(reading.damage, 0, kSharedKey);
+  if (ControlsShareAPadInput(reading.settings)) {
+    for (int32_t action = 0; action < kControlActionCount; ++action) {
+      reading.settings.padBindings[action] = start.padBindings[action];
+    }
+    NoteDamage(reading.damage, 0, kSharedPadInput);
+  }
 }
 
-// The settings the file gave that the reading kept: a control's keys given back for a
-// shared key are not among them.
+// The settings the file gave that the reading kept: a control's keys (inputs) given back
+// for a shared one are not among them.
 int32_t SettingsKept(const bool (&given)[kSettingCount], const Settings& read,
                      const Settings& kept) {
   int32_t count = 0;
@@ -174,7 +204,7 @@ void ReadSettingsText(const char* bytes, size_t size, const Settings& start,
 }
 
 size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity) {
-  if (ControlsShareAKey(settings)) return 0;
+  if (ControlsShareAKey(settings) || ControlsShareAPadInput(settings)) return 0;
   KeptTextWriter writer = StartKeptText(out, capacity, kSettingsText);
   for (const SettingRow& row : kSettingRows) {
     if (!SettingAllows(row, settings)) return 0;
@@ -186,6 +216,9 @@ size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity) {
         AppendLine(writer, "%s = %s", row.key, WordOf(row, settings.*row.field));
         break;
       case SettingForm::Keys: AppendKeys(writer, row, settings.bindings[row.action]); break;
+      case SettingForm::PadInputs:
+        AppendPadInputs(writer, row, settings.padBindings[row.action]);
+        break;
     }
   }
   return FinishKeptText(writer) ? writer.size : 0;

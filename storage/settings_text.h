@@ -5,19 +5,23 @@
 //   volume = 7
 //   start in = ask
 //   smooth motion = on
+//   stereo = on
 //   turn left = Left
 //   ...
 //   shield = Ctrl or Up
 //   pause = P
+//   gamepad turn left = d-pad left or left stick left
+//   ...
+//   gamepad pause = Start
 //   end
 //
 // one setting a line, "key = value", in the order of the settings table; a control's
-// keys by name, two joined by " or ". A setting the file lacks keeps its default, so
-// files written before a setting existed still read whole. A player's hand is read as
+// keys and its gamepad inputs by name, two joined by " or ". A setting the file lacks keeps its
+// default, so files written before a setting existed still read whole. A player's hand is read as
 // well: spaces and tabs around the key, the '=' and the value, and a word value in any
 // capitals ("Full Screen"). Reading never trusts the file: an unknown key, a key given
 // twice or a value out of range is noted as damage and the line is skipped; controls
-// that share a key all keep the keys they started with.
+// that share a key (a gamepad input) all keep the keys (inputs) they started with.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,5 +43,6 @@ void ReadSettingsText(const char* bytes, size_t size, const Settings& start,
                       SettingsReading& reading);
 
 // Writes the settings' text into `out`; returns its length, or 0 when a value is not
-// one its row allows, two controls share a key, or the text does not fit.
+// one its row allows, two controls share a key or a gamepad input, or the text does not
+// fit.
 size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity);

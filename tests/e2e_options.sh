@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The options page through vorplen-script, and what it keeps across a restart: O opens
 # it on the volume line; a digit sets the volume; the start-up answer goes to full
-# screen; smooth motion goes off; Enter on "turn left" waits for a key and A is bound. Each state is a
-# screenshot with the chosen line in pink, the settings file holds every change, and a
-# second run of the game starts with them: A turns the ship and Left no longer does.
+# screen; smooth motion and stereo go off; Enter on "turn left" waits for a key and A is
+# bound. Each state is a screenshot with the chosen line in pink, the settings file holds
+# every change, and a second run of the game starts with them: A turns the ship and Left
+# no longer does.
 #   e2e_options.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 source "$(dirname "$0")/support/scripted_check.sh"
@@ -22,6 +23,8 @@ key DOWN press
 key RIGHT press
 frame
 screenshot $work/start_in.png
+key DOWN press
+key RIGHT press
 key DOWN press
 key RIGHT press
 key DOWN press
@@ -60,7 +63,7 @@ from screenshots import pink, pixels_on_line, row_text
 work = sys.argv[1]
 def dumps(name):
     return [json.loads(line) for line in open(os.path.join(work, name)) if line.startswith("{")]
-TURN_LEFT = 3  # the page's lines: volume, start in, smooth motion, turn left, ...
+TURN_LEFT = 4  # the page's lines: volume, start in, smooth motion, stereo, turn left, ...
 def line_y(line):
     return 145 - 27 * line  # in the 800-unit view
 def chosen(shot, line):
@@ -84,15 +87,18 @@ assert value("bound.png", TURN_LEFT) < value("page.png", TURN_LEFT), "turn left 
 assert bound["optionsOpen"] and bound["optionsWait"] == 0, bound["optionsWait"]
 assert bound["volume"] == 3 and bound["startIn"] == 1, (bound["volume"], bound["startIn"])
 assert bound["smoothMotion"] is False, "smooth motion is still on"
+assert bound["stereo"] is False, "stereo is still on"
 assert bound["bindings"]["turn left"] == ["A"], bound["bindings"]
 settings = open(os.path.join(work, "config/vorplen/settings")).read().splitlines()
-for kept in ("volume = 3", "start in = full screen", "smooth motion = off", "turn left = A",
+for kept in ("volume = 3", "start in = full screen", "smooth motion = off", "stereo = off",
+             "turn left = A",
              "turn right = Right"):
     assert kept in settings, f"'{kept}' is not in the settings file: {settings}"
 
 restarted, playing, after_left, after_a = dumps("second")
 assert restarted["volume"] == 3 and restarted["startIn"] == 1, "the settings did not come back"
 assert restarted["smoothMotion"] is False, "smooth motion did not stay off"
+assert restarted["stereo"] is False, "stereo did not stay off"
 assert restarted["bindings"] == bound["bindings"], restarted["bindings"]
 def ship(d):
     s = d["sprites"][d["player"]]

@@ -1,7 +1,8 @@
 // The game's sound itself, recorded through SDL's disk audio driver while the real
 // simulation asks for its sounds in real time: thirty enemies arriving together and
-// the jingles at 10000 points never reach full scale, and a single firing sound comes
-// out as loud as its sample.
+// the jingles at 10000 points never reach full scale, a single firing sound comes
+// out as loud as its sample, and an explosion to the left of the ship is louder in the
+// left ear (in both ears alike with stereo off).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "assets/sound_bank.h"
 #include "game/sounds.h"
+#include "game/tuning.h"
 #include "platform/audio.h"
 #include "platform/mix_limiter.h"
 #include "tests/support/logic_fixture.h"
@@ -78,6 +80,24 @@ class MixRecordingTest : public LogicTest {
     for (float v : samples) sum += static_cast<double>(v) * v;
     return sum;
   }
+  // The energy of one channel of an interleaved recording.
+  double ChannelEnergy(const std::vector<float>& samples, int channel) const {
+    double sum = 0.0;
+    for (size_t i = static_cast<size_t>(channel); i < samples.size();
+         i += static_cast<size_t>(output.channels)) {
+      sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    return sum;
+  }
+  // A saucer 300 units to the left of the view's middle (three quarters of the way to
+  // its edge) blows up, and its explosion is recorded.
+  std::vector<float> ExplosionToTheLeft() {
+    Sprite* saucer = SpawnSpriteWithoutLaunch(*game, Saucer, game->view.cameraX - 300.0f,
+                                              game->view.cameraY, 0.0f, 0.0f, 0);
+    EXPECT_NE(saucer, nullptr);
+    if (saucer != nullptr) Explode(*game, *saucer, kSmallBlastTicks, kShatterPointSize);
+    return Recording();
+  }
 
   GameImports imports = {};
   std::string path;
@@ -121,6 +141,33 @@ TEST_F(MixRecordingTest, ASingleFiringSoundIsAsLoudAsItsSample) {
       Energy(firing.samples) * output.channels * output.rateHz / static_cast<double>(firing.rate);
   double decibels = 10.0 * std::log10(Energy(sound) / expected);
   EXPECT_NEAR(decibels, 0.0, 1.0);
+}
+
+// The explosion's pan of 0.75 x 0.75 turns the right ear down by 7.2 dB; the left ear
+// has it at full.
+TEST_F(MixRecordingTest, AnExplosionToTheLeftIsLouderInTheLeftEarAndHeardInTheRight) {
+  ASSERT_EQ(output.channels, 2);
+  std::vector<float> sound = ExplosionToTheLeft();
+  double left = ChannelEnergy(sound, 0);
+  double right = ChannelEnergy(sound, 1);
+  ASSERT_GT(right, 0.0);
+  double decibels = 10.0 * std::log10(left / right);
+  EXPECT_GE(decibels, 6.0);
+  EXPECT_LE(decibels, 12.0) << "the right ear still hears it";
+  std::printf("an explosion three quarters of the way to the left edge: left %.1f dB over right\n",
+              decibels);
+}
+
+TEST_F(MixRecordingTest, WithStereoOffBothEarsHearTheSame) {
+  ASSERT_EQ(output.channels, 2);
+  game->settings.stereo = kStereoOff;
+  std::vector<float> sound = ExplosionToTheLeft();
+  ASSERT_GT(ChannelEnergy(sound, 0), 0.0);
+  float widest = 0.0f;
+  for (size_t i = 0; i + 1 < sound.size(); i += 2) {
+    widest = std::fmax(widest, std::fabs(sound[i] - sound[i + 1]));
+  }
+  EXPECT_EQ(widest, 0.0f) << "left and right differ";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The frame and tick paths allocate nothing: every operator new, malloc, calloc and
 // realloc made by the frames' own thread during a few hundred frames of attract and
-// play is counted, and the count must stay at zero; so do the recording's notes of
-// every event and frame, through many writes of its buffer, and the keys and frames
-// that hand the kept files' saves over to their worker and take the outcomes back. The frames run
-// without a GL context (drawing calls are no-ops), so only the game's own code is measured, not the
-// driver's shader compiler. The C allocators are interposed here, in the test's own executable, and
-// pass each call on to the next definition (the C library's, or the sanitizer's in a sanitizer
+// play is counted, and the count must stay at zero; so do the sound layer's panned
+// plays, the recording's notes of every event and frame, through many writes of its
+// buffer, and the keys and frames that hand the kept files' saves over to their worker
+// and take the outcomes back. The frames run without a GL context (drawing calls are
+// no-ops), so only the game's own code is measured, not the driver's shader compiler.
+// The C allocators are interposed here, in the test's own executable, and pass each
+// call on to the next definition (the C library's, or the sanitizer's in a sanitizer
 // build).
 
 #include <dlfcn.h>
@@ -29,6 +30,10 @@
 #include "tests/kept_world.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/script/recorder.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 // The allocators run before the sanitizers have started (the sanitizer's own start-up
 // allocates), so they and their helpers are left uninstrumented.
@@ -223,6 +228,33 @@ TEST(NoAllocation, AttractAndPlayFramesAllocateNothing) {
   ReleaseGraphics();
   CloseSounds();
   delete game;
+}
+
+// The real sound layer (SDL's dummy driver) starts sounds, panned across the ears,
+// stealing channels once all are busy, without allocating: the sounds of a tick cost
+// no memory.
+TEST(NoAllocation, PlayingPannedSoundsAllocatesNothing) {
+  // Opening the sound device has SDL load libdbus, and the loader's bookkeeping then
+  // comes through the allocators here: the leak checker tells the loader's own blocks by
+  // their caller, which is now this file's malloc, so it is told to pass over what the
+  // loading keeps.
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();
+#endif
+  LoadSounds();
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
+#endif
+  constexpr int kPlays = 400;
+  allocations = 0;
+  counting = true;
+  for (int i = 0; i < kPlays; ++i) {
+    float pan = static_cast<float>(i % 9 - 4) * 0.25f;
+    PlayBankSound(static_cast<SoundId>(i % kSoundCount), pan);
+  }
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  CloseSounds();
 }
 
 // A name engraved and the volume changed, with the real kept files in a scratch folder:

@@ -1,6 +1,6 @@
-// The options page: opening and leaving it, choosing lines, changing the volume and
-// the start-up answer, binding keys so that no two controls ever share one, and every
-// change kept at once; and the rules of binding on their own.
+// The options page: opening and leaving it, choosing lines, changing the volume, the
+// start-up answer, smooth motion and stereo, binding keys so that no two controls ever
+// share one, and every change kept at once; and the rules of binding on their own.
 
 #include <initializer_list>
 
@@ -8,6 +8,7 @@
 #include "game/key_names.h"
 #include "game/keys.h"
 #include "game/options_page.h"
+#include "game/pad.h"
 #include "game/volume.h"
 #include "tests/support/logic_fixture.h"
 
@@ -16,7 +17,8 @@ namespace {
 constexpr int32_t kVolumeRow = 0;
 constexpr int32_t kStartInRow = 1;
 constexpr int32_t kSmoothMotionRow = 2;
-constexpr int32_t kFirstControlRow = 3;  // turn left, then the controls in their order
+constexpr int32_t kStereoRow = 3;
+constexpr int32_t kFirstControlRow = 4;  // turn left, then the controls in their order
 
 class OptionsPageTest : public LogicTest {
  protected:
@@ -81,7 +83,7 @@ TEST_F(OptionsPageTest, UpAndDownGoRoundTheLinesThatCanBeChosen) {
   EXPECT_EQ(kOptionsLines[kOptionsLineCount - 1].kind, kGamepadLine);
 }
 
-TEST_F(OptionsPageTest, LeftAndRightChangeTheVolumeAndTheStartUpAnswerAndKeepThem) {
+TEST_F(OptionsPageTest, LeftAndRightChangeTheValuesOfTheirLinesAndKeepThem) {
   Press(kKeyLeft);
   Press(kKeyLeft);
   EXPECT_EQ(game->settings.volume, 5);
@@ -103,7 +105,12 @@ TEST_F(OptionsPageTest, LeftAndRightChangeTheVolumeAndTheStartUpAnswerAndKeepThe
   EXPECT_EQ(game->settings.smoothMotion, kSmoothMotionOff);
   Press(kKeyLeft);
   EXPECT_EQ(game->settings.smoothMotion, kSmoothMotionOn);
-  EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 7) << "each change kept at once";
+  Choose(kStereoRow);
+  Press(kKeyLeft);
+  EXPECT_EQ(game->settings.stereo, kStereoOff);
+  Press(kKeyRight);
+  EXPECT_EQ(game->settings.stereo, kStereoOn);
+  EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 9) << "each change kept at once";
 }
 
 // What a save of the settings brings back on a later frame, as the imports say it.
@@ -172,6 +179,48 @@ TEST_F(OptionsPageTest, EnterBindsTheNextKeyToTheChosenControl) {
   Press(kKeyBackspace);
   EXPECT_EQ(Keys(kFire).keys[0], kKeySpace) << "Backspace gives the control its own keys";
   EXPECT_EQ(Keys(kShield).keys[0], kKeyCtrl);
+}
+
+// A control waiting for its key takes a gamepad input as well: Back is refused, and a
+// button taken from another control leaves that one the buttons the first had.
+// Backspace gives a control its own keys and buttons both.
+TEST_F(OptionsPageTest, AWaitingControlTakesAGamepadInputToo) {
+  OnPadPlugged(*game, "Virtual Controller");
+  auto pressPad = [this](int32_t input) {
+    OnPad(*game, input, true);
+    OnPad(*game, input, false);
+  };
+  const PadBinding& fire = game->settings.padBindings[kFire];
+  const PadBinding& shield = game->settings.padBindings[kShield];
+  Choose(kFirstControlRow + kFire);
+  pressPad(kPadY);
+  EXPECT_EQ(fire.inputs[0], kPadA) << "not waiting: the gamepad binds nothing";
+  int keepsBefore = importCalls.settingsKeeps;
+  Press(kKeyEnter);
+  pressPad(kPadBack);
+  EXPECT_EQ(game->options.wait, kOptionsAwaitingKey) << "Back is not for the controls";
+  pressPad(kPadY);
+  EXPECT_EQ(game->options.wait, kOptionsChoosing);
+  EXPECT_EQ(fire.inputs[0], kPadY);
+  EXPECT_EQ(fire.inputs[1], kNoPadInput);
+  EXPECT_EQ(Keys(kFire).keys[0], kKeySpace) << "its keys stay";
+  EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 1);
+  EXPECT_EQ(game->screen.mode, GameMode::Attract);
+
+  Choose(kFirstControlRow + kShield);
+  Press(kKeyEnter);
+  pressPad(kPadY);
+  EXPECT_EQ(shield.inputs[0], kPadY);
+  EXPECT_EQ(fire.inputs[0], kPadX) << "the fire takes the shield's first button";
+  Press(kKeyBackspace);
+  EXPECT_EQ(shield.inputs[0], kPadX);
+  EXPECT_EQ(shield.inputs[1], kPadLeftTrigger);
+  Choose(kFirstControlRow + kFire);
+  Press(kKeyBackspace);
+  EXPECT_EQ(fire.inputs[0], kPadA);
+  EXPECT_FALSE(ControlsShareAPadInput(game->settings));
+  pressPad(kPadStart);
+  EXPECT_EQ(game->screen.mode, GameMode::Attract) << "Start starts no game from the page";
 }
 
 // A key taken from another control leaves that one with the keys the first had (or its

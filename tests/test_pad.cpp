@@ -1,8 +1,11 @@
-// The gamepad as the game routes it: Start by mode, the controls of play, name entry
-// by the d-pad, and what a plug and an unplug do.
+// The gamepads as the game routes them: Start by mode, the controls of play as the
+// settings bind them, name entry by the d-pad, what a plug and an unplug do, and two
+// gamepads at once: either drives, the one last used leads, and they never fight over
+// one control.
 
 #include <string>
 
+#include "game/controls.h"
 #include "game/high_scores.h"
 #include "game/keys.h"
 #include "game/pad.h"
@@ -59,6 +62,8 @@ TEST_F(PadTest, TheControlsOfPlayFollowTheirButtonsAxesAndTriggers) {
       {kPadUp, 0},
       {kPadY, 0},
       {kPadBack, 0},
+      {kPadStickUp, 0},
+      {kPadStickDown, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -88,6 +93,93 @@ TEST_F(PadTest, UnpluggingInPlayLetsGoAndPauses) {
   EXPECT_TRUE(game->clock.paused);
   EXPECT_EQ(game->player.controlBits, 0u);
   EXPECT_EQ(game->pad.Held(), 0u);
+}
+
+// Rebound inputs move the controls with them; Start still starts a game from the attract
+// screen, as P does whatever the keys.
+TEST_F(PadTest, TheControlsFollowTheInputsTheSettingsBindThemTo) {
+  BindControl(game->settings, kFire, PadBinding{{kPadY, kNoPadInput}});
+  BindControl(game->settings, kPause, PadBinding{{kPadStickDown, kNoPadInput}});
+  Press(kPadStart);
+  ASSERT_EQ(game->screen.mode, GameMode::Play);
+  OnPad(*game, kPadY, true);
+  EXPECT_EQ(game->player.controlBits, kControlFire);
+  OnPad(*game, kPadY, false);
+  OnPad(*game, kPadA, true);
+  EXPECT_EQ(game->player.controlBits, 0u) << "A fires no more";
+  OnPad(*game, kPadA, false);
+  Press(kPadStart);
+  EXPECT_FALSE(game->clock.paused) << "Start pauses no more";
+  Press(kPadStickDown);
+  EXPECT_TRUE(game->clock.paused);
+  EXPECT_EQ(game->player.controlBits, 0u) << "the pause is a press, never a held control";
+}
+
+class TwoPadsTest : public PadTest {
+ protected:
+  void SetUp() override {
+    PadTest::SetUp();
+    OnPadConnected(*game, 3, "Second Pad", false);
+    StartGame(*game);
+  }
+  static constexpr int32_t kFirst = 0;
+  static constexpr int32_t kSecond = 3;
+};
+
+TEST_F(TwoPadsTest, EitherGamepadDrivesAndTheOneLastUsedLeads) {
+  EXPECT_EQ(game->pad.Connected(), 2);
+  EXPECT_EQ(game->pad.Leader(), kFirst) << "the first plugged in leads until another is used";
+  OnPadInput(*game, kSecond, kPadA, true);
+  EXPECT_EQ(game->pad.Leader(), kSecond);
+  EXPECT_STREQ(game->pad.Name(), "Second Pad");
+  EXPECT_EQ(game->player.controlBits, kControlFire);
+  OnPadInput(*game, kSecond, kPadA, false);
+  OnPadInput(*game, kFirst, kPadStickLeft, true);
+  EXPECT_EQ(game->pad.Leader(), kFirst);
+  EXPECT_EQ(game->player.controlBits, kControlLeft);
+  OnPadInput(*game, kFirst, kPadStickLeft, false);
+  OnPadInput(*game, kSecond, kPadStart, true);
+  EXPECT_TRUE(game->clock.paused) << "the second gamepad's Start pauses";
+  OnPadInput(*game, kSecond, kPadStart, false);
+}
+
+// A control held on one gamepad and let go on the other stays as the leading one says;
+// a gamepad that does not lead moves nothing by letting go.
+TEST_F(TwoPadsTest, TwoGamepadsNeverFightOverOneControl) {
+  OnPadInput(*game, kFirst, kPadA, true);
+  OnPadInput(*game, kFirst, kPadLeft, true);
+  ASSERT_EQ(game->player.controlBits, kControlFire | kControlLeft);
+  OnPadInput(*game, kSecond, kPadA, true);
+  EXPECT_EQ(game->player.controlBits, kControlFire) << "the second leads: it does not turn";
+  OnPadInput(*game, kSecond, kPadA, false);
+  EXPECT_EQ(game->player.controlBits, 0u) << "the leading gamepad let go of the fire";
+  OnPadInput(*game, kFirst, kPadLeft, false);
+  EXPECT_EQ(game->player.controlBits, 0u);
+  OnPadInput(*game, kFirst, kPadB, true);
+  EXPECT_EQ(game->player.controlBits, kControlFire | kControlThrust)
+      << "leading again, the first brings the fire it still holds";
+  OnPadInput(*game, kSecond, kPadB, false);  // a release it never pressed
+  EXPECT_EQ(game->player.controlBits, kControlFire | kControlThrust);
+}
+
+// The leading gamepad unplugged lets go of what it held and pauses; the lead passes to
+// the other, whose held inputs then count. One that does not lead goes quietly.
+TEST_F(TwoPadsTest, OnlyTheLeadingGamepadUnpluggedPauses) {
+  OnPadInput(*game, kFirst, kPadX, true);
+  OnPadInput(*game, kSecond, kPadRight, true);
+  ASSERT_EQ(game->player.controlBits, kControlRight);
+  OnPadGone(*game, kFirst);
+  EXPECT_FALSE(game->clock.paused);
+  EXPECT_EQ(game->player.controlBits, kControlRight);
+  EXPECT_EQ(game->pad.Connected(), 1);
+  OnPadConnected(*game, kFirst, "Virtual Controller", false);
+  EXPECT_EQ(game->pad.Leader(), kSecond) << "a gamepad plugged in takes no lead";
+  OnPadInput(*game, kFirst, kPadX, true);
+  EXPECT_EQ(game->player.controlBits, kControlShield);
+  OnPadGone(*game, kFirst);
+  EXPECT_TRUE(game->clock.paused);
+  EXPECT_EQ(game->pad.Leader(), kSecond);
+  EXPECT_EQ(game->player.controlBits, kControlRight) << "the second still holds its right";
 }
 
 // In name entry the d-pad's up and down pick a character from A, right or A types it,

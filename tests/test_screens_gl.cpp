@@ -12,6 +12,8 @@
 #include "effects/floating_texts.h"
 #include "game/controls.h"
 #include "game/high_scores.h"
+#include "game/options_page.h"
+#include "game/pad.h"
 #include "render/graphics.h"
 #include "render/screens.h"
 #include "render/starfield.h"
@@ -170,6 +172,29 @@ TEST_F(ScreensGlTest, TheOptionsPageTakesThePlaceOfTheAttractPage) {
   EXPECT_EQ(CountInLine(page, 145.0f - 27.0f, Pink), 0);
   game->options.line = 1;
   EXPECT_GT(CountInLine(Attract(2), 145.0f - 27.0f, Pink), 10);
+}
+
+// The gamepad line names the leading gamepad, says when it plays on the default buttons
+// of a joystick of no known layout, and counts the others.
+TEST_F(ScreensGlTest, TheGamepadLineNamesTheLeadingGamepadOrItsDefaultButtons) {
+  DropStarfield();
+  game->options.open = true;
+  constexpr float kLineTextSize = 0.28f;                     // the page's lines
+  constexpr float kValueX = -100.0f, kThirdColumnX = 80.0f;  // the page's columns
+  float lineY = 145.0f - 27.0f * static_cast<float>(kOptionsLineCount - 1);
+  auto rightEnd = [&] { return LineExtent(Attract(2), lineY, Lit).second; };
+  auto endOf = [&](float x, const char* text) {
+    return x + static_cast<float>(TextPrinter::TextWidth(text)) * kLineTextSize;
+  };
+  EXPECT_NEAR(rightEnd(), endOf(kValueX, "no gamepad"), 6.0f);
+  OnPadConnected(*game, 0, "Virtual Controller", false);
+  EXPECT_NEAR(rightEnd(), endOf(kValueX, "Virtual Controller"), 6.0f);
+  OnPadConnected(*game, 1, "Virtual Joystick", true);
+  EXPECT_NEAR(rightEnd(), endOf(kThirdColumnX, "and 1 more"), 6.0f);
+  OnPadInput(*game, 1, kPadA, true);
+  EXPECT_NEAR(rightEnd(), endOf(kThirdColumnX, "unknown pad: default buttons, 1 more"), 6.0f);
+  OnPadGone(*game, 0);
+  EXPECT_NEAR(rightEnd(), endOf(kThirdColumnX, "unknown pad: default buttons"), 6.0f);
 }
 
 // The paused frame: the world and the HUD dimmed, "Paused" and "P to resume" over them.

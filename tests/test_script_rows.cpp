@@ -24,7 +24,8 @@ const std::set<std::string> kFieldsWithoutRow = {
     "pool.sprites",         // reached by `sprite`, `spawn` and the dump's sprite list
     "odometer",             // its digits, turned by the play frame, and its roll
     "view.directionTable",  // built once from the table of headings
-    "settings",             // reached by the rows volume, startIn, smoothMotion and bindings
+    "settings",             // reached by the rows volume, startIn, smoothMotion, stereo,
+                            // bindings and padBindings
     "director.counts",      // one row per live count: drifterCount, class19Count, ...
     "effects.sparks",       // its counts: the rows sparkCount and burstCount
     "effects.texts",        // its count: the row popupCount
@@ -34,7 +35,8 @@ const std::set<std::string> kFieldsWithoutRow = {
     "nameEntry",            // typed by keys; the dump's nameBuffer and nameCandidate
     "random",               // `seed` seeds it
     "sounds",               // `sounds` takes the sound log
-    "pad",                  // the rows padName and padHeld
+    "pad",                  // the rows padName, padHeld, padLeader, padCount and
+                            // padDefaultButtons
 };
 
 // Fields whose rows keep the names scripts have always known them by.
@@ -62,6 +64,7 @@ const std::set<std::string> kOperationsWithoutRow = {
     "DistanceToCamera",  // returns a vector
     "CenterCameraOn",    // changes its arguments in place
     "OnPadPlugged",      // takes a text: `pad plug` plugs a gamepad in
+    "OnPadConnected",    // takes a text, as OnPadPlugged
 };
 
 std::string ReadSource(const std::string& path) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/keys.h"
+#include "game/pad.h"
 #include "storage/kept_saver.h"
 #include "storage/settings_keeper.h"
 #include "storage/settings_text.h"
@@ -23,10 +24,17 @@ namespace {
 
 const std::string kHeader = "vorplen settings 1\n";
 // What follows the volume and the start-up answer in a first start's file: smooth
-// motion and the keys of the controls.
-const std::string kDefaultRest =
-    "smooth motion = on\nturn left = Left\nturn right = Right\nthrust = Shift\n"
+// motion, stereo, and the keys and gamepad inputs of the controls.
+const std::string kDefaultKeys =
+    "turn left = Left\nturn right = Right\nthrust = Shift\n"
     "fire = Space\nshield = Ctrl or Up\nstop = Down\npause = P\n";
+const std::string kDefaultPadInputs =
+    "gamepad turn left = d-pad left or left stick left\n"
+    "gamepad turn right = d-pad right or left stick right\n"
+    "gamepad thrust = B or right trigger\ngamepad fire = A\n"
+    "gamepad shield = X or left trigger\ngamepad stop = d-pad down\ngamepad pause = Start\n";
+const std::string kDefaultRest =
+    "smooth motion = on\nstereo = on\n" + kDefaultKeys + kDefaultPadInputs;
 const std::string kEnd = "end\n";
 
 SettingsReading Read(const std::string& text) {
@@ -67,6 +75,24 @@ TEST(SettingsFile, WritesOneKeyALineAndReadsEveryValueBack) {
   Settings shared = DefaultSettings();
   shared.bindings[kFire].keys[0] = kKeyLeft;
   EXPECT_EQ(Text(shared), "") << "two controls on one key";
+  shared = DefaultSettings();
+  shared.padBindings[kFire].inputs[0] = kPadB;
+  EXPECT_EQ(Text(shared), "") << "two controls on one gamepad input";
+}
+
+// A file written before stereo and the gamepad's inputs could be set reads whole: they
+// keep their defaults.
+TEST(SettingsFile, AFileFromBeforeStereoAndTheGamepadInputsReadsWhole) {
+  SettingsReading reading =
+      Read(kHeader + "volume = 4\nstart in = window\nsmooth motion = off\n" + kDefaultKeys + kEnd);
+  EXPECT_EQ(reading.damage.problems, 0);
+  EXPECT_EQ(reading.settingsRead, 10);
+  EXPECT_EQ(reading.settings.stereo, kStereoOn);
+  for (int32_t action = 0; action < kControlActionCount; ++action) {
+    EXPECT_EQ(reading.settings.padBindings[action].inputs[0],
+              kControlRows[action].defaultPadInputs.inputs[0]);
+  }
+  EXPECT_EQ(Read(kHeader + "stereo = off\n" + kEnd).settings.stereo, kStereoOff);
 }
 
 // A control's keys by name: one, or two joined by "or"; only keys a control may take.
@@ -103,6 +129,44 @@ TEST(SettingsFile, ReadsTheKeysOfEachControl) {
     EXPECT_EQ(reading.settings.bindings[c.action].keys[0], expected.keys[0]);
     EXPECT_EQ(reading.settings.bindings[c.action].keys[1], expected.keys[1]);
   }
+}
+
+// A control's gamepad inputs by name, as its keys are: one, or two joined by "or"; any
+// input but Back.
+TEST(SettingsFile, ReadsTheGamepadInputsOfEachControl) {
+  struct Case {
+    const char* line;
+    int32_t action;
+    PadBinding inputs;  // {kNoPadInput, ...}: the inputs stay the default
+  };
+  constexpr PadBinding kDefault = {{kNoPadInput, kNoPadInput}};
+  const Case cases[] = {
+      {"gamepad fire = Y", kFire, {{kPadY, kNoPadInput}}},
+      {"gamepad thrust = left stick up or right trigger",
+       kThrust,
+       {{kPadStickUp, kPadRightTrigger}}},
+      {" gamepad stop\t=  left stick down ", kStop, {{kPadStickDown, kNoPadInput}}},
+      {"gamepad fire = Back", kFire, kDefault},
+      {"gamepad fire = y", kFire, kDefault},
+      {"gamepad fire = Y or Y", kFire, kDefault},
+      {"gamepad fire = A or B or X", kFire, kDefault},
+      {"gamepad fire = Space", kFire, kDefault},
+      {"gamepad fire = ", kFire, kDefault},
+      {"fire = K", kFire, kDefault},  // the keys: the gamepad's inputs stay
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SettingsReading reading = Read(kHeader + c.line + "\n" + kEnd);
+    bool read = c.inputs.inputs[0] != kNoPadInput;
+    const PadBinding& expected = read ? c.inputs : DefaultSettings().padBindings[c.action];
+    EXPECT_EQ(reading.settings.padBindings[c.action].inputs[0], expected.inputs[0]);
+    EXPECT_EQ(reading.settings.padBindings[c.action].inputs[1], expected.inputs[1]);
+    EXPECT_EQ(reading.settingsRead, 1 - reading.damage.problems);
+  }
+  SettingsReading shared = Read(kHeader + "gamepad fire = Y\ngamepad stop = Y\nfire = K\n" + kEnd);
+  EXPECT_STREQ(shared.damage.firstReason, "two controls on one gamepad input");
+  EXPECT_EQ(shared.settings.padBindings[kFire].inputs[0], kPadA) << "every control keeps its own";
+  EXPECT_EQ(shared.settings.bindings[kFire].keys[0], 'K') << "the keys are read all the same";
 }
 
 // Two controls on one key, however the file came to say so: every control keeps the
@@ -270,6 +334,15 @@ TEST_F(SettingsKeepingTest, TwoCopiesKeepEachOthersChanges) {
   EXPECT_EQ(firstSettings.bindings[kStop].keys[0], 'L');
   EXPECT_EQ(firstSettings.bindings[kThrust].keys[0], kKeyShift) << "the first copy's own";
   EXPECT_FALSE(ControlsShareAKey(firstSettings));
+
+  // So with the gamepad's inputs.
+  BindControl(secondSettings, kFire, PadBinding{{kPadY, kNoPadInput}});
+  ASSERT_EQ(SaveSettings(second, secondSettings).outcome, KeepOutcome::Kept);
+  BindControl(firstSettings, kShield, PadBinding{{kPadY, kNoPadInput}});
+  ASSERT_EQ(SaveSettings(first, firstSettings).outcome, KeepOutcome::Kept);
+  EXPECT_EQ(firstSettings.padBindings[kShield].inputs[0], kPadY);
+  EXPECT_EQ(firstSettings.padBindings[kFire].inputs[0], kPadA) << "the first copy's own";
+  EXPECT_FALSE(ControlsShareAPadInput(firstSettings));
 }
 
 TEST_F(SettingsKeepingTest, ADamagedFileKeepsWhatCouldBeReadAndIsMovedAside) {

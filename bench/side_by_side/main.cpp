@@ -72,7 +72,7 @@ Spread SpreadOf(std::vector<double> times) {
 // The game's imports with its screens, sheets and shatter, but silent, on no clock of
 // its own, and keeping no files.
 void NoSound() {}
-void NoSoundId(SoundId) {}
+void NoSoundId(SoundId, float) {}
 void NoVolume(float) {}
 
 // The shatters the game asked for, counted on their way to the real capture.

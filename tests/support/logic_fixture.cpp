@@ -46,6 +46,10 @@ void CountSettingsKeep(const Settings&) {
 void NoteGain(float gain) {
   importCalls.soundGain = gain;
 }
+void NoteSound(SoundId id, float pan) {
+  importCalls.lastSound = id;
+  importCalls.lastSoundPan = pan;
+}
 
 GameImports MakeLogicTestImports() {
   GameImports imports = NullImports();
@@ -58,6 +62,7 @@ GameImports MakeLogicTestImports() {
   imports.keepHighScores = CountKeep;
   imports.keepSettings = CountSettingsKeep;
   imports.setSoundVolume = NoteGain;
+  imports.playSound = NoteSound;
   return imports;
 }
 

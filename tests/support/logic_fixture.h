@@ -38,6 +38,8 @@ struct ImportCalls {
   int highScoreKeeps;  // the table handed over to be kept (no save ever finishes)
   int settingsKeeps;   // the settings handed over to be kept (no save ever finishes)
   float soundGain;     // the last master volume asked for
+  int32_t lastSound;   // the last sound played, and its pan
+  float lastSoundPan;
 };
 extern ImportCalls importCalls;
 

@@ -11,6 +11,7 @@
 #include "game/controls.h"
 #include "game/key_names.h"
 #include "game/options_page.h"
+#include "game/pad_names.h"
 #include "render/graphics.h"
 #include "sprites/sprite.h"
 #include "storage/settings_text.h"
@@ -345,6 +346,17 @@ bool SetSmoothMotion(Game& game, const char* text, ScriptError& error) {
   return true;
 }
 
+void WriteStereo(JsonWriter& json, const Game& game) {
+  json.Flag(game.settings.stereo == kStereoOn);
+}
+
+bool SetStereo(Game& game, const char* text, ScriptError& error) {
+  bool on = false;
+  if (!ReadValue(text, on, error)) return false;
+  game.settings.stereo = on ? kStereoOn : kStereoOff;
+  return true;
+}
+
 // Each control's keys by name: {"turn left": ["Left"], ..., "shield": ["Ctrl", "Up"]}.
 void WriteBindings(JsonWriter& json, const Game& game) {
   json.BeginObject();
@@ -365,23 +377,43 @@ void WriteBindings(JsonWriter& json, const Game& game) {
   json.EndObject();
 }
 
-// `set bindings CONTROL = KEYS` reads as the settings file's line would ("shield = Ctrl or
-// Up"), so keys that clash or no control may take are refused as the file refuses them.
-bool NamesAControl(const char* text) {
+// Each control's gamepad inputs by name: {"turn left": ["d-pad left", "left stick left"],
+// ..., "pause": ["Start"]}.
+void WritePadBindings(JsonWriter& json, const Game& game) {
+  json.BeginObject();
+  for (int32_t action = 0; action < kControlActionCount; ++action) {
+    json.Key(kControlRows[action].name);
+    json.BeginList();
+    for (int32_t input : game.settings.padBindings[action].inputs) {
+      const char* name = PadInputName(input);
+      if (name != nullptr) json.Text(name);
+    }
+    json.EndList();
+  }
+  json.EndObject();
+}
+
+// The control whose name starts the text, followed by '=': where the '=' is, or null.
+const char* AfterControlName(const char* text, const ControlRow*& control) {
   for (const ControlRow& row : kControlRows) {
     size_t length = strlen(row.name);
     if (strncmp(text, row.name, length) != 0) continue;
     const char* rest = text + length;
     while (*rest == ' ') ++rest;
-    if (*rest == '=') return true;
+    if (*rest != '=') continue;
+    control = &row;
+    return rest;
   }
-  return false;
+  return nullptr;
 }
 
-bool SetBindings(Game& game, const char* text, ScriptError& error) {
-  if (!NamesAControl(text)) return Fail(error, "'%s' does not start with a control and =", text);
+// Reads one line of the settings file into the game's settings, as the file would
+// read it, so that what clashes or no control may take is refused as the file refuses
+// it; `copy` takes what was read.
+bool SetAsTheFileReads(Game& game, const char* line, const char* text, ScriptError& error,
+                       void (*copy)(const Settings& read, Settings& settings)) {
   char file[kScriptLineCapacity + 64];
-  int size = snprintf(file, sizeof file, "vorplen settings 1\n%s\nend\n", text);
+  int size = snprintf(file, sizeof file, "vorplen settings 1\n%s\nend\n", line);
   if (size < 0 || static_cast<size_t>(size) >= sizeof file) return Fail(error, "too long");
   SettingsReading reading;
   ReadSettingsText(file, static_cast<size_t>(size), game.settings, reading);
@@ -389,10 +421,60 @@ bool SetBindings(Game& game, const char* text, ScriptError& error) {
     return Fail(error, "'%s' is no control's keys: %s", text,
                 reading.damage.problems > 0 ? reading.damage.firstReason : "nothing read");
   }
-  for (int32_t action = 0; action < kControlActionCount; ++action) {
-    game.settings.bindings[action] = reading.settings.bindings[action];
-  }
+  copy(reading.settings, game.settings);
   return true;
+}
+
+// `set bindings CONTROL = KEYS` reads as the settings file's line would ("shield = Ctrl or
+// Up").
+bool SetBindings(Game& game, const char* text, ScriptError& error) {
+  const ControlRow* control = nullptr;
+  if (AfterControlName(text, control) == nullptr) {
+    return Fail(error, "'%s' does not start with a control and =", text);
+  }
+  return SetAsTheFileReads(game, text, text, error, [](const Settings& read, Settings& settings) {
+    for (int32_t action = 0; action < kControlActionCount; ++action) {
+      settings.bindings[action] = read.bindings[action];
+    }
+  });
+}
+
+// `set padBindings CONTROL = INPUTS` reads as the file's "gamepad CONTROL = INPUTS" would
+// ("thrust = B or right trigger").
+bool SetPadBindings(Game& game, const char* text, ScriptError& error) {
+  const ControlRow* control = nullptr;
+  const char* equals = AfterControlName(text, control);
+  if (equals == nullptr) return Fail(error, "'%s' does not start with a control and =", text);
+  char line[kScriptLineCapacity + 32];
+  snprintf(line, sizeof line, "%s %s", control->padKey, equals);
+  return SetAsTheFileReads(game, line, text, error, [](const Settings& read, Settings& settings) {
+    for (int32_t action = 0; action < kControlActionCount; ++action) {
+      settings.padBindings[action] = read.padBindings[action];
+    }
+  });
+}
+
+// The leading gamepad's slot (-1: none) and how many are connected.
+void WritePadLeader(JsonWriter& json, const Game& game) {
+  json.Integer(game.pad.Leader());
+}
+bool SetPadLeader(Game& game, const char* text, ScriptError& error) {
+  int64_t pad = 0;
+  if (!ParseInteger(text, 0, kPadSlotCount - 1, &pad, error)) return false;
+  game.pad.Lead(static_cast<int32_t>(pad));
+  return true;
+}
+void WritePadCount(JsonWriter& json, const Game& game) {
+  json.Integer(game.pad.Connected());
+}
+bool SetPadCount(Game&, const char*, ScriptError& error) {
+  return Fail(error, "the count follows the gamepads plugged in: `pad plug` and `pad unplug`");
+}
+void WritePadDefaultButtons(JsonWriter& json, const Game& game) {
+  json.Flag(game.pad.DefaultButtons());
+}
+bool SetPadDefaultButtons(Game&, const char*, ScriptError& error) {
+  return Fail(error, "a gamepad plays on the default mapping as the platform found it");
 }
 
 }  // namespace
@@ -471,6 +553,11 @@ const GameField kGameFields[] = {
         "optionsWait"),
     {"padName", &WritePadName, &SetPadName},
     {"padHeld", &WritePadHeld, &SetPadHeld},
+    {"stereo", &WriteStereo, &SetStereo},
+    {"padBindings", &WritePadBindings, &SetPadBindings},
+    {"padLeader", &WritePadLeader, &SetPadLeader},
+    {"padCount", &WritePadCount, &SetPadCount},
+    {"padDefaultButtons", &WritePadDefaultButtons, &SetPadDefaultButtons},
 };
 const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
 

@@ -206,8 +206,9 @@ const GameOperation kGameOperations[] = {
     Op<&EngraveName>("EngraveName"),
     Op<&NameEntryPad>("NameEntryPad"),
     Op<&TakeKeptHighScores>("TakeKeptHighScores"),
-    // Options, volume, pause and the gamepad
+    // Options, volume, pause and the gamepads
     Op<&OptionsKey>("OptionsKey"),
+    Op<&OptionsPad>("OptionsPad"),
     Op<&EscapeKey>("EscapeKey"),
     Op<&SetVolume>("SetVolume"),
     Op<&UpdateStatusLine>("UpdateStatusLine"),
@@ -218,6 +219,8 @@ const GameOperation kGameOperations[] = {
     Op<&OnFocusLost>("OnFocusLost"),
     Op<&OnPad>("OnPad"),
     Op<&OnPadUnplugged>("OnPadUnplugged"),
+    Op<&OnPadInput>("OnPadInput"),
+    Op<&OnPadGone>("OnPadGone"),
     // The pool
     Op<&ClearSprites>("ClearSprites"),
     Op<&SpawnSprite>("SpawnSprite"),

@@ -297,34 +297,59 @@ ScriptOutcome DoRestore(const ScriptLine&, ScriptError&) {
   return DrainEvents();
 }
 
-// `pad plug`, `pad unplug`: a virtual gamepad comes and goes. `pad BUTTON down|up`
-// presses and lets go of a button, `pad AXIS VALUE` moves an axis (-1 to 1), each
-// named as the platform names them ("a", "start", "dpdown", "leftx", "righttrigger").
+// `pad plug`, `pad unplug`: a virtual gamepad comes and goes; `pad plug unknown` plugs
+// in a joystick the platform knows no layout of, which plays on the default mapping.
+// Each gamepad plugged in gets the next number from 1; `pad N unplug` unplugs number N
+// (`pad unplug` number 1). `pad [N] BUTTON down|up` presses and lets go of a button,
+// `pad [N] AXIS VALUE` moves an axis (-1 to 1), of gamepad N (else number 1), each named
+// as the platform names them ("a", "start", "dpdown", "leftx", "righttrigger") or by
+// number ("b0", "a1", "h0.4": hat 0's down).
 ScriptOutcome DoPad(const ScriptLine& line, ScriptError& error) {
-  const char* what = line.words[1];
-  bool done = false;
-  if (line.wordCount == 2) {
-    if (strcmp(what, "plug") == 0) {
-      done = PlugVirtualGamepad();
-    } else if (strcmp(what, "unplug") == 0) {
-      done = UnplugVirtualGamepad();
-    } else {
-      Fail(error, "'%s' is neither plug nor unplug", what);
+  int first = 1;
+  int64_t number = 1;
+  if (line.wordCount > 2 && line.words[1][0] >= '0' && line.words[1][0] <= '9') {
+    if (!ParseInteger(line.words[1], 1, kVirtualPadCount, &number, error)) {
       return ScriptOutcome::BadLine;
     }
-    if (!done) Fail(error, "the gamepad could not be %sged", what);
-    return done ? DrainEvents() : ScriptOutcome::BadLine;
+    first = 2;
   }
-  const char* value = line.words[2];
+  const char* what = line.words[first];
+  int pad = static_cast<int>(number);
+  if (strcmp(what, "plug") == 0 && first == 1) {
+    bool known = line.wordCount == 2;
+    if (!known && strcmp(line.words[2], "unknown") != 0) {
+      Fail(error, "'%s' is not a kind of gamepad to plug in (unknown)", line.words[2]);
+      return ScriptOutcome::BadLine;
+    }
+    if (PlugVirtualGamepad(known) == 0) {
+      Fail(error, "no more gamepads can be plugged in");
+      return ScriptOutcome::BadLine;
+    }
+    return DrainEvents();
+  }
+  if (strcmp(what, "unplug") == 0 && line.wordCount == first + 1) {
+    if (!UnplugVirtualGamepad(pad)) {
+      Fail(error, "gamepad %d could not be unplugged", pad);
+      return ScriptOutcome::BadLine;
+    }
+    return DrainEvents();
+  }
+  if (line.wordCount != first + 2) {
+    Fail(error, "'%s' is neither plug, unplug, a button and down or up, nor an axis and a value",
+         what);
+    return ScriptOutcome::BadLine;
+  }
+  const char* value = line.words[first + 1];
+  bool done = false;
   if (strcmp(value, "down") == 0 || strcmp(value, "up") == 0) {
-    done = SetVirtualPadButton(what, strcmp(value, "down") == 0);
+    done = SetVirtualPadButton(pad, what, strcmp(value, "down") == 0);
   } else {
     float position = 0.0f;
     if (!ParseFloat(value, &position, error)) return ScriptOutcome::BadLine;
-    done = SetVirtualPadAxis(what, position);
+    done = SetVirtualPadAxis(pad, what, position);
   }
   if (!done) {
-    Fail(error, "no gamepad is plugged in, or it has no button or axis '%s'", what);
+    Fail(error, "gamepad %d is not plugged in, or it has no button or axis '%s'", pad, what);
     return ScriptOutcome::BadLine;
   }
   return DrainEvents();
@@ -509,7 +534,7 @@ constexpr Command kCommands[] = {
     {"resize", 2, 2, true, false, DoResize},
     {"minimise", 0, 0, true, false, DoMinimise},
     {"restore", 0, 0, true, false, DoRestore},
-    {"pad", 1, 2, true, true, DoPad},
+    {"pad", 1, 3, true, true, DoPad},
     {"focus", 1, 1, true, false, DoFocus},
     {"dump", 0, 0, true, true, DoDump},
     {"sounds", 0, 0, true, true, DoSounds},
