@@ -39,7 +39,9 @@ SDL_AUDIODRIVER=dummy scripts/virtual-display.sh -s "-screen 0 1280x1024x24" bui
 seed 11
 frame
 advance 3.5
+pad plug
 key O press
+key DOWN press
 key DOWN press
 key DOWN press
 key DOWN press

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,8 @@ TEST_F(GamepadsTest, AnUnknownJoystickPlaysOnTheDefaultMapping) {
 }
 
 // A layout kept beside the settings names the joystick and places its buttons; one in
-// SDL_GAMECONTROLLERCONFIG does so too, and a file that is missing is no fault.
+// SDL_GAMECONTROLLERCONFIG does so too, and goes before the file's; a file that is
+// missing is no fault.
 TEST_F(GamepadsTest, TheLayoutsOfTheConfigFolderAndTheEnvironmentAreReadAtStart) {
   ScratchFolder scratch;
   std::string file = scratch.Join(kGamepadMappingsFileName);
@@ -170,11 +172,16 @@ TEST_F(GamepadsTest, TheLayoutsOfTheConfigFolderAndTheEnvironmentAreReadAtStart)
   StopGamepads();
 
   setenv("SDL_GAMECONTROLLERCONFIG", LayoutLine("Pad From The Environment", "a:b2").c_str(), 1);
-  pad = StartWithOnePad(false, scratch.Join("no such file"));
-  ASSERT_GE(pad, 0);
-  EXPECT_STREQ(GamepadName(pad), "Pad From The Environment");
-  ASSERT_TRUE(SetVirtualPadButton(1, "b2", true));
-  EXPECT_EQ(TakePadEvents(), (std::vector<PadEvent>{{kDown, kPadA, pad}}));
+  for (const std::string& mappings : {file, scratch.Join("no such file")}) {
+    SCOPED_TRACE(mappings);
+    pad = StartWithOnePad(false, mappings);
+    ASSERT_GE(pad, 0);
+    EXPECT_STREQ(GamepadName(pad), "Pad From The Environment");
+    ASSERT_TRUE(SetVirtualPadButton(1, "b2", true));
+    EXPECT_EQ(TakePadEvents(), (std::vector<PadEvent>{{kDown, kPadA, pad}}));
+    UnplugVirtualGamepad(1);
+    StopGamepads();
+  }
 }
 
 }  // namespace
