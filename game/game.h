@@ -133,8 +133,10 @@ void OnPadInput(Game& game, int32_t pad, int32_t input, bool down);
 // A gamepad is connected in slot `pad`; defaultButtons when it plays on the default
 // mapping of a joystick the platform knew no layout of.
 void OnPadConnected(Game& game, int32_t pad, const char* name, bool defaultButtons);
+// The gamepad in slot `pad` went: what it held is let go; when it led, a game in play
+// pauses.
 void OnPadGone(Game& game, int32_t pad);
-// The same for the first slot's gamepad.
+// The same for the first slot's gamepad (scripts call them by these names).
 void OnPad(Game& game, int32_t input, bool down);
 void OnPadPlugged(Game& game, const char* name);
 void OnPadUnplugged(Game& game);
