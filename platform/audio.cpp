@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
