@@ -1,7 +1,9 @@
 #include "platform/gamepad.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +71,9 @@ constexpr int kGuidChecksumLast = 3;
 constexpr int kDefaultedCapacity = 16;
 
 constexpr int kWaitingCapacity = 64;
+
+constexpr const char* kLayoutsUnread = "vorplen: the gamepad layouts in %s could not be read: %s\n";
+constexpr off_t kLargestLayoutFile = 16 * 1024 * 1024;  // SDL's whole file is far less
 
 // A gamepad heard, in its slot.
 struct OpenPad {
@@ -282,18 +287,36 @@ bool SetVirtualHat(VirtualPad& pad, const char* name, bool down) {
   return SDL_JoystickSetVirtualHat(pad.joystick, hat, pad.hats[hat]) == 0;
 }
 
+// The player's own layouts: a missing file is none; one that is no plain file, too
+// large, unreadable or without a layout for this platform is said on stderr.
+void ReadLayouts(const char* path) {
+  struct stat status = {};
+  if (stat(path, &status) != 0) {
+    if (errno != ENOENT) std::fprintf(stderr, kLayoutsUnread, path, std::strerror(errno));
+    return;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    std::fprintf(stderr, kLayoutsUnread, path, "not a plain file");
+    return;
+  }
+  if (status.st_size > kLargestLayoutFile) {
+    std::fprintf(stderr, kLayoutsUnread, path, "larger than 16 MB");
+    return;
+  }
+  int read = SDL_GameControllerAddMappingsFromFile(path);
+  if (read < 0) {
+    std::fprintf(stderr, kLayoutsUnread, path, SDL_GetError());
+  } else if (read == 0 && status.st_size > 0) {
+    std::fprintf(stderr, "vorplen: %s has no gamepad layout for %s (platform:%s,)\n", path,
+                 SDL_GetPlatform(), SDL_GetPlatform());
+  }
+}
+
 }  // namespace
 
 bool StartGamepads(const char* mappingsPath) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
-  if (mappingsPath == nullptr || mappingsPath[0] == '\0') return true;
-  FILE* file = std::fopen(mappingsPath, "rb");
-  if (file == nullptr) return true;  // none kept: the layouts SDL knows
-  std::fclose(file);
-  if (SDL_GameControllerAddMappingsFromFile(mappingsPath) < 0) {
-    std::fprintf(stderr, "vorplen: the gamepad layouts in %s could not be read: %s\n", mappingsPath,
-                 SDL_GetError());
-  }
+  if (mappingsPath != nullptr && mappingsPath[0] != '\0') ReadLayouts(mappingsPath);
   return true;
 }
 

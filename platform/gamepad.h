@@ -15,8 +15,8 @@ constexpr const char* kGamepadMappingsFileName = "gamecontrollerdb.txt";
 // Starts the game-controller layer; false when it cannot start (then no gamepad is
 // ever seen). The layer reads the layouts of SDL_GAMECONTROLLERCONFIG itself; those of
 // the file at mappingsPath (null or "" for none) are added, a file that is missing being
-// no fault, and one that cannot be read said on stderr. Gamepads already plugged in
-// arrive as plug events.
+// no fault, and one that cannot be read, or holds no layout for this platform, said on
+// stderr. Gamepads already plugged in arrive as plug events.
 bool StartGamepads(const char* mappingsPath);
 void StopGamepads();
 

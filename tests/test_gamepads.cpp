@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -179,6 +182,41 @@ TEST_F(GamepadsTest, TheLayoutsOfTheConfigFolderAndTheEnvironmentAreReadAtStart)
     EXPECT_STREQ(GamepadName(pad), "Pad From The Environment");
     ASSERT_TRUE(SetVirtualPadButton(1, "b2", true));
     EXPECT_EQ(TakePadEvents(), (std::vector<PadEvent>{{kDown, kPadA, pad}}));
+    UnplugVirtualGamepad(1);
+    StopGamepads();
+  }
+}
+
+// What stands in the file's place and cannot give layouts is said in one line on stderr,
+// and the gamepads play on with the layouts SDL knows; a missing file says nothing.
+TEST_F(GamepadsTest, AFileOfLayoutsThatCannotBeReadIsSaidAndPassedOver) {
+  ScratchFolder scratch;
+  std::string folder = scratch.Join("a folder");
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  std::string otherPlatform = scratch.Join("for another platform");
+  std::ofstream(otherPlatform)
+      << "030000005e0400008e02000000000000,Elsewhere,a:b0,platform:Windows,\n";
+  struct Case {
+    std::string path;
+    const char* said;  // "": nothing
+  };
+  const Case cases[] = {
+      {scratch.Join("none here"), ""},
+      {folder, "could not be read: not a plain file"},
+      {otherPlatform, "has no gamepad layout for Linux"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    testing::internal::CaptureStderr();
+    int pad = StartWithOnePad(false, c.path);
+    std::string said = testing::internal::GetCapturedStderr();
+    if (c.said[0] == '\0') {
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    EXPECT_TRUE(GamepadHasDefaultButtons(pad));
     UnplugVirtualGamepad(1);
     StopGamepads();
   }
