@@ -49,6 +49,12 @@ struct LineText {
   char pad[kPadCapacity];
 };
 
+// "on" or "off", the value of a setting that is one or the other (smooth motion and
+// stereo share their words).
+const char* OnOffWord(int32_t value) {
+  return kSmoothMotionWords[value == kSmoothMotionOn ? kSmoothMotionOn : kSmoothMotionOff];
+}
+
 LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
   LineText text{"", "", ""};
   switch (line.kind) {
@@ -63,20 +69,14 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
       std::snprintf(text.value, sizeof text.value, "%s", known ? kStartInWords[startIn] : "?");
       break;
     }
-    case kSmoothMotionLine: {
+    case kSmoothMotionLine:
       text.name = "smooth motion";
-      bool on = game.settings.smoothMotion == kSmoothMotionOn;
-      std::snprintf(text.value, sizeof text.value, "%s",
-                    kSmoothMotionWords[on ? kSmoothMotionOn : kSmoothMotionOff]);
+      std::snprintf(text.value, sizeof text.value, "%s", OnOffWord(game.settings.smoothMotion));
       break;
-    }
-    case kStereoLine: {
+    case kStereoLine:
       text.name = "stereo";
-      bool on = game.settings.stereo == kStereoOn;
-      std::snprintf(text.value, sizeof text.value, "%s",
-                    kSmoothMotionWords[on ? kSmoothMotionOn : kSmoothMotionOff]);
+      std::snprintf(text.value, sizeof text.value, "%s", OnOffWord(game.settings.stereo));
       break;
-    }
     case kControlLine:
       text.name = kControlRows[line.action].name;
       DescribeBinding(game.settings.padBindings[line.action], text.pad, sizeof text.pad);

@@ -334,27 +334,24 @@ bool SetStartIn(Game& game, const char* text, ScriptError& error) {
   return true;
 }
 
-// Smooth motion, a flag as scripts have always written it.
-void WriteSmoothMotion(JsonWriter& json, const Game& game) {
-  json.Flag(game.settings.smoothMotion == kSmoothMotionOn);
+// A setting that is on or off (smooth motion, stereo), a flag as scripts have always
+// written smooth motion.
+template <int32_t Settings::*Setting>
+void WriteOnOff(JsonWriter& json, const Game& game) {
+  json.Flag(game.settings.*Setting == kSmoothMotionOn);
 }
 
-bool SetSmoothMotion(Game& game, const char* text, ScriptError& error) {
+template <int32_t Settings::*Setting>
+bool SetOnOff(Game& game, const char* text, ScriptError& error) {
   bool on = false;
   if (!ReadValue(text, on, error)) return false;
-  game.settings.smoothMotion = on ? kSmoothMotionOn : kSmoothMotionOff;
+  game.settings.*Setting = on ? kSmoothMotionOn : kSmoothMotionOff;
   return true;
 }
 
-void WriteStereo(JsonWriter& json, const Game& game) {
-  json.Flag(game.settings.stereo == kStereoOn);
-}
-
-bool SetStereo(Game& game, const char* text, ScriptError& error) {
-  bool on = false;
-  if (!ReadValue(text, on, error)) return false;
-  game.settings.stereo = on ? kStereoOn : kStereoOff;
-  return true;
+template <int32_t Settings::*Setting>
+constexpr GameField OnOffField(const char* name) {
+  return {name, &WriteOnOff<Setting>, &SetOnOff<Setting>};
 }
 
 // Each control's keys by name: {"turn left": ["Left"], ..., "shield": ["Ctrl", "Up"]}.
@@ -520,7 +517,7 @@ const GameField kGameFields[] = {
     GameMember<&Game::view, &View::hudHalfWidth>("hudHalfWidth"),
     GameMember<&Game::view, &View::hudHalfHeight>("hudHalfHeight"),
     GameMember<&Game::screen, &Screen::showDebug>("showDebug"),
-    {"smoothMotion", &WriteSmoothMotion, &SetSmoothMotion},
+    OnOffField<&Settings::smoothMotion>("smoothMotion"),
     GameMember<&Game::messages, &Messages::status>("statusMessage"),
     GameMember<&Game::messages, &Messages::center>("centerMessage"),
     BoundedGameMember<&Game::pool, &SpritePool::slotsUsed, 0, kPoolSize>("spriteSlotsUsed"),
@@ -553,7 +550,7 @@ const GameField kGameFields[] = {
         "optionsWait"),
     {"padName", &WritePadName, &SetPadName},
     {"padHeld", &WritePadHeld, &SetPadHeld},
-    {"stereo", &WriteStereo, &SetStereo},
+    OnOffField<&Settings::stereo>("stereo"),
     {"padBindings", &WritePadBindings, &SetPadBindings},
     {"padLeader", &WritePadLeader, &SetPadLeader},
     {"padCount", &WritePadCount, &SetPadCount},
