@@ -21,6 +21,15 @@ if [ -n "$report" ] && [ "${#unformatted[@]}" -eq 0 ]; then
   printf '%s\n' "$report" >&2
   exit 1
 fi
+# clang-format 14 and 19 space a pointer to member in a declarator apart ("T C::*name" and
+# "T C::* name"), so the tree names such a type once, with a `using` alias, and each
+# version formats the alias alike.
+member_pointers=$(grep -n -E '::\*[[:space:]]*[A-Za-z_]' "${files[@]}" || true)
+if [ -n "$member_pointers" ]; then
+  echo "FAIL: a pointer to member declared in place; give its type a using alias:" >&2
+  printf '%s\n' "$member_pointers" >&2
+  exit 1
+fi
 if [ "${#unformatted[@]}" -gt 0 ]; then
   echo "FAIL: ${#unformatted[@]} of ${#files[@]} files are not formatted ($("$formatter" --version)):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2

@@ -336,12 +336,12 @@ bool SetStartIn(Game& game, const char* text, ScriptError& error) {
 
 // A setting that is on or off (smooth motion, stereo), a flag as scripts have always
 // written smooth motion.
-template <int32_t Settings::*Setting>
+template <SettingField Setting>
 void WriteOnOff(JsonWriter& json, const Game& game) {
   json.Flag(game.settings.*Setting == kSmoothMotionOn);
 }
 
-template <int32_t Settings::*Setting>
+template <SettingField Setting>
 bool SetOnOff(Game& game, const char* text, ScriptError& error) {
   bool on = false;
   if (!ReadValue(text, on, error)) return false;
@@ -349,7 +349,7 @@ bool SetOnOff(Game& game, const char* text, ScriptError& error) {
   return true;
 }
 
-template <int32_t Settings::*Setting>
+template <SettingField Setting>
 constexpr GameField OnOffField(const char* name) {
   return {name, &WriteOnOff<Setting>, &SetOnOff<Setting>};
 }
