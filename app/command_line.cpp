@@ -29,6 +29,9 @@ void StartWindowed(CommandLine& line, const char*) {
 void PlaySilent(CommandLine& line, const char*) {
   line.soundDevice = false;
 }
+void TurnOnDebugKeys(CommandLine& line, const char*) {
+  line.debugKeys = true;
+}
 void AskForHelp(CommandLine& line, const char*) {
   AskFor(line, CommandLineVerdict::ShowHelp);
 }
@@ -71,6 +74,7 @@ constexpr OptionRow kOptionRows[] = {
   {"fullscreen",   nullptr,  "start full screen, without asking",          StartFullscreen},
   {"windowed",     nullptr,  "start in a window, without asking",          StartWindowed},
   {"no-sound",     nullptr,  "play in silence: no sound device is opened", PlaySilent},
+  {"debug",        nullptr,  "turn on the debug keys (below)",             TurnOnDebugKeys},
   {"help",         nullptr,  "show this help and exit",                    AskForHelp},
   {"version",      nullptr,  "show the version and exit",                  AskForVersion},
   {"scores",       nullptr,  "print the Hall of Gromble and exit",         AskForScores},

@@ -32,6 +32,7 @@ struct CommandLine {
                                    // misuse beats them all
   StartAnswer startAnswer;         // Ask, or the last of --fullscreen and --windowed
   bool soundDevice;                // false with --no-sound: no sound device is opened
+  bool debugKeys;                  // --debug: the debug keys act
   const char* recordPath;          // --record FILE (the last given): the game is recorded
                                    // there; null for none
   const char* demo;                // with PlayDemo and TimeDemo: the demo's name or path

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     case CommandLineVerdict::Play: break;
   }
   AllowSoundDevice(line.soundDevice);
+  debugKeysRequest = line.debugKeys;
   if (line.recordPath != nullptr) return PlayRecorded(line);
   return RunProgram(line.startAnswer);
 }

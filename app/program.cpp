@@ -73,6 +73,8 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   glWindow.game->imports = &RealImports();
   SetTextureMessageSink(ShowOnStatusLine);
   LoadKeptSettings(glWindow.game->settings);
+  glWindow.game->screen.debugKeys =
+      debugKeysRequest || glWindow.game->settings.debugKeys == kDebugKeysOn;
   glWindow.title = kTitle;
   DesktopSize desktop = ReadDesktopSize();
   glWindow.width = desktop.width;

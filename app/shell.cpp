@@ -15,6 +15,7 @@ GlWindow* theGlWindow = nullptr;
 bool running = false;
 bool fullscreenRequest = false;
 bool vsyncRequest = true;
+bool debugKeysRequest = false;
 const ShellWatch* shellWatch = nullptr;
 
 bool clockStarted = false;

@@ -32,6 +32,8 @@ extern bool fullscreenRequest;
 // True (the default): windows ask the buffer swap to wait for the display; false: they
 // ask it not to, and frames come as fast as they draw (a timedemo).
 extern bool vsyncRequest;
+// True (vorplen --debug, and every script): the debug keys act, whatever the settings say.
+extern bool debugKeysRequest;
 
 // ---- Watching the shell: a recording notes every event and frame, a timedemo times
 // the frames. Either call may be null.

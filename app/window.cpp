@@ -38,6 +38,7 @@ bool StartVideo() {
     PathText mappings;
     PathBesideSettings(kGamepadMappingsFileName, mappings);
     StartGamepads(mappings.text);
+    HearHangUp();
     return true;
   }
   // SDL may show the box from a forked copy of the process, which must not inherit a

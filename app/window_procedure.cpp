@@ -23,8 +23,9 @@ void OnKeyDown(GlWindow* window, int key) {
   if (!IsGameKeyCode(key)) return;
   switch (key) {
     case kKeyEsc:
-      // The game may want it (the options page goes back); else it quits.
-      if (!EscapeKey(*window->game)) RequestQuit();
+      // The game decides: the options page goes back, a game asks "Quit?", name entry
+      // engraves and quits.
+      EscapeKey(*window->game);
       break;
     case kKeyF1: RequestFullscreenToggle(); break;
     default: DeliverKey(window, key, true); break;
@@ -63,7 +64,7 @@ void HandleEvent(GlWindow* window, const PlatformEvent& event) {
     case PlatformEventKind::Minimised: window->active = false; break;
     case PlatformEventKind::Restored:
     case PlatformEventKind::Resized: OnShownAtSize(window, event.width, event.height); break;
-    case PlatformEventKind::CloseRequested: RequestQuit(); break;
+    case PlatformEventKind::CloseRequested: CloseRequested(*window->game); break;
     case PlatformEventKind::FullscreenToggle: OnFullscreenToggle(window); break;
     case PlatformEventKind::FocusLost: OnFocusLost(*window->game); break;
     case PlatformEventKind::PadDown: OnPadInput(*window->game, event.pad, event.key, true); break;
@@ -77,4 +78,5 @@ void HandleEvent(GlWindow* window, const PlatformEvent& event) {
     case PlatformEventKind::Quit:
     case PlatformEventKind::Other: break;
   }
+  if (TakeQuitRequest(*window->game)) RequestQuit();
 }

@@ -12,20 +12,16 @@
 
 namespace {
 
-// The keys no control may take, beyond those the platform never delivers.
+// The keys no control may take, beyond those the platform never delivers: Esc and F1
+// belong to the window, Q ends a game, Tab moves between windows, and the keypad's + and
+// - stay the debug keys' zoom.
 constexpr int32_t kReservedKeys[] = {
-    kKeyEsc,
-    kKeyF1,
-    'B',
-    'E',
-    'F',
-    'J',
-    'Q',
-    'R',
-    kKeyLeftBracket,
-    kKeyRightBracket,
-    kKeyNumpadPlus,
-    kKeyNumpadMinus,
+    kKeyEsc, kKeyF1, 'Q', kKeyTab, kKeyNumpadPlus, kKeyNumpadMinus,
+};
+// The debug keys: they act only while the debug keys are on, and then no control may
+// take them.
+constexpr int32_t kDebugKeys[] = {
+    'B', 'E', 'F', 'J', 'R', kKeyLeftBracket, kKeyRightBracket, kKeyNumpadPlus, kKeyNumpadMinus,
 };
 constexpr int32_t kKeyDigit0 = '0';
 constexpr int32_t kKeyDigit9 = '9';
@@ -211,6 +207,17 @@ bool IsBindableKey(int32_t key) {
 
 bool IsBindablePadInput(int32_t input) {
   return PadInputName(input) != nullptr && input != kPadBack;
+}
+
+bool IsDebugKey(int32_t key) {
+  for (int32_t debug : kDebugKeys) {
+    if (key == debug) return true;
+  }
+  return false;
+}
+
+bool MayBindKey(int32_t key, bool debugKeys) {
+  return IsBindableKey(key) && !(debugKeys && IsDebugKey(key));
 }
 
 int32_t ControlOfKey(const Settings& settings, int32_t key) {

@@ -31,12 +31,19 @@ inline constexpr ControlRow kControlRows[kControlActionCount] = {
 };
 // clang-format on
 
-// A key a control may take: one the platform delivers that means nothing else in play.
-// Esc and F1 belong to the window, the digits to the volume, and B, E, F, J, Q, R, the
-// brackets and the keypad's + and - to their own keys.
+// A key a control may take, in the settings file and on the options page: one the
+// platform delivers that means nothing else in play. Esc and F1 belong to the window,
+// the digits to the volume, Q to ending a game, Tab to the desktop, and the keypad's + and
+// - to the debug keys' zoom.
 bool IsBindableKey(int32_t key);
 // A gamepad input a control may take: any but Back, which the game keeps for itself.
 bool IsBindablePadInput(int32_t input);
+// F, E, B, J, R, the brackets and the keypad's + and -: they act only while the debug
+// keys are on (vorplen --debug).
+bool IsDebugKey(int32_t key);
+// Whether the options page binds the key now: a bindable key, but none of the debug keys
+// while they are on.
+bool MayBindKey(int32_t key, bool debugKeys);
 
 // The control the key (the gamepad input) is bound to, or -1.
 int32_t ControlOfKey(const Settings& settings, int32_t key);

@@ -156,9 +156,7 @@ void PlayFrame(Game& game) {
 void GameOverFrame(Game& game) {
   PlayFrame(game);
   if (game.screen.mode != GameMode::GameOver || game.clock.ticks <= kGameOverTicks) return;
-  float& roll = game.view.roll;
-  roll -= 360.0f * static_cast<float>(static_cast<int32_t>(roll / 360.0f));
-  StartCameraTween(game, 0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
+  ReturnCameraHome(game);
   if (QualifiesForHighScore(game)) {
     BeginNameEntry(game);
   } else {
@@ -256,6 +254,12 @@ void RunPlayTick(Game& game) {
   NoteTickEnd(game.view);
 }
 
+void ReturnCameraHome(Game& game) {
+  float& roll = game.view.roll;
+  roll -= 360.0f * static_cast<float>(static_cast<int32_t>(roll / 360.0f));
+  StartCameraTween(game, 0.0f, kHomeViewWidth, 1.0f, kReturnTweenSeconds);
+}
+
 void ResetToAttract(Game& game, int32_t page) {
   game.messages.SetCenter("%s", "");
   ClearSprites(game);
@@ -275,7 +279,9 @@ void ResetToAttract(Game& game, int32_t page) {
   game.screen.attractPage = page;
   game.clock.ticks = 0;
   game.clock.paused = false;
+  game.clock.pauseNote = PauseNote::Resume;
   game.options.open = false;
+  game.screen.quitAfterNameEntry = false;
 }
 
 void StartGame(Game& game) {
@@ -298,5 +304,6 @@ void StartGame(Game& game) {
   NextShip(game);
   game.screen.mode = GameMode::Play;
   game.clock.paused = false;
+  game.clock.pauseNote = PauseNote::Resume;
   game.options.open = false;
 }

@@ -41,9 +41,17 @@ constexpr int64_t kMillisecondsPerSecond = 1000;  // the game clock's seconds ar
 // Which screen the game is on.
 struct Screen {
   GameMode mode = GameMode::Attract;
-  int32_t attractPage = 0;   // 0..4: scores, key help, enemy table, credits, tagline
-  bool introPending = true;  // the first frame still has to play the intro
-  bool showDebug = false;    // key F: the debug lines of the HUD
+  int32_t attractPage = 0;          // 0..4: scores, key help, enemy table, credits, tagline
+  bool introPending = true;         // the first frame still has to play the intro
+  bool showDebug = false;           // key F: the debug lines of the HUD
+  bool debugKeys = false;           // F, E, B, J, R, the brackets and the keypad's + and - act, and
+                                    // Q ends a game at once (vorplen --debug, the setting, scripts)
+  bool escapeQuits = false;         // Esc quits at once, without asking or a name entry first, as
+                                    // in the games recorded before it asked (a script's `set`)
+  bool quitAfterNameEntry = false;  // this name entry was begun by quitting: once the name
+                                    // is engraved, the program ends
+  bool quitRequested = false;       // the game asks the program to end: the shell takes it
+  bool demo = false;                // a demo is shown: "Demo · Esc to stop" in a corner
 };
 
 // The player's ship and its game: score, spare ships and level.
@@ -113,6 +121,9 @@ void UpdateFrame(Game& game);
 // move, sparks, floating texts, milestones and the wave director.
 void RunPlayTick(Game& game);
 void ResetToAttract(Game& game, int32_t page);
+// The camera comes home from a game: the roll brought within one turn, then the tween
+// back to the home view over three seconds (for name entry or the attract screen).
+void ReturnCameraHome(Game& game);
 void StartGame(Game& game);
 void AddScore(Game& game, int32_t points);
 
@@ -123,8 +134,26 @@ bool OptionsKey(Game& game, int key, bool down);
 // A gamepad input pressed on the options page: a control line waiting for its key takes
 // it as its gamepad input.
 void OptionsPad(Game& game, int32_t input);
-// Esc, asked before it quits: true when the game took it (the options page goes back).
+// Esc on the options page: true when the page took it (it goes back or stops waiting).
+bool OptionsEscapeKey(Game& game);
+
+// ======== game/quitting.cpp: asking before a game is lost, and never losing a name
+// Esc, asked before it quits: true when the game took it (the options page goes back, a
+// game asks "Quit?", a game that would enter the Hall of Gromble goes to name entry);
+// false when the program is to end (the game has then asked for it: quitRequested).
 bool EscapeKey(Game& game);
+// The window's close, Alt+F4 or a signal: the program ends, and a name being entered is
+// engraved first.
+void CloseRequested(Game& game);
+// A question over the paused game; the pause key (or Start) plays on.
+void AskQuestion(Game& game, PauseNote question);
+// The gamepad's Back in play and game over: asks "Quit?", and quits when asked.
+void PadBack(Game& game);
+// Whether the game has asked the program to end; the request is taken with the answer.
+bool TakeQuitRequest(Game& game);
+// The name the row gets when the program ends during name entry: the name typed, or
+// else the last name engraved on this machine, or else "PLAYER".
+const char* NameForQuitting(const Game& game);
 
 // ======== game/pad.cpp: the gamepads, by mode
 // An input of the gamepad in slot `pad` pressed or let go: the one door every gamepad's
@@ -174,7 +203,7 @@ void EndGame(Game& game);
 bool QualifiesForHighScore(const Game& game);
 void BeginNameEntry(Game& game);
 // Enter, or the gamepad's Start: the name goes into its row, the table is kept, and
-// the attract screen shows it.
+// the attract screen shows it (or, for a game being quit, the program ends).
 void EngraveName(Game& game);
 // The gamepad in name entry: the d-pad picks a character, and it is typed or deleted.
 void NameEntryPad(Game& game, int32_t input);

@@ -140,13 +140,22 @@ void BeginNameEntry(Game& game) {
   hall.rows[row].score = game.player.score;
 }
 
-// The table goes to the disk right after the name is engraved; the game plays on.
+// The table goes to the disk right after the name is engraved, and a name (not an
+// empty one) is kept as the last one engraved on this machine; the game plays on, or,
+// when the name entry came of quitting, the program ends.
 void EngraveName(Game& game) {
   if (ValidRow(game.hall.highlightRow)) {
     StoreName(game.hall.rows[game.hall.highlightRow].name, game.nameEntry.Name());
     game.imports->keepHighScores(game.hall.rows);
+    const char* name = game.nameEntry.Name();
+    if (name[0] != '\0' && std::strncmp(game.settings.lastName, name, kNameCapacity) != 0) {
+      StoreName(game.settings.lastName, name);
+      KeepSettings(game);
+    }
   }
+  bool quitting = game.screen.quitAfterNameEntry;
   ResetToAttract(game, kAttractTablePage);
+  if (quitting) game.screen.quitRequested = true;
 }
 
 // A save of the table has finished: the table comes back merged with what another copy

@@ -16,6 +16,7 @@ constexpr KeyNameRow kKeyNames[] = {
     {kKeySpace, "Space"},
     {kKeyEnter, "Enter"},
     {kKeyBackspace, "Backspace"},
+    {kKeyTab, "Tab"},
     {kKeyEsc, "Esc"},
     {kKeyF1, "F1"},
     {kKeyLeft, "Left"},

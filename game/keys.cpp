@@ -1,6 +1,8 @@
 // Keyboard routing: the key of a press or release goes to the handler of the current
 // mode, and the presses no handler took act in every mode. The controls of play are
-// on the keys the settings bind them to.
+// on the keys the settings bind them to. The debug keys (F, E, B, J, R, the brackets and
+// the keypad's + and -) act only while they are on; without them Q asks before it ends
+// a game.
 
 #include "game/keys.h"
 
@@ -33,16 +35,42 @@ bool PlayerShipIsLive(const Game& game) {
          (game.player.ship->classId == Teapot || game.player.ship->classId == ShipWaiting);
 }
 
-// The pause key toggles pause on its press; its repeats while held do nothing.
-bool PauseKey(Game& game, bool down) {
+// The pause key toggles pause on its press (or, where it may not pause, only resumes);
+// its repeats while held do nothing.
+bool PauseKey(Game& game, bool down, bool mayPause) {
   bool held = (game.player.controlBits & kControlPause) != 0;
   if (!down) {
     game.player.controlBits &= ~kControlPause;
     return true;
   }
   game.player.controlBits |= kControlPause;
-  if (!held) SetPaused(game, !game.clock.paused);
+  if (!held && (mayPause || game.clock.paused)) SetPaused(game, !game.clock.paused);
   return true;
+}
+
+// Q: with the debug keys the ship explodes and the game ends at once (but not while
+// paused, like every key of play); without them Q asks first, and a second Q ends it.
+bool EndGameKey(Game& game) {
+  bool paused = game.clock.paused;
+  bool asked = paused && game.clock.pauseNote == PauseNote::EndQuestion;
+  if (asked || (game.screen.debugKeys && !paused)) {
+    SetPaused(game, false);
+    if (PlayerShipIsLive(game)) {
+      Explode(game, *game.player.ship, kBigBlastTicks, kShatterPointSize);
+    }
+    EndGame(game);
+    return true;
+  }
+  if (game.screen.debugKeys) return false;
+  AskQuestion(game, PauseNote::EndQuestion);
+  return true;
+}
+
+// Whether a press is a debug key's to act on: only with the debug keys on, and in play
+// not on a key that moves the ship.
+bool DebugKeyActs(const Game& game, int key) {
+  if (!game.screen.debugKeys) return false;
+  return game.screen.mode != GameMode::Play || ControlOfKey(game.settings, key) < 0;
 }
 
 }  // namespace
@@ -64,17 +92,19 @@ bool AttractKey(Game& game, int key, bool down) {
     game.options.open = true;
     game.options.line = kFirstOptionsLine;
     game.options.wait = kOptionsChoosing;
+    game.options.refusedKey = kNoKey;
     return true;
   }
   return false;
 }
 
 // The held control keys set and clear their control bits, paused or not, so a key let
-// go during a pause is let go; the pause key pauses and resumes. J, Q and R act on a
+// go during a pause is let go; the pause key pauses and resumes (and so answers a
+// question: play on). Q asks, or answers its own question; J and R (debug keys) act on a
 // press, but not while paused.
 bool PlayKey(Game& game, int key, bool down) {
   int32_t action = ControlOfKey(game.settings, key);
-  if (action == kPause) return PauseKey(game, down);
+  if (action == kPause) return PauseKey(game, down, true);
   if (action >= 0) {
     unsigned bit = kControlRows[action].bit;
     if (down) {
@@ -85,16 +115,16 @@ bool PlayKey(Game& game, int key, bool down) {
     return true;
   }
   if (!down) return true;
+  if (key == 'Q') return EndGameKey(game);
   if (game.clock.paused) return false;
   switch (key) {
-    case 'J': SpawnDrifter(game, Face); return true;
-    case 'P': return true;
-    case 'Q':
-      if (PlayerShipIsLive(game))
-        Explode(game, *game.player.ship, kBigBlastTicks, kShatterPointSize);
-      EndGame(game);
+    case 'J':
+      if (!game.screen.debugKeys) return false;
+      SpawnDrifter(game, Face);
       return true;
+    case 'P': return true;
     case 'R': {
+      if (!game.screen.debugKeys) return false;
       int32_t pick = game.random.Scaled(kRandomEnemyCount);
       if (pick >= 0 && pick < kRandomEnemyCount) SpawnAtRandom(game, kRandomEnemies[pick]);
       return true;
@@ -105,22 +135,24 @@ bool PlayKey(Game& game, int key, bool down) {
 
 namespace {
 
-// Game over: the pause key alone.
+// Game over: the pause key alone, which does not pause (the countdown to the next screen
+// runs on) but resumes a game over that a lost focus, an unplugged gamepad or Esc paused.
 bool GameOverKey(Game& game, int key, bool down) {
-  if (ControlOfKey(game.settings, key) == kPause) return PauseKey(game, down);
+  if (ControlOfKey(game.settings, key) == kPause) return PauseKey(game, down, false);
   return false;
 }
 
 }  // namespace
 
 // Presses that no mode handler took. The digits 0 to 7 set the volume, except in name
-// entry, where they type.
+// entry, where they type; the rest are debug keys.
 void GlobalKey(Game& game, int key) {
   if (key >= kKeyVolumeLowest && key <= kKeyVolumeHighest &&
       game.screen.mode != GameMode::NameEntry) {
     SetVolume(game, key - '0');
     return;
   }
+  if (!DebugKeyActs(game, key)) return;
   switch (key) {
     case 'B': game.imports->rebuildBackground(game, game.random); break;
     case 'E': game.messages.SetCenter("%s", "Test Message"); break;
@@ -146,6 +178,7 @@ void GlobalKey(Game& game, int key) {
 }
 
 bool OnKey(Game& game, int key, bool down) {
+  if (down) game.pad.NoteUsed(false);
   bool taken = false;
   switch (game.screen.mode) {
     case GameMode::Attract: taken = AttractKey(game, key, down); break;

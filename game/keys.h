@@ -4,6 +4,7 @@
 constexpr int kNoKey = 0;  // no key at all
 
 constexpr int kKeyBackspace = 8;
+constexpr int kKeyTab = 9;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyShift = 16;
 constexpr int kKeyCtrl = 17;

@@ -61,7 +61,7 @@ void ChangeValue(Game& game, int32_t step) {
 }
 
 // The key pressed while a control line waits becomes that control's only key; a key no
-// control may take leaves it waiting.
+// control may take leaves it waiting, and the page names it ("Tab cannot be bound").
 bool WaitingKey(Game& game, int key, bool down) {
   if (game.options.wait == kOptionsAwaitingRelease && key == kKeyEnter) {
     if (!down) game.options.wait = kOptionsAwaitingKey;
@@ -73,9 +73,13 @@ bool WaitingKey(Game& game, int key, bool down) {
     game.options.wait = kOptionsChoosing;
     return true;
   }
-  if (!IsBindableKey(key)) return true;
+  if (!MayBindKey(key, game.screen.debugKeys)) {
+    game.options.refusedKey = key;
+    return true;
+  }
   BindControl(game.settings, line->action, KeyBinding{{key, kNoKey}});
   game.options.wait = kOptionsChoosing;
+  game.options.refusedKey = kNoKey;
   KeepSettings(game);
   return true;
 }
@@ -98,7 +102,10 @@ bool OptionsKey(Game& game, int key, bool down) {
     case kKeyLeft: ChangeValue(game, -1); return true;
     case kKeyRight: ChangeValue(game, 1); return true;
     case kKeyEnter:
-      if (control != nullptr) game.options.wait = kOptionsAwaitingRelease;
+      if (control != nullptr) {
+        game.options.wait = kOptionsAwaitingRelease;
+        game.options.refusedKey = kNoKey;
+      }
       return true;
     case kKeyBackspace:
       if (control != nullptr) {
@@ -127,13 +134,15 @@ void OptionsPad(Game& game, int32_t input) {
   if (!IsBindablePadInput(input)) return;
   BindControl(game.settings, line->action, PadBinding{{input, kNoPadInput}});
   game.options.wait = kOptionsChoosing;
+  game.options.refusedKey = kNoKey;
   KeepSettings(game);
 }
 
-bool EscapeKey(Game& game) {
+bool OptionsEscapeKey(Game& game) {
   if (!game.options.open) return false;
   if (game.options.wait != kOptionsChoosing) {
     game.options.wait = kOptionsChoosing;
+    game.options.refusedKey = kNoKey;
   } else {
     game.options.open = false;
   }

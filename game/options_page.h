@@ -55,4 +55,6 @@ struct OptionsPage {
   bool open = false;                // the page is over the attract screen
   int32_t line = 0;                 // the line chosen
   int32_t wait = kOptionsChoosing;  // whether a control line waits for its key
+  int32_t refusedKey = 0;           // the last key pressed while waiting that no control may
+                                    // take (the page names it), 0 for none
 };

@@ -1,14 +1,16 @@
 // The gamepads by mode: Start starts a game on the attract screen; in play and in game
 // over each control follows the gamepad inputs the settings bind it to (by default the
 // left stick or the d-pad turns, A fires, B or the right trigger thrusts, X or the left
-// trigger shields, the d-pad's down stops and Start pauses); name entry has the d-pad
-// and its buttons (game/high_scores.cpp); on the options page a control waiting for its
-// key takes a gamepad input as well. Back does nothing on its own.
+// trigger shields, the d-pad's down stops and Start pauses; in game over the pause
+// input only resumes a paused game over); Back asks "Quit?" in play and game over, and
+// quits once asked; name entry has the d-pad and its buttons (game/high_scores.cpp); on
+// the options page a control waiting for its key takes a gamepad input as well.
 //
 // Every connected gamepad is heard, and a press makes its gamepad the leading one: the
 // controls of play always follow what the leading gamepad holds, so one gamepad never
 // lets go of a control another holds, and a control held on one and let go on another
-// stays as the leading one says. The leading gamepad unplugged in play pauses the game.
+// stays as the leading one says. The leading gamepad unplugged in play or game over
+// pauses the game.
 
 #include <cstring>
 
@@ -63,8 +65,15 @@ void PadPressed(Game& game, int32_t input) {
       }
       break;
     case GameMode::Play:
-    case GameMode::GameOver:
       if (ControlOfPadInput(game.settings, input) == kPause) SetPaused(game, !game.clock.paused);
+      if (input == kPadBack) PadBack(game);
+      break;
+    case GameMode::GameOver:
+      // The game over's countdown runs on: the pause input only resumes one paused.
+      if (ControlOfPadInput(game.settings, input) == kPause && game.clock.paused) {
+        SetPaused(game, false);
+      }
+      if (input == kPadBack) PadBack(game);
       break;
     case GameMode::NameEntry: NameEntryPad(game, input); break;
   }
@@ -78,7 +87,10 @@ void OnPadInput(Game& game, int32_t pad, int32_t input, bool down) {
   uint32_t leaderHeld = game.pad.Held();
   game.pad.Hold(pad, down ? before | InputBit(input) : before & ~InputBit(input));
   bool pressed = down && (before & InputBit(input)) == 0;
-  if (pressed) game.pad.Lead(pad);
+  if (pressed) {
+    game.pad.Lead(pad);
+    game.pad.NoteUsed(true);
+  }
   FollowPad(game, leaderHeld, game.pad.Held());
   if (pressed) PadPressed(game, input);
 }
@@ -91,14 +103,18 @@ void OnPadConnected(Game& game, int32_t pad, const char* name, bool defaultButto
 }
 
 // Whatever the gamepad held is let go; when it led, the first one still connected
-// leads, and a game in play pauses.
+// leads, and a game in play pauses, saying why (unless it is asking a question).
 void OnPadGone(Game& game, int32_t pad) {
   if (!ValidPad(pad)) return;
   bool led = game.pad.Leader() == pad;
   uint32_t leaderHeld = game.pad.Held();
   game.pad.Unplug(pad);
   FollowPad(game, leaderHeld, game.pad.Held());
-  if (led) SetPaused(game, true);
+  if (!led) return;
+  SetPaused(game, true);
+  if (game.clock.paused && game.clock.pauseNote == PauseNote::Resume) {
+    game.clock.pauseNote = PauseNote::PadUnplugged;
+  }
 }
 
 void OnPad(Game& game, int32_t input, bool down) {
@@ -167,4 +183,5 @@ void Pad::Unplug(int32_t pad) {
 void Pad::Unplug() {
   for (PadSlot& slot : slots) slot = PadSlot{};
   leader = kNoPad;
+  usedLast = false;
 }

@@ -57,6 +57,8 @@ class Pad {
   int32_t Connected() const;
   // One gamepad; a slot out of range reads as none connected.
   const PadSlot& Slot(int32_t pad) const;
+  // Whether a gamepad, not the keyboard, was the last thing pressed.
+  bool UsedLast() const { return usedLast; }
 
   // A gamepad of that name is connected in that slot (a null name is ""); the name is
   // cut at its capacity. It leads when no other does.
@@ -72,10 +74,13 @@ class Pad {
   void Lead(int32_t pad);
   // The gamepad went: nothing held; the lead passes to the first one still connected.
   void Unplug(int32_t pad);
-  // No gamepad at all.
+  // No gamepad at all, and the keyboard is what was used last.
   void Unplug();
+  // A press came from a gamepad (true) or the keyboard (false).
+  void NoteUsed(bool byPad) { usedLast = byPad; }
 
  private:
   PadSlot slots[kPadSlotCount] = {};
   int32_t leader = kNoPad;
+  bool usedLast = false;
 };

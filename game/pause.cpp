@@ -1,8 +1,9 @@
-// Pause: in play and in game over, the pause key or the gamepad's Start stops the
-// world where it stands, and a lost focus or an unplugged gamepad does it for the
-// player. No tick runs while paused; the clocks of what moves by the game clock (the
-// tick schedule, floating texts, the odometer, the camera tween) move on with every
-// paused frame, so that nothing moves and resuming picks up the schedule where it was.
+// Pause: in play, the pause key or the gamepad's Start stops the world where it stands;
+// in play and in game over, a lost focus, an unplugged gamepad or a question (Esc's
+// "Quit?", Q's "End this game?") does it for the player. No tick runs while paused; the clocks of
+// what moves by the game clock (the tick schedule, floating texts, the odometer, the camera tween)
+// move on with every paused frame, so that nothing moves and resuming picks up the schedule where
+// it was.
 
 #include "game/game.h"
 
@@ -14,9 +15,14 @@ bool InPlay(const Game& game) {
 
 }  // namespace
 
+// A pause begins saying how to resume; resuming answers whatever was asked.
 void SetPaused(Game& game, bool pause) {
   if (pause && !InPlay(game)) return;
-  if (pause && !game.clock.paused) game.clock.pauseClock = game.clock.now;
+  if (pause && !game.clock.paused) {
+    game.clock.pauseClock = game.clock.now;
+    game.clock.pauseNote = PauseNote::Resume;
+  }
+  if (!pause) game.clock.pauseNote = PauseNote::Resume;
   game.clock.paused = pause;
 }
 

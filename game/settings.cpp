@@ -12,6 +12,7 @@ Settings DefaultSettings() {
   settings.startIn = kStartInAsk;
   settings.smoothMotion = kSmoothMotionOn;
   settings.stereo = kStereoOn;
+  settings.debugKeys = kDebugKeysOff;
   for (int32_t action = 0; action < kControlActionCount; ++action) {
     settings.bindings[action] = kControlRows[action].defaultKeys;
     settings.padBindings[action] = kControlRows[action].defaultPadInputs;

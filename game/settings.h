@@ -1,9 +1,12 @@
 #pragma once
 // The player's settings: the master volume, what the start-up question does, smooth
-// motion, stereo, and the keys and gamepad buttons of the controls. The shell keeps them in the
-// settings file between runs (through the imports); a first start has the defaults.
+// motion, stereo, the keys and gamepad buttons of the controls, the debug keys and the last
+// name engraved. The shell keeps them in the settings file between runs (through the
+// imports); a first start has the defaults.
 
 #include <cstdint>
+
+#include "game/high_scores.h"
 
 // What the start-up question does when no command-line flag decides it.
 constexpr int32_t kStartInAsk = 0;
@@ -60,6 +63,14 @@ constexpr int32_t kStereoOn = 1;
 static_assert(kStereoOff == kSmoothMotionOff && kStereoOn == kSmoothMotionOn,
               "stereo is written with smooth motion's words");
 
+// The debug keys (F, E, B, J, R, the brackets and the keypad's + and -, and Q at once):
+// on for a developer, off for a player. Not on the options page: the file or
+// `vorplen --debug` turns them on.
+constexpr int32_t kDebugKeysOff = 0;
+constexpr int32_t kDebugKeysOn = 1;
+static_assert(kDebugKeysOff == kSmoothMotionOff && kDebugKeysOn == kSmoothMotionOn,
+              "the debug keys are written with smooth motion's words");
+
 struct Settings {
   int32_t volume;        // the master volume step, kLowestVolume..kHighestVolume
   int32_t startIn;       // one of the kStartIn values
@@ -67,10 +78,13 @@ struct Settings {
   int32_t stereo;        // kStereoOn or kStereoOff
   KeyBinding bindings[kControlActionCount];     // by ControlAction
   PadBinding padBindings[kControlActionCount];  // by ControlAction
+  int32_t debugKeys;                            // kDebugKeysOn or kDebugKeysOff
+  char lastName[kNameCapacity];  // the last name engraved on this machine; "" for none
 };
 
 // The settings of a first start: full volume, the question asked, smooth motion, stereo,
-// the keys of the key-help page and the gamepad's buttons of the README's table.
+// the keys of the key-help page, the gamepad's buttons of the README's table, no debug
+// keys and no name engraved yet.
 Settings DefaultSettings();
 
 // The status message when the settings could not be kept on the disk.

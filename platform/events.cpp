@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "platform/gamepad_events.h"
 #include "platform/keys.h"
 
@@ -17,7 +19,13 @@ enum PrivateEvent : Sint32 {
   kPrivateEventCount = 5,
 };
 
+// How long a wait for events lasts at most, so that a hang-up noted meanwhile is seen.
+constexpr int kWaitSliceMilliseconds = 250;
+
 Uint32 privateEventType = 0;
+// Set by the hang-up's handler, taken by the next poll as a close request.
+volatile sig_atomic_t hangUpPending = 0;
+bool hangUpHeard = false;
 bool systemFocusHeard = true;
 bool systemKeysHeard = true;
 // Marks the keys InjectKeyEvent posts (in the key's spare field), to tell them from
@@ -142,6 +150,10 @@ bool NoteControllerEvent(const SDL_Event& in) {
   }
 }
 
+void NoteHangUp(int) {
+  hangUpPending = 1;
+}
+
 // SDL's poll stops once at the mark of its last look at the system's queue, even when
 // events posted after that mark are waiting; those are taken all the same.
 bool TakeWaitingEvent(SDL_Event* raw) {
@@ -154,6 +166,11 @@ bool TakeWaitingEvent(SDL_Event* raw) {
 
 // The gamepad's events wait in its own queue, in the order the controller's came.
 bool PollWindowEvent(void* window, PlatformEvent* event) {
+  if (hangUpPending != 0) {
+    hangUpPending = 0;
+    *event = PlatformEvent{PlatformEventKind::CloseRequested, 0, 0, 0};
+    return true;
+  }
   SDL_Event raw;
   for (;;) {
     if (TakeGamepadEvent(event)) return true;
@@ -164,7 +181,21 @@ bool PollWindowEvent(void* window, PlatformEvent* event) {
 }
 
 void WaitForEvent() {
-  SDL_WaitEvent(nullptr);
+  if (hangUpPending != 0) return;
+  SDL_WaitEventTimeout(nullptr, kWaitSliceMilliseconds);
+}
+
+// A program started with hang-ups ignored (nohup) keeps ignoring them.
+void HearHangUp() {
+  if (hangUpHeard) return;
+  hangUpHeard = true;
+  struct sigaction old = {};
+  if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+  struct sigaction hear = {};
+  hear.sa_handler = NoteHangUp;
+  hear.sa_flags = SA_RESTART;  // a write or a wait it interrupts goes on
+  sigemptyset(&hear.sa_mask);
+  sigaction(SIGHUP, &hear, nullptr);
 }
 
 void PostQuitEvent(void* window) {

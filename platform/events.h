@@ -34,8 +34,12 @@ struct PlatformEvent {
 // Takes one waiting event of this window without blocking: false when none is waiting.
 // Events of other windows and keys the game does not know are dropped on the way.
 bool PollWindowEvent(void* window, PlatformEvent* event);
-// Blocks until an event is waiting; takes none.
+// Blocks until an event is waiting (or a little while); takes none.
 void WaitForEvent();
+// From now on a hang-up (SIGHUP: the terminal closed, the session ended) arrives as a
+// close request, as SIGINT and SIGTERM do; a program started with hang-ups ignored
+// (nohup) keeps ignoring them.
+void HearHangUp();
 
 void PostQuitEvent(void* window);
 void PostFullscreenToggleEvent(void* window);

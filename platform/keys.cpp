@@ -16,6 +16,7 @@ struct KeyMapRow {
 constexpr KeyMapRow kKeyMap[] = {
     {SDLK_SPACE, kKeySpace},
     {SDLK_BACKSPACE, kKeyBackspace},
+    {SDLK_TAB, kKeyTab},
     {SDLK_RETURN, kKeyEnter},
     {SDLK_RETURN2, kKeyEnter},
     {SDLK_KP_ENTER, kKeyEnter},

@@ -14,6 +14,7 @@
 #include "render/graphics.h"
 #include "render/layout_log.h"
 #include "render/reserved_lines.h"
+#include "render/screen_colors.h"
 #include "render/sprite_drawing.h"
 #include "render/text.h"
 
@@ -180,7 +181,26 @@ void DrawHud(const Game& game) {
       text.PrintText(kCentredX, lines.center, "%s", game.messages.center);
     }
   }
-  text.ReserveText(kCentredX, lines.center + kQuestionRise, kLongestQuestion);
-  text.ReserveText(-game.view.hudHalfWidth + kCaptionInset,
-                   game.view.hudHalfHeight - kCaptionBelowTop, kLongestCaption);
+  if (!ShowsQuestion(game)) text.ReserveText(kCentredX, QuestionBaseline(game), kLongestQuestion);
+  PrintCaption(game, text, -game.view.hudHalfWidth + kCaptionInset);
+}
+
+bool ShowsQuestion(const Game& game) {
+  return game.clock.paused && (game.clock.pauseNote == PauseNote::QuitQuestion ||
+                               game.clock.pauseNote == PauseNote::EndQuestion);
+}
+
+float QuestionBaseline(const Game& game) {
+  return PlaceMessages(game).center + kQuestionRise;
+}
+
+void PrintCaption(const Game& game, TextPrinter& text, float x) {
+  float y = game.view.hudHalfHeight - kCaptionBelowTop;
+  if (!game.screen.demo) {
+    text.ReserveText(x, y, kLongestCaption);
+    return;
+  }
+  UseColors(text, kTeal, 1.0f);
+  text.SetTextSize(0.0f);
+  text.PrintText(x, y, "%s", kDemoCaption);
 }

@@ -7,6 +7,7 @@
 
 #include "game/controls.h"
 #include "game/game.h"
+#include "game/key_names.h"
 #include "game/options_page.h"
 #include "render/screen_colors.h"
 #include "render/text.h"
@@ -34,8 +35,11 @@ constexpr const char* kChoosingHelp[kHelpLineCount] = {
 };
 constexpr const char* kWaitingHelp[kHelpLineCount] = {
     "Press the key or the gamepad button for this control, or Esc to keep it",
-    "Esc, F1, the digits, B E F J Q R, [ ] and keypad + - stay, and Back",
+    "Esc, F1, Tab, Alt, Q, the digits and keypad + - stay, and Back",
 };
+// The second line while the debug keys are on, which no control may then take.
+constexpr const char* kWaitingHelpWithDebugKeys =
+    "Esc, F1, Tab, Alt, Q, the digits, B E F J R, [ ] and keypad + - stay, and Back";
 constexpr int kPadCapacity = 64;
 // A gamepad's name is cut to what the value column has room for.
 constexpr int kLongestPadNameShown = 22;
@@ -80,7 +84,10 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
     case kControlLine:
       text.name = kControlRows[line.action].name;
       DescribeBinding(game.settings.padBindings[line.action], text.pad, sizeof text.pad);
-      if (waiting) {
+      if (waiting && KeyName(game.options.refusedKey) != nullptr) {
+        std::snprintf(text.value, sizeof text.value, "%s cannot be bound",
+                      KeyName(game.options.refusedKey));
+      } else if (waiting) {
         std::snprintf(text.value, sizeof text.value, "%s", "press a key");
         std::snprintf(text.pad, sizeof text.pad, "%s", "or a button");
       } else {
@@ -131,7 +138,10 @@ void DrawOptionsPage(const Game& game, TextPrinter& text) {
   UseColors(text, kTeal, fade);
   const char* const* help = waiting ? kWaitingHelp : kChoosingHelp;
   for (int i = 0; i < kHelpLineCount; ++i) {
-    text.PrintText(kCentredX, kFirstHelpY - kHelpSpacing * static_cast<float>(i), "%s", help[i]);
+    const char* line = help[i];
+    if (waiting && i == kHelpLineCount - 1 && game.screen.debugKeys)
+      line = kWaitingHelpWithDebugKeys;
+    text.PrintText(kCentredX, kFirstHelpY - kHelpSpacing * static_cast<float>(i), "%s", line);
   }
   text.SetTextSize(0.0f);
 }

@@ -42,8 +42,12 @@ constexpr TextLine kKeyHelpLines[] = {
     {120.0f, "Hit P to Play"},
     {60.0f, "0-7 to change volume"},
     {0.0f, "O for options"},
-    {-60.0f, "ESC to quit"},
+    {-60.0f, "Esc to quit,  Q to end a game"},
 };
+// Beneath the flight keys, while the debug keys are on.
+constexpr TextLine kDebugKeysLine = {
+    -205.0f, "Debug keys: F overlay, E message, B stars, J R enemies, [ ] roll, keypad + - zoom"};
+constexpr float kDebugKeysTextSize = 0.24f;
 // The flight keys, beneath the key help's four lines: each line says what the keys the
 // controls are bound to do, its keys put in where the format names them.
 constexpr int kMostFlightControls = 3;
@@ -85,7 +89,8 @@ constexpr float kFirstRowY = 80.0f;
 constexpr float kRowSpacing = 30.0f;
 constexpr float kLowestRowY = -220.0f;  // rows stop above this
 constexpr float kRankX = -100.0f;
-constexpr float kScoreX = -60.0f;
+constexpr float kScoreRightX = 8.0f;  // the scores stand right-aligned against it
+constexpr int kScoreDigitsSize = 16;
 constexpr float kNameX = 32.0f;
 
 // The how-to-play line at the foot of every attract page: the keys of the attract
@@ -112,6 +117,7 @@ constexpr float kEngraveY = 40.0f;
 constexpr float kNameEntryX = -32.0f;
 constexpr float kNameEntryY = 0.0f;
 constexpr float kNameEntryTextSize = 0.5f;
+constexpr float kCaretY = -24.0f;  // the caret's baseline, under the character being chosen
 constexpr float kEnterToEngraveY = -50.0f;
 // A name grows to the right of its place; a long one slides left and then shrinks so
 // that it stays this far inside the window's edges. The cursor's room is kept at its end
@@ -129,6 +135,24 @@ constexpr float kPausedDimAlpha = 0.55f;
 constexpr float kPausedTextSize = 0.6f;
 constexpr float kPausedY = 60.0f;
 constexpr float kResumeY = -60.0f;
+constexpr int kPauseLineSize = 96;
+
+// What the paused frame says, by its note: the question it asks (above the centre
+// message, where the HUD keeps room for it; null for none), then how to resume (%s the
+// pause key); with the gamepad used last, the pad's words where it has its own.
+struct PauseNoteLines {
+  PauseNote note;
+  const char* question;
+  const char* questionByPad;
+  const char* resume;
+};
+constexpr PauseNoteLines kPauseNoteLines[] = {
+    {PauseNote::Resume, nullptr, nullptr, "%s to resume"},
+    {PauseNote::PadUnplugged, nullptr, nullptr, "Gamepad disconnected · %s or Start to resume"},
+    {PauseNote::QuitQuestion, "Quit? Esc to quit, %s to play on",
+     "Quit? Back to quit, Start to play on", nullptr},
+    {PauseNote::EndQuestion, "End this game? Q again to end it", nullptr, "%s to play on"},
+};
 
 // Debug and status lines of the attract and name-entry screens.
 constexpr float kFpsX = 300.0f;
@@ -212,24 +236,24 @@ void PrintHowToPlay(const Game& game, const TextColors& colors) {
   EndView();
 }
 
-// The room the title screens keep at their top right for a caption.
-void ReserveTitleCaption(const Game& game) {
-  if (graphics.textPrinter == nullptr || !LayoutLogKept()) return;
+// The title screens' caption at their top right: a demo's, or the room kept for one.
+void PrintTitleCaption(const Game& game) {
+  if (graphics.textPrinter == nullptr) return;
+  if (!game.screen.demo && !LayoutLogKept()) return;
   TextPrinter& text = *graphics.textPrinter;
   BeginHudView(game);
   text.SetTextSize(0.0f);
   float width = kDefaultTextSize * static_cast<float>(TextPrinter::TextWidth(kLongestCaption));
-  text.ReserveText(game.view.hudHalfWidth - kCaptionInset - width,
-                   game.view.hudHalfHeight - kCaptionBelowTop, kLongestCaption);
+  PrintCaption(game, text, game.view.hudHalfWidth - kCaptionInset - width);
   EndView();
 }
 
-// Closes the world view, prints the how-to-play line when the screen has one, and puts
-// the logo on top.
+// Closes the world view, prints the how-to-play line when the screen has one and the
+// caption, and puts the logo on top.
 void CloseTitleScreen(const Game& game, const TextColors* howToPlayColors) {
   EndView();
   if (howToPlayColors != nullptr) PrintHowToPlay(game, *howToPlayColors);
-  ReserveTitleCaption(game);
+  PrintTitleCaption(game);
   DrawLogo(game);
   glPopMatrix();
 }
@@ -245,8 +269,23 @@ void PrintFlightKeys(const Game& game, TextPrinter& text) {
   }
 }
 
-// Over the paused frame, in the HUD view: the whole window dimmed, "Paused", and the
-// key that resumes.
+const PauseNoteLines& LinesOfNote(PauseNote note) {
+  for (const PauseNoteLines& lines : kPauseNoteLines) {
+    if (lines.note == note) return lines;
+  }
+  return kPauseNoteLines[0];
+}
+
+// One line of the paused frame, the pause key's name put in where the format has %s.
+void PrintPauseLine(TextPrinter& text, float y, const char* format, const char* pauseKey) {
+  if (format == nullptr) return;
+  char line[kPauseLineSize];
+  std::snprintf(line, sizeof line, format, pauseKey);
+  text.PrintText(kCentredX, y, "%s", line);
+}
+
+// Over the paused frame, in the HUD view: the whole window dimmed, "Paused", the question
+// asked (if any) and how to resume.
 void DrawPausedOverlay(const Game& game) {
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
@@ -266,7 +305,11 @@ void DrawPausedOverlay(const Game& game) {
   text.SetTextSize(0.0f);
   UseColors(text, kMagenta, 1.0f);
   const char* key = KeyName(game.settings.bindings[kPause].keys[0]);
-  text.PrintText(kCentredX, kResumeY, "%s to resume", key != nullptr ? key : "P");
+  if (key == nullptr) key = "P";
+  const PauseNoteLines& lines = LinesOfNote(game.clock.pauseNote);
+  bool byPad = game.pad.UsedLast() && lines.questionByPad != nullptr;
+  PrintPauseLine(text, QuestionBaseline(game), byPad ? lines.questionByPad : lines.question, key);
+  PrintPauseLine(text, kResumeY, lines.resume, key);
 }
 
 // The sprites of the pages that show some: the enemy table's and the tagline's teapot.
@@ -295,6 +338,20 @@ bool CursorShown(double now) {
   return std::fabs(std::fmod(std::trunc(now), 2.0)) == 1.0;
 }
 
+// The character the gamepad is choosing, after the name typed and apart from it: in
+// yellow (a space as "_"), with a caret under it; at the name's place and size.
+void PrintCandidate(const Game& game, TextPrinter& text, const char* name, float x, float size,
+                    char candidate) {
+  const char picked[2] = {candidate == ' ' ? '_' : candidate, '\0'};
+  float left = x + size * static_cast<float>(TextPrinter::TextWidth(name));
+  float middle = left + 0.5f * size * static_cast<float>(TextPrinter::TextWidth(picked));
+  float caretHalf = 0.5f * size * static_cast<float>(TextPrinter::TextWidth("^"));
+  UseColors(text, kTitleYellow, game.view.fade);
+  text.PrintText(left, kNameEntryY, "%s", picked);
+  text.PrintText(middle - caretHalf, kCaretY * size / kNameEntryTextSize, "%s", "^");
+  UseColors(text, kMagenta, game.view.fade);
+}
+
 // The stars behind the play frame follow the camera while there is a ship. They moved
 // with the camera of the last tick (MoveBackground), and are drawn at the camera's blend.
 void DrawPlayBackground(const Game& game) {
@@ -320,6 +377,11 @@ void PrintAttractPage(const Game& game, TextPrinter& text) {
       UseColors(text, colors, fade);
       PrintCentredLines(text, kKeyHelpLines);
       PrintFlightKeys(game, text);
+      if (game.screen.debugKeys) {
+        text.SetTextSize(kDebugKeysTextSize);
+        text.PrintText(kCentredX, kDebugKeysLine.y, "%s", kDebugKeysLine.text);
+        text.SetTextSize(0.0f);
+      }
       break;
     case kEnemyTablePage:
       UseColors(text, colors, fade);
@@ -439,15 +501,20 @@ void DrawHighScores(const Game& game) {
     if (entry.score == 0) break;
     UseColors(text, i == game.hall.highlightRow ? kJustEnteredPink : kMagenta, fade);
     text.PrintText(kRankX, y, "#%d", i + 1);
-    text.PrintText(kScoreX, y, "%d", entry.score);
+    char score[kScoreDigitsSize];
+    std::snprintf(score, sizeof score, "%d", static_cast<int>(entry.score));
+    float width = kRowTextSize * static_cast<float>(TextPrinter::TextWidth(score));
+    text.PrintText(kScoreRightX - width, y, "%s", score);
     PrintHallName(game, text, y, entry.name);
   }
   text.SetTextSize(0.0f);
 }
 
 // Name entry: the score and the place it takes, the congratulations, the name as it is
-// typed with the cursor (or, once the gamepad's d-pad picks characters, the one picked,
-// in pink, a space as "_"), and the key that engraves it.
+// typed with the cursor (or, once the gamepad's d-pad picks characters, the one being
+// chosen after it, apart: in yellow, a space as "_", with a caret under it), the key that
+// engraves it, and the gamepad's buttons when the gamepad was used last. What shows in
+// the name's own colour is what is engraved.
 void DrawNameEntry(const Game& game) {
   OpenTitleScreen(game);
   BeginScreenTexts();
@@ -462,7 +529,7 @@ void DrawNameEntry(const Game& game) {
       text.PrintText(kCentredX, kScorePlaceY, "%d points", game.player.score);
     }
     text.PrintText(kCentredX, kCongratulationsY, "%s",
-                   "Congratulations!  You're in the hall of gromble!!");
+                   "Congratulations!  You're in the Hall of Gromble!!");
     text.PrintText(kCentredX, kEngraveY, "%s", "Please engrave your name for posterity...");
     char name[kNameCapacity] = {};
     std::snprintf(name, sizeof name, "%.*s", kNameCapacity - 1, game.nameEntry.Name());
@@ -473,16 +540,15 @@ void DrawNameEntry(const Game& game) {
     text.PrintText(line.x, kNameEntryY, "%s%s", name,
                    !picking && CursorShown(game.clock.now) ? "_" : "");
     if (picking) {
-      char picked = kPadNameCharacters[candidate];
-      float typed = static_cast<float>(TextPrinter::TextWidth(name));
-      float x = line.x + line.size * typed;
-      UseColors(text, kJustEnteredPink, game.view.fade);
-      text.PrintText(x, kNameEntryY, "%c", picked == ' ' ? '_' : picked);
-      UseColors(text, kMagenta, game.view.fade);
+      PrintCandidate(game, text, name, line.x, line.size, kPadNameCharacters[candidate]);
     }
     text.SetTextSize(0.0f);
     text.PrintText(kCentredX, kEnterToEngraveY, "%s", "Enter to engrave");
-    text.ReserveText(kCentredX, kPadHintY, kLongestPadHint);
+    if (game.pad.UsedLast()) {
+      text.PrintText(kCentredX, kPadHintY, "%s", kPadNameEntryHint);
+    } else {
+      text.ReserveText(kCentredX, kPadHintY, kLongestPadHint);
+    }
     PrintTitleFooter(game, text);
   }
   CloseTitleScreen(game, nullptr);

@@ -16,15 +16,36 @@ TextState textState = {kDefaultTextSize, {1, 1, 1, 1}, {1, 1, 1, 1}};
 
 namespace {
 
-constexpr int kLastGlyphCode = kFirstGlyphCode + kGlyphCount - 1;
+constexpr int kLastAsciiGlyphCode = kFirstGlyphCode + kAsciiGlyphCount - 1;
 constexpr unsigned char kSpace = ' ';
+// A two-byte UTF-8 sequence: a lead byte 110xxxxx, then a byte 10xxxxxx.
+constexpr unsigned char kTwoByteLeadMask = 0xE0, kTwoByteLead = 0xC0;
+constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
+constexpr int kLeadBits = 0x1F, kContinuationBits = 0x3F, kContinuationShift = 6;
 
-// The glyph of a byte, or null for a byte the font has no glyph for (those are
+// The glyph of a character code, or null for one the font has none for.
+const Glyph* GlyphOfCode(int code) {
+  if (code >= kFirstGlyphCode && code <= kLastAsciiGlyphCode) {
+    return &glyphTable[code - kFirstGlyphCode];
+  }
+  for (int i = kAsciiGlyphCount; i < kGlyphCount; ++i) {
+    if (glyphTable[i].code == code) return &glyphTable[i];
+  }
+  return nullptr;
+}
+
+// The glyph of the character at c, which then steps past it: one byte, or two for a
+// two-byte UTF-8 character. Null for a character the font has no glyph for (those are
 // skipped: neither drawn nor advanced).
-const Glyph* GlyphOf(char c) {
-  auto code = static_cast<unsigned char>(c);
-  if (code < kFirstGlyphCode || code > kLastGlyphCode) return nullptr;
-  return &glyphTable[code - kFirstGlyphCode];
+const Glyph* NextGlyph(const char*& c) {
+  auto lead = static_cast<unsigned char>(*c++);
+  auto next = static_cast<unsigned char>(*c);
+  if ((lead & kTwoByteLeadMask) == kTwoByteLead && (next & kContinuationMask) == kContinuation) {
+    ++c;
+    int code = ((lead & kLeadBits) << kContinuationShift) | (next & kContinuationBits);
+    return code >= kContinuation ? GlyphOfCode(code) : nullptr;
+  }
+  return lead < kContinuation ? GlyphOfCode(lead) : nullptr;
 }
 
 void SetColor(float* slot, float r, float g, float b, float a) {
@@ -39,16 +60,16 @@ struct GlyphBox {
   float left, top, right, bottom;
 };
 
-// Each glyph the line draws with its box, in order: a space and a byte without a glyph
-// draw nothing (a space only advances). The pen moves in whole font pixels, so the sum
-// stays exact as a float.
+// Each glyph the line draws with its box, in order: a space and a character without a
+// glyph draw nothing (a space only advances). The pen moves in whole font pixels, so the
+// sum stays exact as a float.
 template <typename Visit>
 void LayGlyphs(const char* text, Visit&& visit) {
   float pen = 0.0f;
-  for (const char* c = text; *c != '\0'; ++c) {
-    const Glyph* g = GlyphOf(*c);
+  for (const char* c = text; *c != '\0';) {
+    const Glyph* g = NextGlyph(c);
     if (g == nullptr) continue;
-    if (static_cast<unsigned char>(*c) != kSpace) {
+    if (g->code != kSpace) {
       float left = pen + g->xOffset;
       auto top = static_cast<float>(g->yOffset);
       visit(*g, GlyphBox{left, top, left + g->width, top - g->height});
@@ -163,12 +184,13 @@ void TextPrinter::ReserveText(float x, float y, const char* text) {
   glPopMatrix();
 }
 
-// The sum of the advances, in unscaled font pixels; bytes without a glyph add nothing.
+// The sum of the advances, in unscaled font pixels; characters without a glyph add
+// nothing.
 int32_t TextPrinter::TextWidth(const char* text) {
   if (text == nullptr) return 0;
   int32_t width = 0;
-  for (const char* c = text; *c != '\0'; ++c) {
-    const Glyph* g = GlyphOf(*c);
+  for (const char* c = text; *c != '\0';) {
+    const Glyph* g = NextGlyph(c);
     if (g != nullptr) width += g->advance;
   }
   return width;

@@ -12,7 +12,10 @@ struct Glyph {
   int32_t advance;        // pen movement after the glyph
 };
 
-constexpr int kGlyphCount = 95;  // codes 32..126
+// The table holds codes 32..126 in order, then the few other characters the game's texts
+// use (the middle dot "·", U+00B7), which the texts carry in UTF-8.
+constexpr int kAsciiGlyphCount = 95;  // codes 32..126
+constexpr int kGlyphCount = 96;
 constexpr int kFirstGlyphCode = 32;
 constexpr int kFontSheetWidth = 256;
 constexpr int kFontSheetHeight = 512;

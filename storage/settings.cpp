@@ -3,7 +3,10 @@
 #include "storage/settings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+
+#include "storage/scores_text.h"
 
 bool SettingAllows(const SettingRow& row, const Settings& settings) {
   switch (row.form) {
@@ -18,6 +21,10 @@ bool SettingAllows(const SettingRow& row, const Settings& settings) {
       return false;
     case SettingForm::Keys: return IsWellFormedBinding(settings.bindings[row.action]);
     case SettingForm::PadInputs: return IsWellFormedBinding(settings.padBindings[row.action]);
+    case SettingForm::Name: {
+      size_t length = strnlen(settings.lastName, kNameCapacity);
+      return length < static_cast<size_t>(kNameCapacity) && IsKeptName(settings.lastName, length);
+    }
   }
   return false;
 }
@@ -36,6 +43,7 @@ bool SameSetting(const SettingRow& row, const Settings& a, const Settings& b) {
       const PadBinding& y = b.padBindings[row.action];
       return std::equal(std::begin(x.inputs), std::end(x.inputs), std::begin(y.inputs));
     }
+    case SettingForm::Name: return std::strncmp(a.lastName, b.lastName, kNameCapacity) == 0;
   }
   return false;
 }
@@ -46,5 +54,6 @@ void CopySetting(const SettingRow& row, const Settings& from, Settings& to) {
     case SettingForm::Word: to.*row.field = from.*row.field; break;
     case SettingForm::Keys: to.bindings[row.action] = from.bindings[row.action]; break;
     case SettingForm::PadInputs: to.padBindings[row.action] = from.padBindings[row.action]; break;
+    case SettingForm::Name: std::memcpy(to.lastName, from.lastName, sizeof to.lastName); break;
   }
 }

@@ -14,6 +14,7 @@ enum class SettingForm : int32_t {
   Word,       // one of a few words
   Keys,       // the keys of a control by name, "Ctrl or Up"
   PadInputs,  // the gamepad inputs of a control by name, "B or right trigger"
+  Name,       // the last name engraved, quoted as the Hall of Gromble's file quotes it
 };
 
 // A value of a setting that is written as a word.
@@ -35,7 +36,7 @@ struct SettingRow {
   int32_t action;  // Keys, PadInputs: the ControlAction whose keys (inputs) these are
 };
 
-// Smooth motion and stereo are each on or off.
+// Smooth motion, stereo and the debug keys are each on or off.
 constexpr SettingWord kOnOffSettingWords[kSmoothMotionCount] = {
     {kSmoothMotionWords[kSmoothMotionOff], kSmoothMotionOff},
     {kSmoothMotionWords[kSmoothMotionOn], kSmoothMotionOn},
@@ -61,6 +62,9 @@ constexpr SettingRow KeysSetting(int32_t action) {
 constexpr SettingRow PadInputsSetting(int32_t action) {
   return {kControlRows[action].padKey, SettingForm::PadInputs, nullptr, 0, 0, nullptr, 0, action};
 }
+constexpr SettingRow NameSetting(const char* key) {
+  return {key, SettingForm::Name, nullptr, 0, 0, nullptr, 0, 0};
+}
 
 constexpr SettingRow kSettingRows[] = {
     NumberSetting("volume", &Settings::volume, kLowestVolume, kHighestVolume),
@@ -81,6 +85,8 @@ constexpr SettingRow kSettingRows[] = {
     PadInputsSetting(kShield),
     PadInputsSetting(kStop),
     PadInputsSetting(kPause),
+    WordSetting("debug keys", &Settings::debugKeys, kOnOffSettingWords, kSmoothMotionCount),
+    NameSetting("last name"),
 };
 
 constexpr int32_t kSettingCount =

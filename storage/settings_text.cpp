@@ -6,6 +6,7 @@
 
 #include "game/key_names.h"
 #include "game/pad_names.h"
+#include "storage/scores_text.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const char* const kTwice = "a setting given twice";
 const char* const kNotAValue = "a value the setting cannot take";
 const char* const kSharedKey = "two controls on one key";
 const char* const kSharedPadInput = "two controls on one gamepad input";
+constexpr char kQuote = '"';
 constexpr const char kKeySeparator[] = " or ";
 constexpr size_t kKeySeparatorLength = sizeof kKeySeparator - 1;
 
@@ -89,6 +91,18 @@ bool ReadPadInputs(TextSpan span, PadBinding& binding) {
          IsWellFormedBinding(binding);
 }
 
+// "ACE": a name as name entry types it, in double quotes; "" for none.
+bool ReadName(TextSpan span, char (&name)[kNameCapacity]) {
+  if (span.length < 2 || span.text[0] != kQuote || span.text[span.length - 1] != kQuote) {
+    return false;
+  }
+  size_t length = span.length - 2;
+  if (!IsKeptName(span.text + 1, length)) return false;
+  std::memcpy(name, span.text + 1, length);
+  name[length] = '\0';
+  return true;
+}
+
 // The same, written: the names joined by the separator.
 static_assert(kKeysPerAction == 2 && kPadInputsPerAction == 2,
               "a control's keys and inputs are written as one or two names");
@@ -132,6 +146,9 @@ bool ReadValue(const SettingRow& row, TextSpan span, Settings& settings) {
       break;
     case SettingForm::PadInputs:
       if (!ReadPadInputs(span, read.padBindings[row.action])) return false;
+      break;
+    case SettingForm::Name:
+      if (!ReadName(span, read.lastName)) return false;
       break;
   }
   if (!SettingAllows(row, read)) return false;
@@ -218,6 +235,9 @@ size_t WriteSettingsText(const Settings& settings, char* out, size_t capacity) {
       case SettingForm::Keys: AppendKeys(writer, row, settings.bindings[row.action]); break;
       case SettingForm::PadInputs:
         AppendPadInputs(writer, row, settings.padBindings[row.action]);
+        break;
+      case SettingForm::Name:
+        AppendLine(writer, "%s = \"%.*s\"", row.key, kNameMaxLength, settings.lastName);
         break;
     }
   }

@@ -222,7 +222,8 @@ TEST(ArtData, GlyphBoxesMatchTheFontSheet) {
   for (int i = 0; i < kGlyphCount; ++i) {
     const Glyph& g = glyphTable[i];
     SCOPED_TRACE(g.code);
-    EXPECT_EQ(g.code, kFirstGlyphCode + i);
+    // The printable ASCII codes in order, then the middle dot.
+    EXPECT_EQ(g.code, i < kAsciiGlyphCount ? kFirstGlyphCode + i : 0xB7);
     EXPECT_GT(g.advance, 0);
     ASSERT_GE(g.x, 0);
     ASSERT_GE(g.y, 0);

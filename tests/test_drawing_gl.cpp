@@ -353,6 +353,32 @@ TEST_F(TextGlTest, ACentredLineStraddlesTheMiddle) {
   EXPECT_NEAR(shifted.left, PixelX(-1.0001f + a.xOffset * kSize), 3);
 }
 
+// The middle dot comes in UTF-8, two bytes, and is drawn and measured as one glyph,
+// between the letters where it stands; a lone lead byte or a pair the font has no glyph
+// for draws nothing and takes no room.
+TEST_F(TextGlTest, TheMiddleDotIsOneGlyphOfTwoBytes) {
+  const Glyph& dot = glyphTable[kGlyphCount - 1];
+  ASSERT_EQ(dot.code, 0xB7);
+  EXPECT_EQ(TextPrinter::TextWidth("A\xC2\xB7"
+                                   "B"),
+            G('A').advance + dot.advance + G('B').advance);
+  EXPECT_EQ(TextPrinter::TextWidth("A\xC2"
+                                   "B"),
+            G('A').advance + G('B').advance);
+  EXPECT_EQ(TextPrinter::TextWidth("A\xC3\xA9"
+                                   "B"),
+            G('A').advance + G('B').advance);
+  Box dotted = LitBox(DrawLine(0.0f, "\xC2\xB7"));
+  EXPECT_NEAR(dotted.left, PixelX(dot.xOffset * kSize), 3);
+  EXPECT_NEAR(dotted.top - dotted.bottom, dot.height * kSize * kGlWindowWidth / 800.0f, 4);
+  Frame plain = DrawLine(0.0f, "AB");
+  EXPECT_EQ(DrawLine(0.0f,
+                     "A\xC2"
+                     "B")
+                .pixels(),
+            plain.pixels());
+}
+
 // A text far beyond the print buffer is cut to the buffer, and DrawText, which has no
 // buffer, draws it whole; bytes without glyphs draw nothing through the format either;
 // a null format or text draws nothing at all.

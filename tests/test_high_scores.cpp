@@ -125,7 +125,8 @@ TEST_F(HighScoreTest, NameTakesLettersDigitsAndSpacesUpToThirtyTwo) {
             "AZ09 " + std::string(27, 'Q'));
 }
 
-TEST_F(HighScoreTest, GlobalLetterKeysStillActWhileTyping) {
+TEST_F(HighScoreTest, DebugLetterKeysStillActWhileTyping) {
+  game->screen.debugKeys = true;
   EnterScore(500);
   bool debugBefore = game->screen.showDebug;
   OnKey(*game, 'F', true);

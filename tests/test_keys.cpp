@@ -1,5 +1,6 @@
 // Key routing: each mode's handler first, then the keys that act in every mode; the
-// controls on the keys the settings bind them to, and the digits' volume.
+// controls on the keys the settings bind them to, the digits' volume, and the debug keys
+// only while they are on.
 
 #include "game/controls.h"
 #include "game/keys.h"
@@ -77,7 +78,8 @@ TEST_F(KeysTest, HeldKeysSurviveAGameStartAndReleasesElsewhereLeaveThem) {
   EXPECT_EQ(game->player.controlBits, kControlLeft);
 }
 
-TEST_F(KeysTest, QEndsTheGameAtOnceWhateverShipsRemain) {
+TEST_F(KeysTest, WithTheDebugKeysQEndsTheGameAtOnceWhateverShipsRemain) {
+  game->screen.debugKeys = true;
   EnterPlay();
   game->player.lives = 3;
   Press('Q');
@@ -85,11 +87,30 @@ TEST_F(KeysTest, QEndsTheGameAtOnceWhateverShipsRemain) {
   EXPECT_STREQ(game->messages.center, "Game Over");
 }
 
-TEST_F(KeysTest, GameOverPausesOnPIgnoresQAndKeepsTheGlobalKeys) {
+// Q hit by mistake costs nothing: it asks, the pause key plays on, and only a second Q
+// ends the game.
+TEST_F(KeysTest, WithoutThemQAsksBeforeItEndsTheGame) {
+  EnterPlay();
+  game->player.lives = 3;
+  Press('Q');
+  EXPECT_EQ(game->screen.mode, GameMode::Play);
+  EXPECT_TRUE(game->clock.paused);
+  EXPECT_EQ(game->clock.pauseNote, PauseNote::EndQuestion);
+  Press('P');
+  EXPECT_FALSE(game->clock.paused) << "P plays on";
+  EXPECT_EQ(game->clock.pauseNote, PauseNote::Resume);
+  Press('Q');
+  Press('Q');
+  EXPECT_EQ(game->screen.mode, GameMode::GameOver);
+  EXPECT_FALSE(game->clock.paused);
+  EXPECT_STREQ(game->messages.center, "Game Over");
+}
+
+// P in game over does nothing: the countdown to the next screen runs on.
+TEST_F(KeysTest, GameOverIgnoresPAndQAndKeepsTheDebugKeys) {
+  game->screen.debugKeys = true;
   EnterGameOver();
   uint32_t slots = game->pool.slotsUsed;
-  Press('P');
-  EXPECT_TRUE(game->clock.paused);
   Press('P');
   EXPECT_FALSE(game->clock.paused);
   Press('Q');
@@ -110,7 +131,8 @@ TEST_F(KeysTest, GameOverPausesOnPIgnoresQAndKeepsTheGlobalKeys) {
   EXPECT_EQ(importCalls.backgroundRebuilds, 1);
 }
 
-TEST_F(KeysTest, NameEntryLettersAlsoReachTheGlobalKeys) {
+TEST_F(KeysTest, NameEntryLettersAlsoReachTheDebugKeys) {
+  game->screen.debugKeys = true;
   EnterGameOver();
   game->player.score = 10;
   BeginNameEntry(*game);
@@ -124,6 +146,7 @@ TEST_F(KeysTest, NameEntryLettersAlsoReachTheGlobalKeys) {
 }
 
 TEST_F(KeysTest, ZoomStopsAtItsLimits) {
+  game->screen.debugKeys = true;
   for (int i = 0; i < 200; ++i) Press(kKeyNumpadPlus);
   EXPECT_GT(game->view.viewWidth, 100.0f);
   EXPECT_LE(game->view.viewWidth * 0.952381f, 100.0f);
@@ -132,6 +155,44 @@ TEST_F(KeysTest, ZoomStopsAtItsLimits) {
   EXPECT_GE(game->view.viewWidth * 1.05f, game->view.worldWidth);
   EXPECT_FLOAT_EQ(game->view.viewHeight,
                   game->view.viewWidth * game->view.viewportHeight / game->view.viewportWidth);
+}
+
+// Without the debug keys F, E, B, J, R, the brackets and the keypad's + and - change
+// nothing in play, and in name entry they only type.
+TEST_F(KeysTest, WithoutTheDebugKeysTheyDoNothing) {
+  const int keys[] = {'F',
+                      'E',
+                      'B',
+                      'J',
+                      'R',
+                      kKeyLeftBracket,
+                      kKeyLeftBracketChar,
+                      kKeyRightBracket,
+                      kKeyRightBracketChar,
+                      kKeyNumpadPlus,
+                      kKeyNumpadMinus};
+  EnterPlay();
+  int32_t slots = game->pool.slotsUsed;
+  uint32_t draws = game->random.State();
+  float roll = game->view.roll, viewWidth = game->view.viewWidth;
+  for (int key : keys) Press(key);
+  EXPECT_EQ(game->pool.slotsUsed, slots) << "no enemy called in";
+  EXPECT_EQ(game->random.State(), draws);
+  EXPECT_FALSE(game->screen.showDebug);
+  EXPECT_STREQ(game->messages.center, "Flisking...");
+  EXPECT_FLOAT_EQ(game->view.roll, roll);
+  EXPECT_FLOAT_EQ(game->view.viewWidth, viewWidth);
+  EXPECT_EQ(importCalls.backgroundRebuilds, 0);
+  EnterGameOver();
+  game->player.score = 10;
+  BeginNameEntry(*game);
+  Press('F');
+  Press('E');
+  Press('B');
+  EXPECT_STREQ(game->nameEntry.Name(), "FEB");
+  EXPECT_FALSE(game->screen.showDebug);
+  EXPECT_STREQ(game->messages.center, "Game Over");
+  EXPECT_EQ(importCalls.backgroundRebuilds, 0);
 }
 
 TEST_F(KeysTest, ReleasesAreTakenAndUnknownPressesDoNothing) {

@@ -47,6 +47,7 @@ TEST_F(OptionsPageTest, OOpensThePageAndOOrEscLeaveIt) {
   EXPECT_TRUE(EscapeKey(*game)) << "Esc goes back instead of quitting";
   EXPECT_FALSE(game->options.open);
   EXPECT_FALSE(EscapeKey(*game)) << "off the page, Esc is the window's: it quits";
+  EXPECT_TRUE(game->screen.quitRequested);
   EXPECT_EQ(game->screen.mode, GameMode::Attract);
 }
 
@@ -154,9 +155,11 @@ TEST_F(OptionsPageTest, EnterBindsTheNextKeyToTheChosenControl) {
   EXPECT_EQ(Keys(kFire).keys[0], kKeySpace);
   OnKey(*game, kKeyEnter, false);
   EXPECT_EQ(game->options.wait, kOptionsAwaitingKey);
-  for (int refused : std::initializer_list<int>{kKeyF1, kKeyEsc, '3', 'Q', 'F', kKeyNumpadPlus}) {
+  for (int refused :
+       std::initializer_list<int>{kKeyF1, kKeyEsc, '3', 'Q', kKeyTab, kKeyNumpadPlus}) {
     Press(refused);
     EXPECT_EQ(game->options.wait, kOptionsAwaitingKey) << KeyName(refused);
+    EXPECT_EQ(game->options.refusedKey, refused) << "the page names the key it refused";
   }
   EXPECT_EQ(game->settings.volume, kHighestVolume) << "a digit refused sets no volume";
   EXPECT_TRUE(EscapeKey(*game));
@@ -223,6 +226,34 @@ TEST_F(OptionsPageTest, AWaitingControlTakesAGamepadInputToo) {
   EXPECT_EQ(game->screen.mode, GameMode::Attract) << "Start starts no game from the page";
 }
 
+// Without the debug keys their letters and brackets are a player's to bind (a WASD-like
+// layout with E and R); with them on, the page refuses them as it refuses Q.
+TEST_F(OptionsPageTest, DebugKeysAreBoundOnlyWhileTheyAreOff) {
+  const struct {
+    int32_t action;
+    int key;
+  } layout[] = {{kFire, 'E'}, {kShield, 'R'}, {kThrust, 'F'}, {kStop, kKeyLeftBracket}};
+  for (const auto& bind : layout) {
+    Choose(kFirstControlRow + bind.action);
+    Press(kKeyEnter);
+    Press(bind.key);
+    EXPECT_EQ(game->options.wait, kOptionsChoosing) << KeyName(bind.key);
+    EXPECT_EQ(Keys(bind.action).keys[0], bind.key) << KeyName(bind.key);
+  }
+  game->screen.debugKeys = true;
+  Choose(kFirstControlRow + kPause);
+  Press(kKeyEnter);
+  for (int key : std::initializer_list<int>{'B', 'J', 'E', kKeyRightBracket}) {
+    Press(key);
+    EXPECT_EQ(game->options.wait, kOptionsAwaitingKey) << KeyName(key);
+    EXPECT_EQ(game->options.refusedKey, key);
+  }
+  EXPECT_EQ(Keys(kPause).keys[0], 'P');
+  Press('K');
+  EXPECT_EQ(Keys(kPause).keys[0], 'K');
+  EXPECT_EQ(game->options.refusedKey, kNoKey) << "a key bound clears the refusal";
+}
+
 // A key taken from another control leaves that one with the keys the first had (or its
 // own, or any free key): every control keeps a key, and no key has two controls.
 TEST(ControlBinding, AKeyMovesAndNoControlIsLeftWithout) {
@@ -264,11 +295,20 @@ TEST(ControlBinding, OnlyKeysWithoutAMeaningOfTheirOwnMayBeBound) {
   for (int key : std::initializer_list<int>{'A', 'K', 'O', 'P', 'N', kKeySpace, kKeyEnter,
                                             kKeyBackspace, kKeyLeft, kKeyShift, kKeyCtrl}) {
     EXPECT_TRUE(IsBindableKey(key)) << KeyName(key);
+    EXPECT_TRUE(MayBindKey(key, true)) << KeyName(key);
   }
-  for (int key : std::initializer_list<int>{
-           kKeyEsc, kKeyF1, '0', '7', '8', '9', 'B', 'E', 'F', 'J', 'Q', 'R', kKeyLeftBracket,
-           kKeyRightBracket, kKeyNumpadPlus, kKeyNumpadMinus, kKeyAlt, kNoKey, 200}) {
+  // The debug keys but the keypad's: bindable while the debug keys are off.
+  for (int key :
+       std::initializer_list<int>{'B', 'E', 'F', 'J', 'R', kKeyLeftBracket, kKeyRightBracket}) {
+    EXPECT_TRUE(IsBindableKey(key)) << KeyName(key);
+    EXPECT_TRUE(MayBindKey(key, false)) << KeyName(key);
+    EXPECT_FALSE(MayBindKey(key, true)) << KeyName(key);
+  }
+  for (int key :
+       std::initializer_list<int>{kKeyEsc, kKeyF1, '0', '7', '8', '9', 'Q', kKeyTab, kKeyNumpadPlus,
+                                  kKeyNumpadMinus, kKeyAlt, kNoKey, 200}) {
     EXPECT_FALSE(IsBindableKey(key)) << key;
+    EXPECT_FALSE(MayBindKey(key, false)) << key;
   }
   EXPECT_FALSE(IsWellFormedBinding(KeyBinding{{'K', 'K'}}));
   EXPECT_FALSE(IsWellFormedBinding(KeyBinding{{kNoKey, 'K'}}));

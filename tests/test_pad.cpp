@@ -30,7 +30,8 @@ class PadTest : public LogicTest {
 TEST_F(PadTest, StartStartsAGameAndThenPausesAndResumesIt) {
   EXPECT_STREQ(game->pad.Name(), "Virtual Controller");
   Press(kPadBack);
-  EXPECT_EQ(game->screen.mode, GameMode::Attract) << "Back does nothing on its own";
+  EXPECT_EQ(game->screen.mode, GameMode::Attract) << "Back does nothing on the attract screen";
+  EXPECT_FALSE(game->screen.quitRequested);
   Press(kPadStart);
   EXPECT_EQ(game->screen.mode, GameMode::Play);
   Press(kPadStart);
@@ -39,7 +40,39 @@ TEST_F(PadTest, StartStartsAGameAndThenPausesAndResumesIt) {
   EXPECT_FALSE(game->clock.paused);
   EndGame(*game);
   Press(kPadStart);
-  EXPECT_TRUE(game->clock.paused) << "in game over too";
+  EXPECT_FALSE(game->clock.paused) << "game over runs on";
+  OnFocusLost(*game);
+  Press(kPadStart);
+  EXPECT_FALSE(game->clock.paused) << "but Start resumes a game over paused";
+}
+
+// Back asks "Quit?" as Esc does: Start plays on, a second Back quits (a score that
+// enters the Hall of Gromble goes to name entry first, where Start engraves and quits).
+TEST_F(PadTest, BackAsksAndASecondBackQuits) {
+  StartGame(*game);
+  Press(kPadBack);
+  EXPECT_TRUE(game->clock.paused);
+  EXPECT_EQ(game->clock.pauseNote, PauseNote::QuitQuestion);
+  EXPECT_TRUE(game->pad.UsedLast());
+  Press(kPadStart);
+  EXPECT_FALSE(game->clock.paused);
+  Press(kPadBack);
+  Press(kPadBack);
+  EXPECT_TRUE(game->screen.quitRequested);
+
+  game->screen.quitRequested = false;
+  StartGame(*game);
+  game->player.score = 300;
+  Press(kPadBack);
+  Press(kPadBack);
+  EXPECT_EQ(game->screen.mode, GameMode::NameEntry);
+  EXPECT_FALSE(game->screen.quitRequested);
+  Press(kPadUp);
+  Press(kPadA);
+  Press(kPadStart);
+  EXPECT_TRUE(game->screen.quitRequested);
+  EXPECT_EQ(game->hall.rows[game->hall.highlightRow].score, 300);
+  EXPECT_STREQ(game->hall.rows[game->hall.highlightRow].name, "A");
 }
 
 TEST_F(PadTest, TheControlsOfPlayFollowTheirButtonsAxesAndTriggers) {

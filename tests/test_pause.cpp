@@ -149,15 +149,34 @@ TEST_F(PauseTest, FocusLostPausesAndGettingItBackLeavesItPaused) {
   EXPECT_FALSE(game->clock.paused) << "the attract screen has nothing to pause";
 }
 
+// A game over paused by a lost focus (or Esc's question) waits; P resumes it.
 TEST_F(PauseTest, APausedGameOverStaysUntilResumed) {
   EndGame(*game);
-  Press('P');
+  OnFocusLost(*game);
   for (int i = 0; i < 400; ++i) Frame();
   EXPECT_EQ(game->screen.mode, GameMode::GameOver);
   Press('P');
+  EXPECT_FALSE(game->clock.paused);
   for (int i = 0; i < 400; ++i) Frame();
   EXPECT_NE(game->screen.mode, GameMode::GameOver);
+}
+
+// P during game over pauses nothing: the countdown runs on, and its 101st tick returns
+// to the attract screen, as before pauses existed.
+TEST_F(PauseTest, PInGameOverLeavesTheCountdownRunning) {
+  EndGame(*game);
+  ASSERT_EQ(game->player.score, 0);
+  Press('P');
   EXPECT_FALSE(game->clock.paused);
+  while (game->clock.ticks < 100) {
+    Frame();
+    ASSERT_EQ(game->screen.mode, GameMode::GameOver) << "tick " << game->clock.ticks;
+    if (game->clock.ticks == 50) Press('P');
+    ASSERT_FALSE(game->clock.paused);
+  }
+  while (game->clock.ticks == 100) Frame();
+  EXPECT_EQ(game->screen.mode, GameMode::Attract);
+  EXPECT_EQ(game->screen.attractPage, 0);
 }
 
 TEST_F(PauseTest, ANewGameIsNeverPaused) {

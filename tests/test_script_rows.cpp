@@ -25,7 +25,8 @@ const std::set<std::string> kFieldsWithoutRow = {
     "odometer",             // its digits, turned by the play frame, and its roll
     "view.directionTable",  // built once from the table of headings
     "settings",             // reached by the rows volume, startIn, smoothMotion, stereo,
-                            // bindings and padBindings
+                            // bindings, padBindings and lastName (the debug keys' setting:
+                            // the row debugKeys, as the run started with it)
     "director.counts",      // one row per live count: drifterCount, class19Count, ...
     "effects.sparks",       // its counts: the rows sparkCount and burstCount
     "effects.texts",        // its count: the row popupCount
@@ -53,6 +54,7 @@ const std::map<std::string, std::string> kRowsNamedOtherwise = {
     {"options.open", "optionsOpen"},
     {"options.line", "optionsLine"},
     {"options.wait", "optionsWait"},
+    {"options.refusedKey", "optionsRefusedKey"},
 };
 
 // Operations whose parameters no script word can carry.

@@ -24,7 +24,8 @@ namespace {
 
 const std::string kHeader = "vorplen settings 1\n";
 // What follows the volume and the start-up answer in a first start's file: smooth
-// motion, stereo, and the keys and gamepad inputs of the controls.
+// motion, stereo, the keys and gamepad inputs of the controls, the debug keys and the
+// last name engraved.
 const std::string kDefaultKeys =
     "turn left = Left\nturn right = Right\nthrust = Shift\n"
     "fire = Space\nshield = Ctrl or Up\nstop = Down\npause = P\n";
@@ -33,8 +34,8 @@ const std::string kDefaultPadInputs =
     "gamepad turn right = d-pad right or left stick right\n"
     "gamepad thrust = B or right trigger\ngamepad fire = A\n"
     "gamepad shield = X or left trigger\ngamepad stop = d-pad down\ngamepad pause = Start\n";
-const std::string kDefaultRest =
-    "smooth motion = on\nstereo = on\n" + kDefaultKeys + kDefaultPadInputs;
+const std::string kDefaultRest = "smooth motion = on\nstereo = on\n" + kDefaultKeys +
+                                 kDefaultPadInputs + "debug keys = off\nlast name = \"\"\n";
 const std::string kEnd = "end\n";
 
 SettingsReading Read(const std::string& text) {
@@ -112,6 +113,9 @@ TEST(SettingsFile, ReadsTheKeysOfEachControl) {
       {"fire = Esc", kFire, {}},
       {"fire = 5", kFire, {}},
       {"fire = Q", kFire, {}},
+      {"fire = Tab", kFire, {}},
+      {"fire = E", kFire, {{'E', kNoKey}}},  // a debug key, free for a player's controls
+      {"shield = [ or R", kShield, {{kKeyLeftBracket, 'R'}}},
       {"fire = Keypad +", kFire, {}},
       {"fire = K or K", kFire, {}},
       {"fire = K or L or M", kFire, {}},
@@ -167,6 +171,40 @@ TEST(SettingsFile, ReadsTheGamepadInputsOfEachControl) {
   EXPECT_STREQ(shared.damage.firstReason, "two controls on one gamepad input");
   EXPECT_EQ(shared.settings.padBindings[kFire].inputs[0], kPadA) << "every control keeps its own";
   EXPECT_EQ(shared.settings.bindings[kFire].keys[0], 'K') << "the keys are read all the same";
+}
+
+// The debug keys' switch, and the last name engraved: a name as name entry types it (or
+// as the first rows of every table have it), in quotes, or "" for none.
+TEST(SettingsFile, ReadsTheDebugKeysAndTheLastName) {
+  struct Case {
+    const char* line;
+    int32_t debugKeys;
+    const char* lastName;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"debug keys = on", kDebugKeysOn, "", false},
+      {"debug keys = Off", kDebugKeysOff, "", false},
+      {"debug keys = yes", kDebugKeysOff, "", true},
+      {"last name = \"ACE\"", kDebugKeysOff, "ACE", false},
+      {"last name = \" A B \"", kDebugKeysOff, " A B ", false},
+      {"last name = \"wexo\"", kDebugKeysOff, "wexo", false},
+      {"last name = \"\"", kDebugKeysOff, "", false},
+      {"last name = ACE", kDebugKeysOff, "", true},
+      {"last name = \"ACE", kDebugKeysOff, "", true},
+      {"last name = \"", kDebugKeysOff, "", true},
+      {"last name = \"A\"CE\"", kDebugKeysOff, "", true},
+      {"last name = \"ACE!\"", kDebugKeysOff, "", true},
+      {"last name = \"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456\"", kDebugKeysOff, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SettingsReading reading = Read(kHeader + c.line + "\n" + kEnd);
+    EXPECT_EQ(reading.damage.problems > 0, c.damaged);
+    EXPECT_EQ(reading.settings.debugKeys, c.debugKeys);
+    EXPECT_STREQ(reading.settings.lastName, c.lastName);
+    EXPECT_STREQ(Read(Text(reading.settings)).settings.lastName, c.lastName) << "written back";
+  }
 }
 
 // Two controls on one key, however the file came to say so: every control keeps the

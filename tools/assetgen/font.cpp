@@ -3,6 +3,7 @@
 #include <cairo-ft.h>
 
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "tools/assetgen/image_io.h"
@@ -13,6 +14,9 @@ constexpr int kSheetWidth = 256;
 constexpr int kSheetHeight = 512;
 constexpr int kFirstCode = 32;
 constexpr int kLastCode = 126;
+// After the printable ASCII codes, in this order, the other characters the game's texts
+// use: the middle dot of "Demo · Esc to stop".
+constexpr int kMoreCodes[] = {0xB7};
 constexpr int kGap = 1;  // empty pixels between boxes and at the sheet's edges
 // Pixel size at which a capital of Comic Neue Bold stands about 40 pixels tall.
 constexpr int kFontPixelSize = 56;
@@ -71,8 +75,11 @@ bool WriteFontSheet(const GameFont& font, const std::string& pngPath,
   }
   std::vector<uint8_t> sheet(kSheetWidth * kSheetHeight, 0);
   std::vector<GlyphBox> boxes;
+  std::vector<int> codes;
+  for (int code = kFirstCode; code <= kLastCode; ++code) codes.push_back(code);
+  codes.insert(codes.end(), std::begin(kMoreCodes), std::end(kMoreCodes));
   int penX = kGap, penY = kGap, rowHeight = 0;
-  for (int code = kFirstCode; code <= kLastCode; ++code) {
+  for (int code : codes) {
     if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) {
       std::fprintf(stderr, "the font has no glyph for code %d\n", code);
       return false;

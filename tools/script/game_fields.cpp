@@ -14,6 +14,7 @@
 #include "game/pad_names.h"
 #include "render/graphics.h"
 #include "sprites/sprite.h"
+#include "storage/scores_text.h"
 #include "storage/settings_text.h"
 
 namespace {
@@ -33,6 +34,15 @@ constexpr ModeNameRow kModeNames[] = {{GameMode::Attract, "Attract"},
                                       {GameMode::GameOver, "GameOver"},
                                       {GameMode::NameEntry, "NameEntry"}};
 
+struct PauseNoteNameRow {
+  PauseNote note;
+  const char* name;
+};
+constexpr PauseNoteNameRow kPauseNoteNames[] = {{PauseNote::Resume, "Resume"},
+                                                {PauseNote::PadUnplugged, "PadUnplugged"},
+                                                {PauseNote::QuitQuestion, "QuitQuestion"},
+                                                {PauseNote::EndQuestion, "EndQuestion"}};
+
 // ---- Writing values
 
 void Write(JsonWriter& json, float value) {
@@ -51,6 +61,9 @@ void Write(JsonWriter& json, bool value) {
   json.Flag(value);
 }
 void Write(JsonWriter& json, GameMode value) {
+  json.Integer(static_cast<int32_t>(value));
+}
+void Write(JsonWriter& json, PauseNote value) {
   json.Integer(static_cast<int32_t>(value));
 }
 
@@ -105,6 +118,35 @@ bool Read(const char* text, GameMode& out, ScriptError& error) {
     }
   }
   return Fail(error, "%s is not a mode (0, 1, 2 or 4)", text);
+}
+
+}  // namespace
+
+bool ParsePauseNote(const char* text, PauseNote* out, ScriptError& error) {
+  for (const PauseNoteNameRow& row : kPauseNoteNames) {
+    if (strcmp(text, row.name) == 0) {
+      *out = row.note;
+      return true;
+    }
+  }
+  int64_t value = 0;
+  if (!ParseInteger(text, kInt32Lowest, kInt32Highest, &value, error)) return false;
+  for (const PauseNoteNameRow& row : kPauseNoteNames) {
+    if (static_cast<int64_t>(row.note) == value) {
+      *out = row.note;
+      return true;
+    }
+  }
+  return Fail(error,
+              "%s is not a pause note (0 to 3, or Resume, PadUnplugged, QuitQuestion, "
+              "EndQuestion)",
+              text);
+}
+
+namespace {
+
+bool Read(const char* text, PauseNote& out, ScriptError& error) {
+  return ParsePauseNote(text, &out, error);
 }
 
 template <size_t N>
@@ -193,7 +235,7 @@ constexpr GameField LiveCountField(const char* name) {
   return {name, &WriteLiveCount<Kind>, &SetLiveCount<Kind>};
 }
 
-// The gamepad's name and held inputs, as the pad keeps them.
+// The gamepad's name, held inputs and whether it was used last, as the pad keeps them.
 void WritePadName(JsonWriter& json, const Game& game) {
   json.Text(game.pad.Name());
 }
@@ -201,6 +243,15 @@ bool SetPadName(Game& game, const char* text, ScriptError& error) {
   char name[kPadNameCapacity];
   if (!ReadValue(text, name, error)) return false;
   game.pad.Plug(name);
+  return true;
+}
+void WritePadUsedLast(JsonWriter& json, const Game& game) {
+  json.Flag(game.pad.UsedLast());
+}
+bool SetPadUsedLast(Game& game, const char* text, ScriptError& error) {
+  bool used = false;
+  if (!ReadValue(text, used, error)) return false;
+  game.pad.NoteUsed(used);
   return true;
 }
 void WritePadHeld(JsonWriter& json, const Game& game) {
@@ -352,6 +403,23 @@ bool SetOnOff(Game& game, const char* text, ScriptError& error) {
 template <SettingField Setting>
 constexpr GameField OnOffField(const char* name) {
   return {name, &WriteOnOff<Setting>, &SetOnOff<Setting>};
+}
+
+// The last name engraved on this machine, as the settings keep it.
+void WriteLastName(JsonWriter& json, const Game& game) {
+  char name[kNameCapacity + 1] = {};
+  memcpy(name, game.settings.lastName, kNameCapacity);
+  json.Text(name);
+}
+
+bool SetLastName(Game& game, const char* text, ScriptError& error) {
+  size_t length = strlen(text);
+  if (!IsKeptName(text, length)) {
+    return Fail(error, "'%s' is no name: at most %d letters, digits and spaces", text,
+                kNameMaxLength);
+  }
+  memcpy(game.settings.lastName, text, length + 1);
+  return true;
 }
 
 // Each control's keys by name: {"turn left": ["Left"], ..., "shield": ["Ctrl", "Up"]}.
@@ -555,6 +623,15 @@ const GameField kGameFields[] = {
     {"padLeader", &WritePadLeader, &SetPadLeader},
     {"padCount", &WritePadCount, &SetPadCount},
     {"padDefaultButtons", &WritePadDefaultButtons, &SetPadDefaultButtons},
+    GameMember<&Game::screen, &Screen::debugKeys>("debugKeys"),
+    GameMember<&Game::screen, &Screen::escapeQuits>("escapeQuits"),
+    GameMember<&Game::screen, &Screen::quitAfterNameEntry>("quitAfterNameEntry"),
+    GameMember<&Game::screen, &Screen::quitRequested>("quitRequested"),
+    GameMember<&Game::screen, &Screen::demo>("demo"),
+    GameMember<&Game::clock, &Clock::pauseNote>("pauseNote"),
+    GameMember<&Game::options, &OptionsPage::refusedKey>("optionsRefusedKey"),
+    {"padUsedLast", &WritePadUsedLast, &SetPadUsedLast},
+    {"lastName", &WriteLastName, &SetLastName},
 };
 const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
 

@@ -33,6 +33,8 @@ int32_t SlotOf(const Game& game, const Sprite* sprite);
 bool ParseSlot(const char* text, int32_t* slot, ScriptError& error);
 // A class by its name ("Saucer") or its id.
 bool ParseClass(const char* text, int32_t* classId, ScriptError& error);
+// A pause note by its name ("QuitQuestion") or its number.
+bool ParsePauseNote(const char* text, PauseNote* out, ScriptError& error);
 // The names ParseClass and `set mode` read: "Saucer", "Play"; "?" for no class or mode.
 const char* ClassName(int32_t classId);
 const char* ModeName(GameMode mode);

@@ -85,8 +85,20 @@ struct Argument<Sprite&> {
 template <>
 struct Argument<const Sprite&> : Argument<Sprite&> {};
 
+template <>
+struct Argument<PauseNote> {
+  using Stored = PauseNote;
+  static bool Read(Game&, const char* text, Stored& out, ScriptError& error) {
+    return ParsePauseNote(text, &out, error);
+  }
+  static PauseNote Get(Stored value) { return value; }
+};
+
 void PrintResult(const Game&, bool result) {
   printf("%s\n", result ? "true" : "false");
+}
+void PrintResult(const Game&, const char* result) {
+  printf("%s\n", result);
 }
 void PrintResult(const Game& game, Sprite* result) {
   printf("%d\n", SlotOf(game, result));
@@ -176,6 +188,7 @@ const GameOperation kGameOperations[] = {
     Op<&UpdateFrame>("UpdateFrame"),
     Op<&ResetToAttract>("ResetToAttract"),
     Op<&StartGame>("StartGame"),
+    Op<&ReturnCameraHome>("ReturnCameraHome"),
     Op<&AddScore>("AddScore"),
     Op<&ReshapeGame>("Reshape"),
     Op<&SetViewport>("SetViewport"),
@@ -210,6 +223,12 @@ const GameOperation kGameOperations[] = {
     Op<&OptionsKey>("OptionsKey"),
     Op<&OptionsPad>("OptionsPad"),
     Op<&EscapeKey>("EscapeKey"),
+    Op<&OptionsEscapeKey>("OptionsEscapeKey"),
+    Op<&CloseRequested>("CloseRequested"),
+    Op<&AskQuestion>("AskQuestion"),
+    Op<&PadBack>("PadBack"),
+    Op<&TakeQuitRequest>("TakeQuitRequest"),
+    Op<&NameForQuitting>("NameForQuitting"),
     Op<&SetVolume>("SetVolume"),
     Op<&UpdateStatusLine>("UpdateStatusLine"),
     Op<&KeepSettings>("KeepSettings"),

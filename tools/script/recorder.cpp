@@ -188,9 +188,12 @@ bool SameBinding(const KeyBinding& a, const KeyBinding& b) {
   return true;
 }
 
-// The settings that change the game or its look, where they are not a first start's.
-void WriteSettings(const Settings& settings) {
+// The settings that change the game or its look, where they are not a first start's;
+// and the debug keys, which a script has unless told otherwise.
+void WriteSettings(const Game& game) {
+  const Settings& settings = game.settings;
   Settings first = DefaultSettings();
+  if (!game.screen.debugKeys) AppendFormatted("set debugKeys false");
   if (settings.volume != first.volume) AppendFormatted("set volume %d", settings.volume);
   if (settings.smoothMotion != first.smoothMotion) {
     AppendFormatted("set smoothMotion %s",
@@ -226,7 +229,7 @@ void BeginRecording(const Game& game, bool fullscreen) {
                   kVorplenVersion);
   AppendFormatted("seed %u", game.random.State());
   AppendFormatted("fullscreen %s", fullscreen ? "yes" : "no");
-  WriteSettings(game.settings);
+  WriteSettings(game);
   recorder.clockMs = std::llround(game.clock.now * kMillisecondsPerSecond);
   recorder.begun = true;
   shellWatch = &kRecorderWatch;

@@ -574,8 +574,12 @@ bool StartScriptedGame(ScriptUse use, int* exitCode) {
   KeepFilesInScratch();
   // A script may ask where the frames put their boxes; a demo never does.
   KeepLayoutLog(use == ScriptUse::Script);
+  // Scripts play with every key of the game: the debug keys too, unless one turns them off
+  // (`set debugKeys false`, as a recording of a player's game does).
+  debugKeysRequest = true;
   if (StartUp(StartAnswer::Windowed, exitCode)) {
     if (session.noPixels) ReadNoPixels(*theGame);
+    theGame->screen.demo = use != ScriptUse::Script;
     return true;
   }
   if (*exitCode == kExitNoDisplay) *exitCode = kScriptExitNoWindow;

@@ -23,6 +23,7 @@ constexpr KeyNameRow kKeyNames[] = {
     {"ESC", "Escape"},       {"F1", "F1"},
     {"LBRACKET", "["},       {"RBRACKET", "]"},
     {"KP_PLUS", "Keypad +"}, {"KP_MINUS", "Keypad -"},
+    {"TAB", "Tab"},
 };
 
 constexpr char kLetterAndDigitKeys[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
