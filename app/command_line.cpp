@@ -86,6 +86,47 @@ constexpr OptionRow kOptionRows[] = {
 // clang-format on
 constexpr int kOptionCount = static_cast<int>(std::size(kOptionRows));
 
+// The keys the usage lists, as a first start has them: the player's, then the debug
+// keys of --debug.
+struct KeyHelpRow {
+  const char* keys;
+  const char* help;
+};
+// clang-format off
+constexpr KeyHelpRow kPlayerKeys[] = {
+  {"P",            "start a game; in play, pause and resume"},
+  {"N, O",         "the next attract page, the options page"},
+  {"Left, Right",  "turn"},
+  {"Shift",        "thrust"},
+  {"Space",        "fire"},
+  {"Ctrl or Up",   "the shield"},
+  {"Down",         "stop dead"},
+  {"Q",            "end the game (it asks first)"},
+  {"0 to 7",       "the volume"},
+  {"F1",           "full screen or a window"},
+  {"Esc",          "quit (in play it asks first); on the options page, back"},
+};
+constexpr KeyHelpRow kDebugKeys[] = {
+  {"F, E, B",      "the debug overlay, a test message, a new starfield"},
+  {"J, R",         "bring in a face, a random enemy"},
+  {"[, ]",         "roll the view"},
+  {"keypad + -",   "zoom in and out"},
+  {"Q",            "end the game at once"},
+};
+// clang-format on
+
+template <size_t N>
+void WriteKeys(FILE* out, const KeyHelpRow (&rows)[N]) {
+  int column = 0;
+  for (const KeyHelpRow& row : kPlayerKeys) {
+    if (static_cast<int>(strlen(row.keys)) > column) column = static_cast<int>(strlen(row.keys));
+  }
+  column += kHelpColumnGap;
+  for (const KeyHelpRow& row : rows) {
+    fprintf(out, "%*s%-*s%s\n", kOptionIndent, "", column, row.keys, row.help);
+  }
+}
+
 CommandLine DefaultCommandLine() {
   CommandLine line = {};
   line.verdict = CommandLineVerdict::Play;
@@ -175,10 +216,16 @@ void WriteUsage(FILE* out) {
     fprintf(out, "%*s%s\n", column - ShownWidth(row), "", row.help);
   }
   fprintf(out,
-          "\nWith neither --fullscreen nor --windowed the game asks at start. While it\n"
-          "runs, F1 switches between full screen and a window, and Esc quits.\n"
+          "\nWith neither --fullscreen nor --windowed the game asks at start.\n"
           "A recording is a vorplen-script script: --playdemo and --timedemo play it\n"
-          "back, as they play the game's own demos, calm and busy.\n");
+          "back, as they play the game's own demos, calm and busy.\n"
+          "\nKeys (the flight keys and pause as the options page has them at first):\n");
+  WriteKeys(out, kPlayerKeys);
+  fprintf(out,
+          "In name entry letters, digits and Space type, Backspace deletes and Enter\n"
+          "engraves; Esc or closing the window engraves the name typed, then quits.\n"
+          "\nWith --debug:\n");
+  WriteKeys(out, kDebugKeys);
 }
 
 void WriteVersion(FILE* out) {

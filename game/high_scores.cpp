@@ -141,14 +141,16 @@ void BeginNameEntry(Game& game) {
 }
 
 // The table goes to the disk right after the name is engraved, and a name (not an
-// empty one) is kept as the last one engraved on this machine; the game plays on, or,
-// when the name entry came of quitting, the program ends.
+// empty one) is kept as the last one engraved on this machine, unless a demo engraved
+// it, whose player is not this machine's; the game plays on, or, when the name entry
+// came of quitting, the program ends.
 void EngraveName(Game& game) {
   if (ValidRow(game.hall.highlightRow)) {
     StoreName(game.hall.rows[game.hall.highlightRow].name, game.nameEntry.Name());
     game.imports->keepHighScores(game.hall.rows);
     const char* name = game.nameEntry.Name();
-    if (name[0] != '\0' && std::strncmp(game.settings.lastName, name, kNameCapacity) != 0) {
+    if (name[0] != '\0' && !game.screen.demo &&
+        std::strncmp(game.settings.lastName, name, kNameCapacity) != 0) {
       StoreName(game.settings.lastName, name);
       KeepSettings(game);
     }

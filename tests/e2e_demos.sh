@@ -98,7 +98,9 @@ cmp -s "$work/live.out" "$work/replay.out" ||
 grep -q "^set bindings fire = Enter$" "$work/recorded.vps" ||
   fail "the recording does not carry the changed binding"
 
-# The real game, recorded while keys are pressed on its window, then quit with Esc.
+# The real game, recorded while keys are pressed on its window, then quit with Esc: it
+# asks, a second Esc quits, and a score the Hall of Gromble takes has its name entry
+# first, which a third ends.
 "$vorplen" --windowed --record "$work/real.vps" &
 pid=$!
 if ! window=$(wait_for_window Vorplen); then
@@ -111,7 +113,9 @@ else
   xdotool keydown space keydown Right
   sleep 1
   xdotool keyup Right keyup space
-  xdotool key --delay 80 r j Escape
+  xdotool key --delay 80 r j Escape Escape
+  sleep 1
+  if kill -0 "$pid" 2>/dev/null; then xdotool key Escape; fi
 fi
 wait_for_exit
 [[ $status == 0 ]] || fail "vorplen --record ended with $status"

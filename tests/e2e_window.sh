@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real vorplen in its own virtual display, driven by keys as a person would press
 # them: the start-up question, the windowed and full-screen windows, F1 between them,
-# and Esc from the attract screen, play and game over.
+# and Esc from the attract screen, play and game over (where it asks first).
 #   e2e_window.sh VORPLEN VORPLEN_SCRIPT
 set -uo pipefail
 
@@ -88,13 +88,17 @@ if start_game Return; then
   [[ "$status" == 0 ]] || fail "Esc at full screen ended with '$status'"
 fi
 
-# Esc in play, and in game over (Q ends the game at once).
-for keys in "p" "p q"; do
+# Esc in play, and in game over (Q asks, and a second Q ends the game): the first Esc
+# asks, the second quits.
+for keys in "p" "p q q"; do
   if start_game Escape; then
     if id=$(wait_for_window Vorplen 1272x960); then
       # shellcheck disable=SC2086
       press "$id" $keys
       sleep 1
+      press "$id" Escape
+      sleep 1
+      kill -0 "$pid" 2>/dev/null || fail "one Esc after keys '$keys' quit without asking"
       press "$id" Escape
     else
       fail "no window for keys '$keys'"

@@ -166,7 +166,7 @@ TEST(CommandLine, TheUsageListsEveryOptionInOneColumn) {
   EXPECT_EQ(usage.rfind("Usage: vorplen [OPTION]...\n", 0), 0u);
   size_t helpColumn = std::string::npos;
   for (const char* option :
-       {"--fullscreen", "--windowed", "--no-sound", "--help", "--version", "--scores",
+       {"--fullscreen", "--windowed", "--no-sound", "--debug", "--help", "--version", "--scores",
         "--reset-scores", "--record FILE", "--playdemo DEMO", "--timedemo DEMO"}) {
     SCOPED_TRACE(option);
     const size_t at = usage.find(std::string("\n  ") + option + " ");
@@ -175,6 +175,32 @@ TEST(CommandLine, TheUsageListsEveryOptionInOneColumn) {
     const size_t help = usage.find_first_not_of(' ', lineStart + 2 + std::strlen(option));
     if (helpColumn == std::string::npos) helpColumn = help - lineStart;
     EXPECT_EQ(help - lineStart, helpColumn);
+  }
+}
+
+// --debug turns the debug keys on, and only it; the usage lists the player's keys, then
+// the debug keys under --debug.
+TEST(CommandLine, DebugTurnsOnTheDebugKeysAndTheUsageListsTheKeys) {
+  EXPECT_FALSE(Read({}).debugKeys);
+  EXPECT_FALSE(Read({"--windowed"}).debugKeys);
+  CommandLine debug = Read({"--debug", "--windowed"});
+  EXPECT_EQ(debug.verdict, V::Play);
+  EXPECT_TRUE(debug.debugKeys);
+  EXPECT_EQ(debug.startAnswer, A::Windowed);
+  EXPECT_STREQ(Read({"--debug=1"}).complaint, "option '--debug' takes no argument");
+  const std::string usage = Written(WriteUsage);
+  const size_t keys = usage.find("\nKeys");
+  const size_t debugKeys = usage.find("\nWith --debug:\n");
+  ASSERT_NE(keys, std::string::npos);
+  ASSERT_NE(debugKeys, std::string::npos);
+  for (const char* line : {"  Esc ", "  Q ", "  P ", "  F1 ", "  0 to 7 "}) {
+    const size_t at = usage.find(std::string("\n") + line, keys);
+    EXPECT_TRUE(at != std::string::npos && at < debugKeys) << line << " is not a player's key";
+  }
+  for (const char* line : {"  F, E, B ", "  J, R ", "  [, ] ", "  keypad + - "}) {
+    EXPECT_NE(usage.find(std::string("\n") + line, debugKeys), std::string::npos) << line;
+    EXPECT_EQ(usage.find(std::string("\n") + line), usage.find(std::string("\n") + line, debugKeys))
+        << line << " is listed among the player's keys";
   }
 }
 

@@ -184,6 +184,15 @@ TEST_F(QuittingTest, EnterEngravesAsEverAndKeepsTheNameAsTheLast) {
   Press(kKeyEnter);
   EXPECT_STREQ(game->settings.lastName, "ZED");
   EXPECT_FALSE(game->screen.quitRequested);
+  // A demo's player is not this machine's: its name is engraved, but not kept as the last.
+  game->screen.demo = true;
+  int settingsKeeps = importCalls.settingsKeeps;
+  EnterName(300);
+  Type("DEMO");
+  Press(kKeyEnter);
+  EXPECT_STREQ(game->hall.rows[8].name, "ZEDDEMO");
+  EXPECT_STREQ(game->settings.lastName, "ZED");
+  EXPECT_EQ(importCalls.settingsKeeps, settingsKeeps);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 # Records the calm demo: a level-0 game played on the real vorplen with key presses
 # (xdotool) in a virtual display of its own, with a first start's settings and Hall of
 # Gromble. The player starts a game, flies about, fires at what comes and quits.
+# (The calm demo of data/demos was recorded when one Esc quit a game at once, and says
+# so with `set escapeQuits true`; a recording made now quits as the player does.)
 #   record_calm.sh VORPLEN RECORDING
 set -uo pipefail
 
@@ -60,6 +62,12 @@ hold 2.5 space Left
 hold 2 space
 hold 1.5 space Right
 sleep 1
+# Esc asks "Quit?" and a second Esc quits; a score the Hall of Gromble takes has its
+# name entry first, which a third Esc ends with the score engraved.
 xdotool key Escape
+sleep 0.5
+xdotool key Escape
+sleep 4
+if kill -0 "$pid" 2>/dev/null; then xdotool key Escape; fi
 wait "$pid"
 pid=
