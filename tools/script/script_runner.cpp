@@ -1,5 +1,6 @@
 #include "tools/script/script_runner.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "tools/script/script_commands.h"
@@ -7,18 +8,31 @@
 
 namespace {
 
+// The next character of the input, or EOF at its end. A signal that interrupts the wait
+// for input (SIGTERM, SIGINT: the game hears it on its next frame) does not end it.
+int NextCharacter(FILE* in) {
+  for (;;) {
+    int c = getc(in);
+    if (c != EOF || !ferror(in) || errno != EINTR) return c;
+    clearerr(in);
+  }
+}
+
 // Reads one line into buffer; false at the end of the input. A line too long for the
 // buffer is reported as such (and the rest of it skipped).
 bool ReadLine(FILE* in, char (&buffer)[kScriptLineCapacity], bool* tooLong) {
   *tooLong = false;
-  if (fgets(buffer, sizeof buffer, in) == nullptr) return false;
-  size_t length = strlen(buffer);
-  if (length == sizeof buffer - 1 && buffer[length - 1] != '\n') {
-    *tooLong = true;
-    int c;
-    while ((c = fgetc(in)) != EOF && c != '\n') {}
+  size_t length = 0;
+  for (int c = NextCharacter(in); c != EOF; c = NextCharacter(in)) {
+    if (length < sizeof buffer - 1) {
+      buffer[length++] = static_cast<char>(c);
+    } else {
+      *tooLong = true;
+    }
+    if (c == '\n') break;
   }
-  return true;
+  buffer[length] = '\0';
+  return length > 0;
 }
 
 int ExitCodeFor(ScriptOutcome outcome) {
