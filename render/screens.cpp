@@ -46,7 +46,7 @@ constexpr TextLine kKeyHelpLines[] = {
 };
 // Beneath the flight keys, while the debug keys are on.
 constexpr TextLine kDebugKeysLine = {
-    -205.0f, "Debug keys: F overlay, E message, B stars, J R enemies, [ ] roll, keypad + - zoom"};
+    -192.0f, "Debug keys: F overlay, E message, B stars, J R enemies, [ ] roll, keypad + - zoom"};
 constexpr float kDebugKeysTextSize = 0.24f;
 // The flight keys, beneath the key help's four lines: each line says what the keys the
 // controls are bound to do, its keys put in where the format names them.
@@ -117,7 +117,8 @@ constexpr float kEngraveY = 40.0f;
 constexpr float kNameEntryX = -32.0f;
 constexpr float kNameEntryY = 0.0f;
 constexpr float kNameEntryTextSize = 0.5f;
-constexpr float kCaretY = -24.0f;  // the caret's baseline, under the character being chosen
+constexpr float kCaretY = -24.0f;      // the caret's baseline, under the character being chosen
+constexpr float kCandidateGap = 4.0f;  // font pixels between the name and the one chosen
 constexpr float kEnterToEngraveY = -50.0f;
 // A name grows to the right of its place; a long one slides left and then shrinks so
 // that it stays this far inside the window's edges. The cursor's room is kept at its end
@@ -343,7 +344,7 @@ bool CursorShown(double now) {
 void PrintCandidate(const Game& game, TextPrinter& text, const char* name, float x, float size,
                     char candidate) {
   const char picked[2] = {candidate == ' ' ? '_' : candidate, '\0'};
-  float left = x + size * static_cast<float>(TextPrinter::TextWidth(name));
+  float left = x + size * (static_cast<float>(TextPrinter::TextWidth(name)) + kCandidateGap);
   float middle = left + 0.5f * size * static_cast<float>(TextPrinter::TextWidth(picked));
   float caretHalf = 0.5f * size * static_cast<float>(TextPrinter::TextWidth("^"));
   UseColors(text, kTitleYellow, game.view.fade);

@@ -7,7 +7,7 @@
 # under "PLAYER", the name typed, and that name again (the last one engraved on this
 # machine). And the gamepad's name entry engraves what the screen shows: d-pad up twice,
 # A, d-pad down, A shows "BA" with the A being chosen apart from it (yellow, a caret
-# under it) and the gamepad's buttons beneath, and Start engraves "BA".
+# under it) and the gamepad's buttons under "Enter to engrave", and Start engraves "BA".
 #   e2e_name_entry.sh VORPLEN VORPLEN_SCRIPT
 set -euo pipefail
 source "$(dirname "$0")/support/scripted_check.sh"
@@ -206,10 +206,10 @@ check(chosen is not None and chosen[0] > name_left + width("BA", name_size) - sl
       f"the A being chosen is not apart after BA: {chosen}")
 check(caret is not None and chosen is not None and chosen[0] - slack < caret[0] and
       caret[1] < chosen[1] + slack, f"no caret under the A being chosen: {caret}")
-hint = extent(shot, -49, -43, row_text)
-expected_hint = width("A to add, B to delete, Start to engrave", 0.34)
-check(hint is not None and abs((hint[1] - hint[0]) - expected_hint) < 8,
-      f"the line beneath is {hint}, not the gamepad's buttons ({expected_hint:.0f} wide)")
+for baseline, text in ((-50, "Enter to engrave"), (-90, "A to add, B to delete, Start to engrave")):
+    line = extent(shot, baseline + 1, baseline + 7, row_text)
+    check(line is not None and abs((line[1] - line[0]) - width(text, 0.34)) < 8,
+          f"the line at {baseline} is {line}, not '{text}'")
 print(f"the gamepad's name entry shows BA (x {name[0]:.0f} to {name[1]:.0f}) and the A "
       f"being chosen apart (to {chosen[1]:.0f}), and engraves BA")
 sys.exit(1 if failures else 0)

@@ -147,9 +147,11 @@ def line_width(path, baseline):
           for x in range(w) if row_text(*rows[y][x * channels:x * channels + 3])]
     return (max(xs) - min(xs)) / scale if xs else 0
 
-for shot, baseline, text in (("asked", -60, "Quit? Esc to quit, P to play on"),
-                             ("end-asked", -60, "End this game? Q again to end it"),
-                             ("end-asked", -90, "P to play on")):
+# The questions stand above the centre message (its baseline at 105 on this window, the
+# question's 36 above it); how to play on where "P to resume" stands.
+for shot, baseline, text in (("asked", 141, "Quit? Esc to quit, P to play on"),
+                             ("end-asked", 141, "End this game? Q again to end it"),
+                             ("end-asked", -60, "P to play on")):
     want = 0.34 * sum(advance[ord(c)] for c in text)
     got = line_width(os.path.join(work, shot + ".png"), baseline)
     assert abs(got - want) < 8, f"{shot}: the line at {baseline} is {got:.0f} wide, not '{text}'"

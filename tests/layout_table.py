@@ -38,7 +38,8 @@ FOOTER = "P to play    O for options    Esc to quit"
 MUST_SHOW = {
     "hall": [("text", "Hall of Gromble"), ("text", "#1"), ("logo", "logo"), ("text", FOOTER),
              ("text", "Volume 4")],
-    "key help": [("text", "Hit P to Play"), ("text", "ESC to quit"), ("text", FOOTER)],
+    "key help": [("text", "Hit P to Play"), ("text", "Esc to quit,  Q to end a game"),
+                 ("text", FOOTER)],
     "enemy table": [("text", name) for name in ENEMY_NAMES] +
                    [("sprite", name) for name in ENEMY_NAMES] +
                    [("text", "  750 pts"), ("text", FOOTER), ("logo", "logo")],
@@ -48,15 +49,22 @@ MUST_SHOW = {
     "play": [("hud", "odometer"), ("hud", "radar"), ("hud", "shield gauge"), ("text", "shield"),
              ("text", "level 12"), ("text", "pots x *"), ("message", "Test Message"),
              ("message", "Volume 4"), ("ship", "ship"), ("ship", "shield"),
-             ("reserved", "Demo - Esc to stop"), ("reserved", "Quit? *")],
+             ("reserved", "Demo · Esc to stop"), ("reserved", "Quit? *")],
     "play with the debug lines": [("text", "fps: *"), ("text", "roll: *"), ("hud", "radar")],
     "play zoomed in": [("message", "Test Message"), ("message", "Volume 4"), ("ship", "ship")],
     "paused": [("text", "Paused"), ("text", "P to resume"), ("hud", "odometer")],
+    "asked to quit": [("text", "Paused"), ("text", "Quit? Esc to quit, P to play on"),
+                      ("hud", "odometer")],
+    "asked to end": [("text", "End this game? Q again to end it"), ("text", "P to play on")],
+    "play in a demo": [("text", "Demo · Esc to stop"), ("hud", "odometer"), ("ship", "ship")],
     "game over": [("message", "Game Over"), ("hud", "radar")],
     "name entry": [("text", LONG_NAME + "*"), ("text", "Enter to engrave"),
-                   ("reserved", "A to add*"), ("reserved", "Demo - Esc to stop")],
+                   ("reserved", "A to add*"), ("reserved", "Demo · Esc to stop")],
+    "name entry by the gamepad": [("text", LONG_NAME + "*"), ("text", "A"), ("text", "^"),
+                                  ("text", "A to add, B to delete, Start to engrave")],
     "name entry, the widest name": [("text", WIDEST_NAME + "*"), ("text", "Enter to engrave")],
     "hall with the widest name": [("text", WIDEST_NAME), ("text", "Hall of Gromble")],
+    "hall in a demo": [("text", "Demo · Esc to stop"), ("text", "Hall of Gromble")],
 }
 
 
@@ -144,6 +152,11 @@ def main():
         raise SystemExit(f"the driver ended with {result.returncode}: {result.stderr[-2000:]}")
     records = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
     layouts = [r for r in records if "boxes" in r]
+    # The driver writes each byte outside ASCII as an escape of its own: the labels'
+    # UTF-8 ("Demo · Esc to stop") comes back whole from their bytes.
+    for layout in layouts:
+        for box in layout["boxes"]:
+            box["label"] = box["label"].encode("latin-1").decode("utf-8", "replace")
     dumps = [r for r in records if "mode" in r]
     expected = len(stops) * len(SIZES)
     if len(layouts) != expected or len(dumps) != expected:
