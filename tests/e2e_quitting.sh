@@ -159,8 +159,9 @@ print("scripted: Esc asks and P plays on with nothing lost, Q asks, P leaves gam
       "the debug keys act only when on, E and R are bound, the second Esc quits")
 PY
 
-# ---- The real vorplen, without --debug: E and R bound on the options page, Esc and Q
-# asking, P playing on, the second Esc quitting.
+# ---- The real vorplen, without --debug: E and R bound on the options page, the debug
+# keys left (F, B, the brackets, the keypad's + and -) doing nothing, Esc and Q asking, P
+# playing on, the second Esc quitting.
 "$vorplen" --windowed --record "$work/real.vps" &
 pid=$!
 if window=$(wait_for_window Vorplen 1272x960); then
@@ -168,6 +169,7 @@ if window=$(wait_for_window Vorplen 1272x960); then
   # The options page's lines: volume, start in, smooth motion, stereo, turn left, ...
   press "$window" o Down Down Down Down Return e Down Return r o p
   sleep 2
+  press "$window" f b bracketleft bracketright KP_Add KP_Add KP_Subtract
   press "$window" Escape
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "one Esc in play quit the real game"
@@ -185,14 +187,15 @@ grep -qx "turn left = E" "$XDG_CONFIG_HOME/vorplen/settings" ||
 grep -qx "turn right = R" "$XDG_CONFIG_HOME/vorplen/settings" || fail "R was not bound to turn right"
 grep -qx "set debugKeys false" "$work/real.vps" || fail "the recording keeps no debugKeys false"
 
-# ---- The real vorplen with --debug: Q ends the game at once.
+# ---- The real vorplen with --debug: F, [ and the keypad's - act, and Q ends the game at
+# once.
 "$vorplen" --windowed --debug --record "$work/debug.vps" &
 pid=$!
 if window=$(wait_for_window Vorplen 1272x960); then
   sleep 1
   press "$window" p
   sleep 2
-  press "$window" q
+  press "$window" f bracketleft KP_Subtract q
   sleep 1
   press "$window" Escape Escape
 else
@@ -205,23 +208,38 @@ grep -q "^set debugKeys" "$work/debug.vps" && fail "the --debug recording turns 
 # Each recording replayed, with the state dumped after every press of P, Q and Esc.
 replay() {
   awk '{ print } /^key (P|Q|ESC) down$/ { print "dump" }' "$work/$1.vps" >"$work/$1-dumped.vps"
-  "$script_driver" --no-pixels "$work/$1-dumped.vps" 2>"$work/$1.err" |
-    python3 -c 'import json, sys
-for line in sys.stdin:
-    if line.startswith("{"):
-        d = json.loads(line)
-        print(d["mode"], d["paused"], d["pauseNote"])' >"$work/$1.states"
+  "$script_driver" --no-pixels "$work/$1-dumped.vps" >"$work/$1.dumps" 2>"$work/$1.err" ||
+    fail "replaying the $1 recording: $(tail -3 "$work/$1.err")"
 }
 replay real
-# After P (a game), Esc (asked), P (played on), Q (asked), P (played on), Esc (asked); the
-# last Esc quits.
-expected=$'1 False 0\n1 True 2\n1 False 0\n1 True 3\n1 False 0\n1 True 2'
-[[ "$(cat "$work/real.states")" == "$expected" ]] ||
-  fail "the real game went through $(tr '\n' ',' <"$work/real.states"), not $(tr '\n' ',' <<<"$expected")"
 replay debug
-expected=$'1 False 0\n2 False 0\n2 True 2'
-[[ "$(cat "$work/debug.states")" == "$expected" ]] ||
-  fail "with --debug the game went through $(tr '\n' ',' <"$work/debug.states"), not Q's game over"
+python3 - "$work" <<'PY' || fail "the real games' states"
+import json, os, sys
+work = sys.argv[1]
+
+def states(name):
+    return [json.loads(line) for line in open(os.path.join(work, name + ".dumps"))
+            if line.startswith("{")]
+
+def shape(d):
+    return (d["mode"], d["paused"], d["pauseNote"])
+
+# After P (a game), the debug keys and Esc (asked, the view as it was), P (played on), Q
+# (asked), P (played on), Esc (asked); the last Esc quits.
+real = states("real")
+want = [(1, False, 0), (1, True, 2), (1, False, 0), (1, True, 3), (1, False, 0), (1, True, 2)]
+assert [shape(d) for d in real] == want, [shape(d) for d in real]
+for d in real[1:]:
+    assert not d["showDebug"] and d["roll"] == 0 and d["vw"] == 800, \
+        ("without --debug the debug keys acted", d["showDebug"], d["roll"], d["vw"])
+# With --debug: P, then F, [ and - acted before Q ended the game at once; Esc asks.
+debug = states("debug")
+assert [shape(d) for d in debug] == [(1, False, 0), (2, False, 0), (2, True, 2)], \
+    [shape(d) for d in debug]
+ended = debug[1]
+assert ended["showDebug"] and abs(ended["roll"] - 6) < 1e-4 and abs(ended["vw"] - 840) < 1e-3, \
+    ("with --debug F, [ and - did not act", ended["showDebug"], ended["roll"], ended["vw"])
+PY
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures check(s) failed" >&2
