@@ -3,8 +3,6 @@
 // enter the Hall of Gromble goes to name entry first, and however the program ends
 // during name entry (Esc, the window's close, a signal) the name is engraved first.
 
-#include <cstring>
-
 #include "game/game.h"
 
 namespace {
@@ -61,8 +59,7 @@ bool EscapeKey(Game& game) {
   game.pad.NoteUsed(false);
   if (OptionsEscapeKey(game)) return true;
   if (game.screen.escapeQuits) {
-    EngraveBeforeQuitting(game);
-    game.screen.quitRequested = true;
+    CloseRequested(game);
     return false;
   }
   if (InPlay(game) && !Asked(game, PauseNote::QuitQuestion)) {
