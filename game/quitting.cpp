@@ -1,7 +1,8 @@
 // Quitting never loses what a player earned, nor does a key hit by mistake: Esc in play
 // and game over pauses and asks "Quit?" (a second Esc quits), a game whose score would
 // enter the Hall of Gromble goes to name entry first, and however the program ends
-// during name entry (Esc, the window's close, a signal) the name is engraved first.
+// during name entry (Esc, the window's close, a signal) the name is engraved first; a
+// close or a signal in play or game over engraves a qualifying score at once.
 
 #include "game/game.h"
 
@@ -25,6 +26,12 @@ void EngraveBeforeQuitting(Game& game) {
   EngraveName(game);
 }
 
+// The program ends now; a name being entered is engraved first.
+void QuitNow(Game& game) {
+  EngraveBeforeQuitting(game);
+  game.screen.quitRequested = true;
+}
+
 // Quitting a game whose score would enter the Hall of Gromble goes to name entry first,
 // and the program ends once the name is engraved; anything else ends it now.
 void Quit(Game& game) {
@@ -36,8 +43,7 @@ void Quit(Game& game) {
     game.screen.quitAfterNameEntry = true;
     return;
   }
-  EngraveBeforeQuitting(game);
-  game.screen.quitRequested = true;
+  QuitNow(game);
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ bool EscapeKey(Game& game) {
   game.pad.NoteUsed(false);
   if (OptionsEscapeKey(game)) return true;
   if (game.screen.escapeQuits) {
-    CloseRequested(game);
+    QuitNow(game);
     return false;
   }
   if (InPlay(game) && !Asked(game, PauseNote::QuitQuestion)) {
@@ -79,9 +85,11 @@ void PadBack(Game& game) {
   }
 }
 
+// A close or a signal cannot wait for a name to be typed: a game whose score would enter
+// the Hall of Gromble is engraved at once, under the name a quit from name entry takes.
 void CloseRequested(Game& game) {
-  EngraveBeforeQuitting(game);
-  game.screen.quitRequested = true;
+  if (InPlay(game) && QualifiesForHighScore(game)) BeginNameEntry(game);
+  QuitNow(game);
 }
 
 bool TakeQuitRequest(Game& game) {

@@ -1,6 +1,7 @@
 // Quitting: Esc and Q ask before a game is lost, a score that would enter the Hall of
 // Gromble is given its name first, and however the program ends during name entry the
-// score is engraved, under the name typed or the one engraved last.
+// score is engraved, under the name typed or the one engraved last; a close in play
+// engraves a qualifying score at once.
 
 #include <cstring>
 #include <string>
@@ -162,13 +163,39 @@ TEST_F(QuittingTest, QuittingDuringNameEntryEngravesTheScore) {
               settingsKeeps + (std::string(c.lastName) == c.engraved ? 0 : 1));
     score += 100;
   }
-  // Outside name entry a close engraves nothing: it ends the program.
+}
+
+// A close (or a signal) in play or game over cannot wait for a name: a score that would
+// enter the Hall of Gromble is engraved at once, under the last name engraved here; one
+// that would not, and a close on the attract screen, engrave nothing.
+TEST_F(QuittingTest, AClosedGameKeepsAQualifyingScore) {
+  std::strcpy(game->settings.lastName, "BOB");
+  game->nameEntry.Set("");
+  for (bool gameOver : {false, true}) {
+    SCOPED_TRACE(gameOver ? "game over" : "play");
+    StartGame(*game);
+    game->player.score = gameOver ? 9100 : 9000;
+    if (gameOver) EndGame(*game);
+    int keeps = importCalls.highScoreKeeps;
+    CloseRequested(*game);
+    EXPECT_TRUE(TakeQuitRequest(*game));
+    EXPECT_EQ(importCalls.highScoreKeeps, keeps + 1);
+    const HighScoreEntry* row = nullptr;
+    for (const HighScoreEntry& entry : game->hall.rows) {
+      if (entry.score == game->player.score) row = &entry;
+    }
+    ASSERT_NE(row, nullptr) << "the score has its row";
+    EXPECT_STREQ(row->name, "BOB");
+  }
   StartGame(*game);
-  game->player.score = 9000;
+  game->player.score = 0;
   int keeps = importCalls.highScoreKeeps;
   CloseRequested(*game);
   EXPECT_TRUE(TakeQuitRequest(*game));
-  EXPECT_EQ(importCalls.highScoreKeeps, keeps);
+  ResetToAttract(*game, 0);
+  CloseRequested(*game);
+  EXPECT_TRUE(TakeQuitRequest(*game));
+  EXPECT_EQ(importCalls.highScoreKeeps, keeps) << "nothing to keep";
 }
 
 // Enter engraves as ever (an empty name too), and keeps a name typed as the last one.
