@@ -5,10 +5,10 @@
 #include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/high_scores.h"
+#include "replay/demos.h"
+#include "replay/recorder.h"
 #include "storage/score_commands.h"
 #include "storage/score_keeper.h"
-#include "tools/script/demos.h"
-#include "tools/script/recorder.h"
 
 namespace {
 

@@ -43,6 +43,8 @@ void StopDecoders() {
   DiscardDecodedTextures();
 }
 
+}  // namespace
+
 // The process ends right after: what the system takes down with it is left to it (the
 // window and its GL context, the sound device and the mixer, the video system and the
 // display connection). The saves of the Hall of Gromble and the settings handed over
@@ -52,8 +54,6 @@ void LeaveProgram() {
   FinishKeptFiles();
   StopDecoders();
 }
-
-}  // namespace
 
 bool FullscreenForAnswer(YesNoAnswer reply) {
   return reply != YesNoAnswer::No;

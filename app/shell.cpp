@@ -14,6 +14,7 @@ Game* theGame = nullptr;
 GlWindow* theGlWindow = nullptr;
 bool running = false;
 bool fullscreenRequest = false;
+bool playShapeFollowsWindow = true;
 bool vsyncRequest = true;
 bool debugKeysRequest = false;
 const ShellWatch* shellWatch = nullptr;
@@ -113,16 +114,62 @@ void ShowOnStatusLine(const char* message) {
 bool OpenGraphics(Game& game) {
   BuildDirectionTable(game);
   UpdateViewExtents(game);
-  return InitGraphics(game, game.random);
+  return InitGraphics(game);
 }
 
+namespace {
+
+int32_t PlayEdge(int edge) {
+  return edge < 1 ? 1 : (edge > kLargestPlayEdge ? kLargestPlayEdge : edge);
+}
+
+// The view's shape as the game holds it, in whole pixels.
+int32_t ShapeWidth(const Game& game) {
+  return static_cast<int32_t>(game.view.viewportWidth);
+}
+int32_t ShapeHeight(const Game& game) {
+  return static_cast<int32_t>(game.view.viewportHeight);
+}
+
+// The drawing of the window's game, fitted anew while the window has its context.
+void FitDrawing(const GlWindow& window) {
+  if (window.windowHandle == nullptr || window.game == nullptr) return;
+  Reshape(window.pixelWidth, window.pixelHeight, ShapeWidth(*window.game),
+          ShapeHeight(*window.game));
+}
+
+void TakePlayShape(Game& game, int width, int height) {
+  SetViewport(game, PlayEdge(width), PlayEdge(height));
+  if (shellWatch != nullptr && shellWatch->playShapeSet != nullptr) shellWatch->playShapeSet(game);
+}
+
+}  // namespace
+
 void ReshapeGame(Game& game, int width, int height) {
-  SetViewport(game, width, height);
-  Reshape(game.random, width, height);
+  TakePlayShape(game, width, height);
+  Reshape(width, height, ShapeWidth(game), ShapeHeight(game));
+}
+
+void SetPlayShape(Game& game, int width, int height) {
+  TakePlayShape(game, width, height);
+  if (theGlWindow != nullptr && theGlWindow->game == &game) FitDrawing(*theGlWindow);
+}
+
+void SetWindowPixels(GlWindow* window, int width, int height) {
+  window->pixelWidth = width;
+  window->pixelHeight = height;
+  if (playShapeFollowsWindow) TakePlayShape(*window->game, width, height);
+  FitDrawing(*window);
+}
+
+void ShowGameWindow(GlWindow* window, bool shown) {
+  if (window->active == shown) return;
+  window->active = shown;
+  if (shellWatch != nullptr && shellWatch->shownChanged != nullptr) shellWatch->shownChanged(shown);
 }
 
 void RebuildBackground(Game& game) {
-  RebuildBackgroundEffect(game, game.random);
+  RebuildBackgroundEffect(game);
 }
 
 void InitClock() {

@@ -12,16 +12,22 @@ class Game;
 // The game's window: SDL's window, which is its own drawing surface, and its GL context.
 struct GlWindow {
   Game* game;
-  void* windowHandle;     // non-null while a window exists
-  void* glContext;        // non-null while a GL context exists
-  const char* title;      // "Vorplen"
-  int32_t width, height;  // the desktop's size
-  int32_t bits;           // 32
-  bool fullscreen;        // the current window is a full-screen one
-  bool active;            // frames run only while it is shown
-  bool glReady;           // the window has a current GL context, shaped and ready
-  int32_t refreshHz;      // the display's refresh rate, which frames are paced to
+  void* windowHandle;               // non-null while a window exists
+  void* glContext;                  // non-null while a GL context exists
+  const char* title;                // "Vorplen"
+  int32_t width, height;            // the desktop's size
+  int32_t bits;                     // 32
+  bool fullscreen;                  // the current window is a full-screen one
+  bool active;                      // frames run only while it is shown
+  bool glReady;                     // the window has a current GL context, shaped and ready
+  int32_t refreshHz;                // the display's refresh rate, which frames are paced to
+  int32_t pixelWidth, pixelHeight;  // the window's client area, drawn into
+  bool viewShaped;                  // a window has given the game's view its shape
 };
+
+// The largest edge, in pixels, the game's view is shaped to: a window larger than this
+// (or of no size) shapes the view as one at the limit (or of one pixel).
+constexpr int32_t kLargestPlayEdge = 16384;
 
 // The one Game, made by StartUp: the shell hands it to the simulation (and the script
 // driver to its commands).
@@ -29,17 +35,33 @@ extern Game* theGame;
 extern GlWindow* theGlWindow;
 extern bool running;
 extern bool fullscreenRequest;
+// The play shape, the window size the game's view takes its extents from, and the
+// window's pixels, which the drawing fits the view into, are kept apart. True (in
+// play): the play shape follows the window whenever it is made, resized or restored,
+// and minimising it stops the frames. False (a scripted game: a script, a demo, a
+// recording): only a new window gives the view its shape, and the script sets it and
+// the window's showing from then on (SetPlayShape, ShowGameWindow); the window's own
+// resizes and restores, and the windows F1 makes, change only the pixels the view is
+// fitted into, and its own minimising stops nothing, so the game played is the script's
+// wherever it is watched.
+extern bool playShapeFollowsWindow;
 // True (the default): windows ask the buffer swap to wait for the display; false: they
 // ask it not to, and frames come as fast as they draw (a timedemo).
 extern bool vsyncRequest;
 // True (vorplen --debug, and every script): the debug keys act, whatever the settings say.
 extern bool debugKeysRequest;
 
-// ---- Watching the shell: a recording notes every event and frame, a timedemo times
-// the frames. Either call may be null.
+// ---- Watching the shell: a recording notes every event, every change of the play
+// shape and of the window's showing and every frame; a timedemo times the frames. Any
+// call may be null.
 struct ShellWatch {
   // Every event HandleEvent is given, before it acts on it.
   void (*eventArrived)(const PlatformEvent& event);
+  // The game's view took its shape (game.view's viewportWidth x viewportHeight), set
+  // by a new window, a resize or a script.
+  void (*playShapeSet)(const Game& game);
+  // The game's window was hidden (minimised: no frames run) or shown again.
+  void (*shownChanged)(bool shown);
   // A frame begins (its clock has been read) and ends (its picture is presented).
   void (*frameBegan)(const Game& game);
   void (*frameEnded)(const Game& game);
@@ -92,12 +114,21 @@ bool DestroyGlWindow(GlWindow* window);
 // What the image decoder has to say, on the status line of theGame.
 void ShowOnStatusLine(const char* message);
 // The game's side of a new GL context: the direction table, the view's extents and the
-// graphics (textures, text printer, background seeded from the game's random source).
+// graphics (textures, text printer, background).
 bool OpenGraphics(Game& game);
-// The window's client area is now width x height pixels: the game's view, then the
-// window's projection and a reseeded background.
+// The window's client area is now width x height pixels and the game's view takes that
+// shape: the view's extents, then the window's projection and a reseeded background.
 void ReshapeGame(Game& game, int width, int height);
-// Key B's fresh background, seeded from the game's random source.
+// The game's view is shaped as a window of width x height pixels (each edge kept within
+// 1..kLargestPlayEdge), whatever the window's own pixels; the drawing fits that shape
+// into them.
+void SetPlayShape(Game& game, int width, int height);
+// The window's client area is now width x height pixels; in play the view takes that
+// shape too.
+void SetWindowPixels(GlWindow* window, int width, int height);
+// The game's window is shown (frames run) or hidden (minimised: none run).
+void ShowGameWindow(GlWindow* window, bool shown);
+// Key B's fresh background.
 void RebuildBackground(Game& game);
 // Puts the game's icon (the compiled-in PNG_ICON) on a new window; a window whose icon
 // cannot be read keeps the desktop's default.
@@ -147,6 +178,10 @@ PumpStep PumpTurn(bool mayWait);
 void CloseWindow();
 // Closes the sound library and the platform; returns the exit code.
 int ShutDown();
+// The program is about to end: the saves handed over are waited for (a little) and the
+// decoders joined; the window, the sound device and the video system are left for the
+// system to take down with the process, which is quicker than closing each.
+void LeaveProgram();
 // The whole program: start-up (the question settled by answer), then `started` (when
 // not null), windows with their pumps, and the exit, which leaves the last window, the
 // sound device and the video system to the system to take down with the process.

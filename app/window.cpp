@@ -87,7 +87,15 @@ bool CreateGlWindow(GlWindow* window) {
   window->refreshHz = ReadRefreshRate(window->windowHandle);
   if (window->refreshHz <= 0) window->refreshHz = kAssumedRefreshHz;
   window->active = true;
-  ReshapeGame(*window->game, clientWidth, clientHeight);
+  // A new window shapes the view in play; in a scripted game only the first does.
+  window->pixelWidth = clientWidth;
+  window->pixelHeight = clientHeight;
+  if (playShapeFollowsWindow || !window->viewShaped) {
+    SetPlayShape(*window->game, clientWidth, clientHeight);
+    window->viewShaped = true;
+  } else {
+    SetWindowPixels(window, clientWidth, clientHeight);
+  }
   window->glReady = true;
   return true;
 }

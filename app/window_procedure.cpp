@@ -37,10 +37,15 @@ void OnKeyUp(GlWindow* window, int key) {
   if (IsGameKeyCode(key)) DeliverKey(window, key, false);
 }
 
-// A restore, a maximise and a resize all leave the window shown at its new size.
+// A restore, a maximise and a resize all leave the window shown at its new size (in a
+// scripted game, only its pixels change: the script shows and shapes the game).
 void OnShownAtSize(GlWindow* window, int width, int height) {
-  window->active = true;
-  ReshapeGame(*window->game, width, height);
+  if (playShapeFollowsWindow) ShowGameWindow(window, true);
+  SetWindowPixels(window, width, height);
+}
+
+void OnMinimised(GlWindow* window) {
+  if (playShapeFollowsWindow) ShowGameWindow(window, false);
 }
 
 // The next window is made in the other mode; the quit ends only this window's pump.
@@ -61,10 +66,11 @@ void HandleEvent(GlWindow* window, const PlatformEvent& event) {
   switch (event.kind) {
     case PlatformEventKind::KeyDown: OnKeyDown(window, event.key); break;
     case PlatformEventKind::KeyUp: OnKeyUp(window, event.key); break;
-    case PlatformEventKind::Minimised: window->active = false; break;
+    case PlatformEventKind::Minimised: OnMinimised(window); break;
     case PlatformEventKind::Restored:
     case PlatformEventKind::Resized: OnShownAtSize(window, event.width, event.height); break;
     case PlatformEventKind::CloseRequested: CloseRequested(*window->game); break;
+    case PlatformEventKind::WatcherQuit: RequestQuit(); break;
     case PlatformEventKind::FullscreenToggle: OnFullscreenToggle(window); break;
     case PlatformEventKind::FocusLost: OnFocusLost(*window->game); break;
     case PlatformEventKind::PadDown: OnPadInput(*window->game, event.pad, event.key, true); break;

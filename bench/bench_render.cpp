@@ -65,7 +65,7 @@ void BM_PlayFrameFullPool(benchmark::State& state) {
   CreateScoreDigits(game);
   game.screen.showDebug = true;
   for (auto _ : state) {
-    MoveBackground(game, game.random);
+    MoveBackground(game);
     DrawPlayFrame(game);
   }
   ClearSprites(game);

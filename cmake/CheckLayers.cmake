@@ -4,6 +4,10 @@
 #     kept files (storage/), the shell (app/) or the tools (tools/);
 #   - the kept files (storage/) include no GL, GLU or SDL header and nothing of the
 #     presentation, the platform or the shell;
+#   - what the game ships (the shell app/, the replay replay/, and every layer below
+#     them) includes nothing of the tools (tools/);
+#   - the shell's library includes nothing of the replay, which is built over it: only
+#     the program's entry (app/main.cpp) reaches both;
 #   - nothing outside platform/ includes an SDL header;
 #   - the simulation defines no mutable variable at namespace scope and no mutable
 #     static one anywhere: its state lives in the Game.
@@ -19,11 +23,19 @@ endif()
 set(SIMULATION_FORBIDDEN "<(GL|SDL)[/_.]|<SDL2/|\"(render|assets|platform|storage|app|tools)/|\"SDL")
 set(STORAGE_FORBIDDEN "<(GL|SDL)[/_.]|<SDL2/|\"(render|assets|platform|app)/|\"SDL")
 set(OUTSIDE_PLATFORM_FORBIDDEN "<SDL[/_.]|<SDL2/|\"SDL")
+set(SHIPPED_FORBIDDEN "\"tools/")
+set(SHELL_FORBIDDEN "\"(tools|replay)/")
 
 set(broken "")
+# Every file of the folder but those whose path (from the tree) matches `spared`.
 function(check_folder folder forbidden what)
+  set(spared "${ARGN}")
   file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
   foreach(file ${files})
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
+    if(spared AND relative MATCHES "${spared}")
+      continue()
+    endif()
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${lines})
       if(line MATCHES "${forbidden}")
@@ -40,9 +52,15 @@ foreach(folder game sprites effects)
   check_folder(${folder} "${SIMULATION_FORBIDDEN}" "the simulation reaches outside only through its imports")
 endforeach()
 check_folder(storage "${STORAGE_FORBIDDEN}" "the kept files are plain files: no drawing, no platform, no shell")
-foreach(folder render assets app tools bench fuzz)
+foreach(folder render assets app replay tools bench fuzz)
   check_folder(${folder} "${OUTSIDE_PLATFORM_FORBIDDEN}" "only platform/ includes SDL")
 endforeach()
+foreach(folder render assets platform storage replay)
+  check_folder(${folder} "${SHIPPED_FORBIDDEN}" "the game ships nothing of the tools")
+endforeach()
+check_folder(app "${SHIPPED_FORBIDDEN}" "the game ships nothing of the tools")
+check_folder(app "${SHELL_FORBIDDEN}" "the replay is built over the shell: only the entry reaches it"
+  "^app/main\\.cpp$")
 
 # The statements of a simulation file that define mutable state outside the Game. The
 # tree is formatted by its .clang-format, so a statement at namespace scope starts in the

@@ -1,8 +1,10 @@
 // The script driver's reading of its lines, fed any text: each line is cut into words
-// as the driver cuts it, every word goes through every kind of value a command reads,
-// and `set` and `sprite` lines set their field on a game of their own, which then
-// writes the field back as a dump would, and the game's observable report.
+// as the driver cuts it, every word goes through every kind of value a command reads
+// (and is shown as a message quotes it: never a control byte), each line is checked as
+// a demo's line, and `set` and `sprite` lines set their field on a game of their own,
+// which then writes the field back as a dump would, and the game's observable report.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,10 +13,12 @@
 #include <memory>
 
 #include "game/game.h"
+#include "replay/recorded_lines.h"
+#include "replay/script_text.h"
 #include "tools/script/game_fields.h"
 #include "tools/script/json_writer.h"
 #include "tools/script/observable_report.h"
-#include "tools/script/script_text.h"
+#include "tools/script/value_kinds.h"
 
 namespace {
 
@@ -43,8 +47,38 @@ void CheckWords(const ScriptLine& split) {
   }
 }
 
+constexpr ValueKind kEveryKind[] = {
+    ValueKind::Count,      ValueKind::AnyInteger, ValueKind::Seconds,     ValueKind::PositionX,
+    ValueKind::PositionY,  ValueKind::SpeedX,     ValueKind::SpeedY,      ValueKind::WorldEdge,
+    ValueKind::ViewExtent, ValueKind::WindowEdge, ValueKind::AttractPage, ValueKind::Real,
+};
+
+// A message's text: printable ASCII only, and ended within its size.
+void CheckPrintable(const char* text, size_t size) {
+  size_t length = strnlen(text, size);
+  if (length == size) std::abort();
+  for (size_t i = 0; i < length; ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte >= 0x7f) std::abort();
+  }
+}
+
+// Outside bytes as a message shows them.
+void CheckShown(const char* word) {
+  ShownText shown = Shown(word);
+  CheckPrintable(shown.text, sizeof shown.text);
+}
+
 // Each kind of value a command reads; the reason of a refusal is a whole string.
-void ReadEveryWay(const char* word) {
+void ReadEveryWay(const Game& game, const char* word) {
+  CheckShown(word);
+  for (ValueKind kind : kEveryKind) {
+    ScriptError error = {};
+    int64_t whole = 0;
+    double real = 0.0;
+    ReadWholeValue(game, word, kind, INT32_MIN, INT32_MAX, &whole, error);
+    if (ReadRealValue(game, word, kind, &real, error) && !std::isfinite(real)) std::abort();
+  }
   ScriptError error = {};
   int64_t integer = 0;
   double number = 0.0;
@@ -80,7 +114,7 @@ void SetSpriteField(Game& game, const ScriptLine& split) {
   const SpriteField* field = FindSpriteField(split.words[2]);
   if (field == nullptr) return;
   Sprite& sprite = game.pool.sprites[slot];
-  if (!field->set(sprite, TextAfterWords(split, 2), error)) return;
+  if (!field->set(game, sprite, TextAfterWords(split, 2), error)) return;
   JsonWriter json(discard);
   json.BeginObject();
   for (int i = 0; i < kSpriteFieldCount; ++i) {
@@ -98,11 +132,15 @@ void RunLine(const char* text, std::unique_ptr<Game>& game) {
     return;
   }
   CheckWords(line);
-  for (int i = 0; i < line.wordCount; ++i) ReadEveryWay(line.words[i]);
+  if (game == nullptr) game = std::make_unique<Game>();
+  for (int i = 0; i < line.wordCount; ++i) ReadEveryWay(*game, line.words[i]);
+  // A demo's line that is refused says why without a raw byte of the line.
+  RecordedStep step = RecordedStep::Anything;
+  ScriptError refusal = {};
+  if (!CheckRecordedLine(line, &step, refusal)) CheckPrintable(refusal.reason, kScriptReasonSize);
   bool sets = line.wordCount >= 2 && strcmp(line.words[0], "set") == 0;
   bool setsSprite = line.wordCount >= 3 && strcmp(line.words[0], "sprite") == 0;
   if (!sets && !setsSprite) return;
-  if (game == nullptr) game = std::make_unique<Game>();
   if (sets) SetGameField(*game, line);
   if (setsSprite) SetSpriteField(*game, line);
   WriteObservableReport(discard, *game, 1);

@@ -54,8 +54,10 @@ class View {
   float hudHalfHeight = 300.0f;  //   at least 600 high, from the window's shape
   float roll = 0.0f;             // degrees counter-clockwise the view is turned
   float fade = 1.0f;             // 0..1: how much of the world and texts shows
-  float viewportWidth = 1024.0f, viewportHeight = 768.0f;  // the window's client, pixels
-  Direction directionTable[kDirectionCount] = {};          // heading k -> {sin, cos}
+  // The play shape, in pixels: the game window's size the extents are computed from, as
+  // the shell gives it (in play the window's own; in a replay the recorded window's).
+  float viewportWidth = 1024.0f, viewportHeight = 768.0f;
+  Direction directionTable[kDirectionCount] = {};  // heading k -> {sin, cos}
 
   // What the world view and the HUD show, from the zoom and the window's shape: never
   // less than a 4:3 window of the same zoom.

@@ -8,7 +8,6 @@
 
 #include "effects/floating_texts.h"
 #include "game/game.h"
-#include "game/game_local.h"
 #include "game/random.h"
 #include "game/sounds.h"
 #include "sprites/motion.h"

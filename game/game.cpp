@@ -1,5 +1,4 @@
 #include "game/game.h"
-#include "game/game_local.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -132,7 +131,7 @@ void AttractFrame(Game& game) {
     }
     NoteTickEnd(game.view);
   }
-  game.imports->moveBackground(game, game.random);
+  game.imports->moveBackground(game);
   game.imports->drawAttract(game);
 }
 
@@ -147,7 +146,7 @@ void PlayFrame(Game& game) {
   }
   PlaceScoreDigits(game);
   UpdateScoreDisplay(game);
-  game.imports->moveBackground(game, game.random);
+  game.imports->moveBackground(game);
   game.imports->drawPlayFrame(game);
 }
 
@@ -168,7 +167,7 @@ void GameOverFrame(Game& game) {
 // Name entry: the world stands still; only the camera tween runs.
 void NameEntryFrame(Game& game) {
   AdvanceCameraTween(game);
-  game.imports->moveBackground(game, game.random);
+  game.imports->moveBackground(game);
   game.imports->drawNameEntry(game);
 }
 

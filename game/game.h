@@ -213,7 +213,8 @@ void TakeKeptHighScores(Game& game);
 
 // ======== game/camera.cpp: view extents, camera, tweens, headings
 void UpdateViewExtents(Game& game);
-// The window's client area is now width x height pixels, as the shell measured it.
+// The game's window is width x height pixels: the play shape the view's extents follow,
+// as the shell gives it (the window's own in play, the recorded one in a replay).
 void SetViewport(Game& game, int width, int height);
 void CenterCameraOn(Game& game, float& posX, float& posY);
 void StartCameraTween(Game& game, float rollTo, float viewWidthTo, float fadeTo, float duration);

@@ -13,7 +13,7 @@ int32_t NothingCaptured(const Game&, const Sprite&, uint8_t*) {
   return 0;
 }
 void NoScroll(float, float) {}
-void NoBackground(const Game&, RandomSource&) {}
+void NoBackground(const Game&) {}
 void NoScreen(const Game&) {}
 void NothingToKeep(const HighScoreEntry (&)[kHighScoreRows]) {}
 SaveNews NoScoresNews(HighScoreEntry (&)[kHighScoreRows]) {

@@ -13,7 +13,6 @@
 #include "game/settings.h"
 
 class Game;
-class RandomSource;
 struct Sprite;
 
 // The cells of a loaded sprite sheet, as its texture was decoded.
@@ -57,12 +56,11 @@ struct GameImports {
   // Moves the background with the camera's jump across the world's wrap.
   void (*scrollBackground)(float dx, float dy);
   // Key B: a fresh background effect. The background's stars are placed and reborn with
-  // draws of the game's random source, so a seed replays the same game only with the
-  // same frames drawn.
-  void (*rebuildBackground)(const Game& game, RandomSource& random);
+  // draws of the drawing's own random source: the game's is never touched.
+  void (*rebuildBackground)(const Game& game);
   // Moves the background on by one frame; the frame driver calls it just before it
   // draws the frame.
-  void (*moveBackground)(const Game& game, RandomSource& random);
+  void (*moveBackground)(const Game& game);
   // Draws one frame of a screen; the frame driver calls the one of its mode. Drawing
   // reads the game and changes nothing of it.
   void (*drawAttract)(const Game& game);

@@ -9,7 +9,6 @@
 #include "game/attract_pages.h"
 #include "game/controls.h"
 #include "game/game.h"
-#include "game/game_local.h"
 #include "game/options_page.h"
 #include "game/random.h"
 #include "game/tuning.h"
@@ -154,7 +153,7 @@ void GlobalKey(Game& game, int key) {
   }
   if (!DebugKeyActs(game, key)) return;
   switch (key) {
-    case 'B': game.imports->rebuildBackground(game, game.random); break;
+    case 'B': game.imports->rebuildBackground(game); break;
     case 'E': game.messages.SetCenter("%s", "Test Message"); break;
     case 'F': game.screen.showDebug = !game.screen.showDebug; break;
     case kKeyLeftBracketChar:

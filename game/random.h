@@ -1,7 +1,7 @@
 #pragma once
 // The one random source of the game: a 15-bit generator (draws 0..32767), a part of the
-// Game. The background's stars draw on it too, so a seed replays the same game only
-// with the same frames drawn.
+// Game. Only the simulation draws on it (the drawing's stars have a source of their
+// own), so a seed and the same input give the same game however it is drawn.
 
 #include <cstdint>
 
@@ -9,6 +9,8 @@ constexpr int32_t kRandomMax = 32767;
 
 class RandomSource {
  public:
+  RandomSource() = default;
+  explicit RandomSource(uint32_t seed) : state(seed) {}
   void Seed(uint32_t seed) { state = seed; }
   // The generator's state: Seed of it carries on with the very same draws.
   uint32_t State() const { return state; }

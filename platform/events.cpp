@@ -16,7 +16,8 @@ enum PrivateEvent : Sint32 {
   kPrivateVirtualKey = 2,
   kPrivateFocusLost = 3,
   kPrivateFocusGained = 4,
-  kPrivateEventCount = 5,
+  kPrivateClose = 5,
+  kPrivateEventCount = 6,
 };
 
 // How long a wait for events lasts at most, so that a hang-up noted meanwhile is seen.
@@ -58,9 +59,15 @@ void PostPrivateEvent(void* window, PrivateEvent code, int key, bool down) {
   SDL_PushEvent(&event);
 }
 
+// The system's close: the game's to act on, or, while its keys are not heard, the
+// watcher's.
+PlatformEventKind ClosedBySystem() {
+  return systemKeysHeard ? PlatformEventKind::CloseRequested : PlatformEventKind::WatcherQuit;
+}
+
 bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent* out) {
   switch (in.event) {
-    case SDL_WINDOWEVENT_CLOSE: out->kind = PlatformEventKind::CloseRequested; return true;
+    case SDL_WINDOWEVENT_CLOSE: out->kind = ClosedBySystem(); return true;
     case SDL_WINDOWEVENT_MINIMIZED: out->kind = PlatformEventKind::Minimised; return true;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -86,7 +93,7 @@ bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent
 bool TranslateKeyEvent(const SDL_KeyboardEvent& in, PlatformEvent* out) {
   if (!systemKeysHeard && in.keysym.unused != kInjectedKeyMark) {
     if (in.type != SDL_KEYDOWN || in.keysym.sym != SDLK_ESCAPE) return false;
-    out->kind = PlatformEventKind::CloseRequested;
+    out->kind = PlatformEventKind::WatcherQuit;
     return true;
   }
   if ((in.keysym.mod & KMOD_ALT) != 0) return false;
@@ -107,6 +114,7 @@ bool TranslatePrivateEvent(const SDL_UserEvent& in, PlatformEvent* out) {
       return true;
     case kPrivateFocusLost: out->kind = PlatformEventKind::FocusLost; return true;
     case kPrivateFocusGained: out->kind = PlatformEventKind::FocusGained; return true;
+    case kPrivateClose: out->kind = PlatformEventKind::CloseRequested; return true;
     default: return false;
   }
 }
@@ -116,7 +124,7 @@ bool Translate(void* window, const SDL_Event& in, PlatformEvent* out) {
   *out = PlatformEvent{PlatformEventKind::Other, 0, 0, 0};
   Uint32 id = WindowId(window);
   if (in.type == SDL_QUIT) {
-    out->kind = PlatformEventKind::CloseRequested;
+    out->kind = ClosedBySystem();
     return true;
   }
   if (in.type == SDL_WINDOWEVENT) {
@@ -168,7 +176,7 @@ bool TakeWaitingEvent(SDL_Event* raw) {
 bool PollWindowEvent(void* window, PlatformEvent* event) {
   if (hangUpPending != 0) {
     hangUpPending = 0;
-    *event = PlatformEvent{PlatformEventKind::CloseRequested, 0, 0, 0};
+    *event = PlatformEvent{ClosedBySystem(), 0, 0, 0};
     return true;
   }
   SDL_Event raw;
@@ -237,6 +245,10 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
     PostPrivateEvent(window, lost ? kPrivateFocusLost : kPrivateFocusGained, 0, false);
     return;
   }
+  if (kind == PlatformEventKind::CloseRequested) {
+    PostPrivateEvent(window, kPrivateClose, 0, false);
+    return;
+  }
   SDL_Event event = {};
   event.type = SDL_WINDOWEVENT;
   event.window.windowID = WindowId(window);
@@ -248,7 +260,6 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
       event.window.data1 = width;
       event.window.data2 = height;
       break;
-    case PlatformEventKind::CloseRequested: event.window.event = SDL_WINDOWEVENT_CLOSE; break;
     default: return;
   }
   SDL_PushEvent(&event);

@@ -21,6 +21,8 @@ enum class PlatformEventKind {
   PadUp,         // key: the pad input let go
   PadPlugged,    // a gamepad is connected: GamepadName(pad) says which
   PadUnplugged,  // the gamepad went; what it held was let go first
+  WatcherQuit,   // while the system's keys are not heard (a demo being watched): the
+                 // watcher pressed Esc or closed the window
 };
 
 struct PlatformEvent {
@@ -50,7 +52,8 @@ void PostFullscreenToggleEvent(void* window);
 bool InjectKeyEvent(void* window, const char* platformKeyName, bool down);
 // A key event carrying a virtual-key code as it is, past the platform's key map.
 void InjectVirtualKeyEvent(void* window, int key, bool down);
-// Focus changes injected here always arrive, even while the system's are not heard.
+// Focus changes and closes injected here always arrive as themselves, even while the
+// system's are not heard.
 void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int height);
 
 // Whether the system's own focus changes reach the program (they do unless told
@@ -59,8 +62,9 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
 // game.
 void HearSystemFocus(bool heard);
 // Whether the system's own keys reach the program (they do unless told otherwise). A
-// demo being shown hears only the keys its script injects; the system's Esc then asks
-// to close the window, so the player can still end it.
+// demo being shown hears only the keys its script injects; the system's Esc and the
+// window's close (the window manager's, or SDL's quit on a signal) then arrive as
+// WatcherQuit, which whoever plays the demo acts on, so the watcher can always end it.
 void HearSystemKeys(bool heard);
 
 // The queue alone, without the video system: for tests that run with no display.

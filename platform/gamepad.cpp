@@ -83,6 +83,7 @@ struct OpenPad {
   AxisSide axisSides[kAxisCount];
 };
 
+bool systemGamepadsHeard = true;
 OpenPad pads[kPadSlotCount] = {};
 SDL_JoystickGUID defaulted[kDefaultedCapacity] = {};
 int defaultedCount = 0;
@@ -217,6 +218,7 @@ bool GiveDefaultMapping(int deviceIndex) {
 // no slot is free, or it cannot play.
 bool Open(int deviceIndex) {
   if (deviceIndex < 0 || deviceIndex >= SDL_NumJoysticks()) return false;
+  if (!systemGamepadsHeard && SDL_JoystickIsVirtual(deviceIndex) == SDL_FALSE) return false;
   if (SlotOf(SDL_JoystickGetDeviceInstanceID(deviceIndex)) >= 0) return false;
   int pad = FreeSlot();
   if (pad < 0) return false;
@@ -328,6 +330,13 @@ void StopGamepads() {
   waitingCount = 0;
   defaultedCount = 0;  // the layer forgets every layout it was given
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// The virtual gamepads are the script's: they are heard whichever window has the
+// keyboard (the platform would drop a gamepad's presses while another window has it).
+void HearSystemGamepads(bool heard) {
+  systemGamepadsHeard = heard;
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, heard ? "0" : "1");
 }
 
 const char* GamepadName(int pad) {

@@ -20,6 +20,12 @@ constexpr const char* kGamepadMappingsFileName = "gamecontrollerdb.txt";
 bool StartGamepads(const char* mappingsPath);
 void StopGamepads();
 
+// Whether the gamepads plugged into the machine are used (they are unless told
+// otherwise). A scripted game (a script, a demo, a recording) hears only the virtual
+// gamepads its script plugs in, so a pad at the machine cannot change the game it
+// replays. Called before StartGamepads.
+void HearSystemGamepads(bool heard);
+
 // The name of the gamepad in a slot, or "" when there is none.
 const char* GamepadName(int pad);
 // Whether the gamepad in a slot plays on the default mapping of an unknown joystick.
@@ -34,7 +40,7 @@ bool GamepadHasDefaultButtons(int pad);
 // "h0.4" (hat 0's down: its directions are 1 up, 2 right, 4 down and 8 left). An axis
 // value runs from -1 to 1 (a known trigger's from 0 to 1). Each returns false when the
 // platform refuses, no such pad is plugged in, or it has no such button or axis.
-constexpr int kVirtualPadCount = 4;
+constexpr int kVirtualPadCount = kPadSlotCount;  // a recording of every pad heard replays
 // The new pad's number, or 0 when none could be plugged.
 int PlugVirtualGamepad(bool known);
 bool UnplugVirtualGamepad(int number);

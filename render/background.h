@@ -1,8 +1,8 @@
 #pragma once
 // The background behind every screen, behind a small interface; the starfield is
 // its one kind. Made with the graphics of each GL context (render/graphics.h). It reads
-// the game; its stars are reborn with draws of the game's random source, handed to it
-// by whoever moves it.
+// the game; its stars are placed and reborn with draws of the drawing's own random
+// source (graphics.starRandom), never the game's.
 
 #include <cstdint>
 

@@ -6,6 +6,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "assets/textures.h"
 #include "game/game.h"
 #include "render/background.h"
@@ -21,7 +24,7 @@ constexpr float kPerspectiveFar = 1000.0f;
 
 }  // namespace
 
-bool InitGraphics(const Game& game, RandomSource& random) {
+bool InitGraphics(const Game& game) {
   glShadeModel(GL_SMOOTH);
   glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
   glClearDepth(1.0);
@@ -33,7 +36,7 @@ bool InitGraphics(const Game& game, RandomSource& random) {
   graphics.textPrinter = new TextPrinter();
   graphics.textPrinter->SetTextSize(kDefaultTextSize);
   graphics.backgroundEffect = MakeBackgroundEffect(graphics.backgroundKind, game);
-  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(random);
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(graphics.starRandom);
   return true;
 }
 
@@ -46,14 +49,32 @@ void ReleaseGraphics() {
   graphics.textPrinter = nullptr;
 }
 
-void Reshape(RandomSource& random, int width, int height) {
-  int h = height == 0 ? 1 : height;
-  glViewport(0, 0, width, h);
+DrawingArea FitDrawingArea(int windowWidth, int windowHeight, int shapeWidth, int shapeHeight) {
+  int64_t window[2] = {std::max(windowWidth, 1), std::max(windowHeight, 1)};
+  int64_t shape[2] = {std::max(shapeWidth, 1), std::max(shapeHeight, 1)};
+  // The shape's width fills the window's unless that makes it too tall.
+  int64_t width = window[0];
+  int64_t height = window[0] * shape[1] / shape[0];
+  if (height > window[1]) {
+    height = window[1];
+    width = window[1] * shape[0] / shape[1];
+  }
+  width = std::max<int64_t>(width, 1);
+  height = std::max<int64_t>(height, 1);
+  return {static_cast<int32_t>((window[0] - width) / 2),
+          static_cast<int32_t>((window[1] - height) / 2), static_cast<int32_t>(width),
+          static_cast<int32_t>(height)};
+}
+
+void Reshape(int windowWidth, int windowHeight, int shapeWidth, int shapeHeight) {
+  graphics.area = FitDrawingArea(windowWidth, windowHeight, shapeWidth, shapeHeight);
+  const DrawingArea& area = graphics.area;
+  glViewport(area.x, area.y, area.width, area.height);
   glMatrixMode(GL_PROJECTION);
-  LoadPerspective(width, height);
+  LoadPerspective(area.width, area.height);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(random);
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(graphics.starRandom);
 }
 
 void LoadPerspective(int width, int height) {
@@ -63,7 +84,7 @@ void LoadPerspective(int width, int height) {
                  kPerspectiveFar);
 }
 
-void RebuildBackgroundEffect(const Game& game, RandomSource& random) {
+void RebuildBackgroundEffect(const Game& game) {
   graphics.backgroundKind = 0;
   if (graphics.backgroundEffect != nullptr) {
     graphics.backgroundEffect->Close();
@@ -71,13 +92,13 @@ void RebuildBackgroundEffect(const Game& game, RandomSource& random) {
     graphics.backgroundEffect = nullptr;
   }
   graphics.backgroundEffect = MakeBackgroundEffect(0, game);
-  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(random);
+  if (graphics.backgroundEffect != nullptr) graphics.backgroundEffect->Setup(graphics.starRandom);
 }
 
 // Before the frame is drawn, in the view the screen draws the background in: the play
 // screen's stars follow the camera while there is a ship; the title screens' stand
 // round the eye. Paused, nothing moves.
-void MoveBackground(const Game& game, RandomSource& random) {
+void MoveBackground(const Game& game) {
   if (graphics.backgroundEffect == nullptr || game.clock.paused) return;
   bool playScreen = game.screen.mode == GameMode::Play || game.screen.mode == GameMode::GameOver;
   glMatrixMode(GL_MODELVIEW);
@@ -86,7 +107,7 @@ void MoveBackground(const Game& game, RandomSource& random) {
   if (playScreen && game.player.ship != nullptr) {
     glTranslatef(-game.view.cameraX, -game.view.cameraY, 0.0f);
   }
-  graphics.backgroundEffect->Move(random);
+  graphics.backgroundEffect->Move(graphics.starRandom);
   glPopMatrix();
 }
 

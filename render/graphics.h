@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "game/imports.h"
+#include "game/random.h"
 
 class Game;
-class RandomSource;
 class TextPrinter;
 class BackgroundEffect;
 struct TextureEntry;
@@ -18,32 +18,49 @@ struct TextureEntry;
 // batched sprite pass, the shatter's sample) convert with this.
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
+// Where the drawing goes in the window: the view's shape, as large as it fits, centred
+// (black bars at the sides or at the top and bottom where the shapes differ).
+struct DrawingArea {
+  int32_t x, y;           // pixels from the window's lower left
+  int32_t width, height;  // pixels
+};
+
+// The seed of the stars' own random source, once for the program.
+constexpr uint32_t kStarSeed = 20260101;
+
 struct Graphics {
   TextureEntry* textures = nullptr;  // kTextureCount entries, or null
   TextPrinter* textPrinter = nullptr;
   BackgroundEffect* backgroundEffect = nullptr;
   int32_t backgroundKind = 0;  // what InitGraphics makes: 0 the starfield
+  DrawingArea area = {0, 0, 1, 1};
+  // The stars' draws: the drawing's own, so that how many frames are drawn, in which
+  // window, never moves the game's random source.
+  RandomSource starRandom{kStarSeed};
 };
 
 // The graphics of the current context, one for the program.
 extern Graphics graphics;
 
-// The GL state, the textures, the text printer and the background (seeded with draws of
-// the game's random source), for the context that is current.
-bool InitGraphics(const Game& game, RandomSource& random);
+// The GL state, the textures, the text printer and the background, for the context that
+// is current.
+bool InitGraphics(const Game& game);
 void ReleaseGraphics();
-// The window's client area is now width x height pixels (the game has been told):
-// viewport, perspective and a reseeded background.
-void Reshape(RandomSource& random, int width, int height);
+// The largest area of the view's shape (shapeWidth x shapeHeight) that fits a window
+// of windowWidth x windowHeight pixels, centred; at least a pixel each way.
+DrawingArea FitDrawingArea(int windowWidth, int windowHeight, int shapeWidth, int shapeHeight);
+// The window's client area is windowWidth x windowHeight pixels and the game's view is
+// shaped shapeWidth x shapeHeight: the drawing goes to the view's shape fitted into the
+// window (the viewport and the perspective), and the background is seeded afresh.
+void Reshape(int windowWidth, int windowHeight, int shapeWidth, int shapeHeight);
 // The window's perspective for a frame of width x height pixels, loaded into the
 // current matrix (the projection): 45 degrees up and down, as the background and the
 // logo are drawn in.
 void LoadPerspective(int width, int height);
 // Key B: a fresh background effect, seeded at once.
-void RebuildBackgroundEffect(const Game& game, RandomSource& random);
-// The background moves on by one frame, before the frame is drawn (its stars are reborn
-// with draws of the game's random source).
-void MoveBackground(const Game& game, RandomSource& random);
+void RebuildBackgroundEffect(const Game& game);
+// The background moves on by one frame, before the frame is drawn.
+void MoveBackground(const Game& game);
 // Moves the background with the camera's jump across the world's wrap.
 void ScrollBackground(float dx, float dy);
 

@@ -1,7 +1,8 @@
 // The starfield behind every screen: three layers of point stars streaming toward the
 // viewer in the window's perspective, at a speed that does not depend on the frame
 // rate. Stars that pass the eye or drift far out of view are reborn at the far end
-// around the camera.
+// around the camera, with draws of the drawing's own random source: how many frames
+// are drawn, and in how large a window, changes nothing of the game.
 
 #include "render/starfield.h"
 
@@ -32,9 +33,9 @@ constexpr float kDimPointSize = 1.0f;
 constexpr float kWarmPointSize = 2.0f;
 constexpr float kBrightPointSize = 1.5f;
 
-// The matrices and viewport a step projects with. They start as identity and the
-// game's window size, so that without a GL context (where reading them back leaves
-// them untouched) the numbers are still defined.
+// The matrices and viewport a step projects with: the part of the window the frame is
+// drawn in. They start as identity and the view's shape, so that without a GL context
+// (where reading them back leaves them untouched) the numbers are still defined.
 struct Projection {
   GLdouble modelview[16];
   GLdouble projection[16];
@@ -79,15 +80,16 @@ void DimColor(Star& star, float s, float t, float w) {
 // Places each star at a random point inside the view frustum, between the near and
 // far planes, and gives it a colour of its layer.
 template <int N>
-void SeedLayer(RandomSource& random, Star (&stars)[N], ColorRule color, const Projection& p,
-               float width, float height) {
+void SeedLayer(RandomSource& random, Star (&stars)[N], ColorRule color, const Projection& p) {
+  auto left = static_cast<float>(p.viewport[0]), bottom = static_cast<float>(p.viewport[1]);
+  auto width = static_cast<float>(p.viewport[2]), height = static_cast<float>(p.viewport[3]);
   for (Star& star : stars) {
     float rowFraction = random.Fraction();
     float columnFraction = random.Fraction();
     float depth = random.Fraction();
     GLdouble x = 0.0, y = 0.0, z = 0.0;
-    if (gluUnProject(columnFraction * width, rowFraction * height, depth, p.modelview, p.projection,
-                     p.viewport, &x, &y, &z) == GL_TRUE) {
+    if (gluUnProject(left + columnFraction * width, bottom + rowFraction * height, depth,
+                     p.modelview, p.projection, p.viewport, &x, &y, &z) == GL_TRUE) {
       star.x = static_cast<float>(x);
       star.y = static_cast<float>(y);
       star.z = static_cast<float>(z);
@@ -100,18 +102,22 @@ void SeedLayer(RandomSource& random, Star (&stars)[N], ColorRule color, const Pr
 }
 
 // Moves each star of a layer nearer by advance. A star that has passed the eye or
-// lies more than a window size outside the view is reborn at the far end around the
+// lies more than a view's size outside the view is reborn at the far end around the
 // camera, keeping its colour. A star exactly in the eye's plane cannot be projected:
 // it is kept for this step (the depth test does not reborn it either) and goes at the
 // next one, once it has passed the eye.
 template <int N>
 void StepLayer(RandomSource& random, Star (&stars)[N], float advance, const Projection& p, float cx,
-               float cy, float width, float height) {
+               float cy) {
+  double left = p.viewport[0], bottom = p.viewport[1];
+  double width = p.viewport[2], height = p.viewport[3];
   for (Star& star : stars) {
     star.z += advance;
     GLdouble wx = 0.0, wy = 0.0, wz = 0.0;
     bool projected = gluProject(star.x, star.y, star.z, p.modelview, p.projection, p.viewport, &wx,
                                 &wy, &wz) == GL_TRUE;
+    wx -= left;
+    wy -= bottom;
     bool offView =
         projected && (wx < -width || wx > 2.0 * width || wy < -height || wy > 2.0 * height);
     if (star.z > 0.0f || offView) {
@@ -141,9 +147,9 @@ void Starfield::Setup(RandomSource& random) {
   glLoadIdentity();
   Projection p;
   ReadProjection(p, game);
-  SeedLayer(random, brightStars, BrightColor, p, game.view.viewportWidth, game.view.viewportHeight);
-  SeedLayer(random, warmStars, WarmColor, p, game.view.viewportWidth, game.view.viewportHeight);
-  SeedLayer(random, dimStars, DimColor, p, game.view.viewportWidth, game.view.viewportHeight);
+  SeedLayer(random, brightStars, BrightColor, p);
+  SeedLayer(random, warmStars, WarmColor, p);
+  SeedLayer(random, dimStars, DimColor, p);
   assumingRate = true;
   fpsAtSetup = game.clock.fps;
   sampleAtSetup = game.clock.fpsSampleTime;
@@ -166,10 +172,9 @@ void Starfield::Move(RandomSource& random) {
   ReadProjection(p, game);
   float advance = kCrossingDepth / (kCrossingSeconds * FrameRate());
   float cx = game.view.cameraX, cy = game.view.cameraY;
-  float width = game.view.viewportWidth, height = game.view.viewportHeight;
-  StepLayer(random, brightStars, advance, p, cx, cy, width, height);
-  StepLayer(random, warmStars, advance, p, cx, cy, width, height);
-  StepLayer(random, dimStars, advance * kDimSpeedFactor, p, cx, cy, width, height);
+  StepLayer(random, brightStars, advance, p, cx, cy);
+  StepLayer(random, warmStars, advance, p, cx, cy);
+  StepLayer(random, dimStars, advance * kDimSpeedFactor, p, cx, cy);
 }
 
 // The three layers, fogged into the black behind them: the dim layer only over its last

@@ -58,12 +58,13 @@ opensuse_packages=(
 # dependencies, cpack finds the executables with `file`, lintian checks the result.
 package_packages=(dpkg-dev file lintian)
 # GoogleTest, the virtual display and the tools the whole-program tests drive and
-# inspect windows with; the validators of the desktop entry, the AppStream data and the
+# inspect windows with (and Xlib's headers, for the window manager's close they send);
+# the validators of the desktop entry, the AppStream data and the
 # manual page; clang, which builds the tree a second time for its warnings, and
 # clang-format, which checks the tree's formatting; and the package's tools.
 test_packages=(
   libgtest-dev libgmock-dev googletest
-  xvfb xauth xdotool x11-utils python3
+  xvfb xauth xdotool x11-utils libx11-dev python3
   desktop-file-utils appstream man-db
   clang clang-format
   "${package_packages[@]}"

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "game/game.h"
-#include "game/game_local.h"
 #include "game/keys.h"
 #include "game/sounds.h"
 #include "game/tuning.h"

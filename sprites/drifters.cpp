@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "game/game_local.h"
 #include "game/random.h"
 #include "game/sounds.h"
 #include "game/tuning.h"

@@ -5,7 +5,6 @@
 
 #include "effects/floating_texts.h"
 #include "game/game.h"
-#include "game/game_local.h"
 #include "game/sounds.h"
 #include "game/tuning.h"
 #include "sprites/behaviours.h"

@@ -4,7 +4,6 @@
 // together.
 
 #include "game/game.h"
-#include "game/game_local.h"
 #include "game/sounds.h"
 #include "game/tuning.h"
 #include "sprites/behaviours.h"

@@ -3,8 +3,11 @@
 # recorded and replayed gives the same dumps and sound lists line for line; the real
 # vorplen recorded through real key presses replays into the very same recording; the
 # timedemo prints its one line for the game's own demo, with every frame of it counted;
-# a shown demo plays to its end; and demo files that are no demo, or a recording that
-# cannot be made, end with a reason and exit code 1, never a crash.
+# a shown demo plays to its end; and demo files that are no recording (a line the
+# recorder never writes, or writes with other arguments, the six lines that once
+# reached undefined behaviour among them, a recording of another game, no frames), or a
+# recording that cannot be made, end with a reason naming the line and exit code 1,
+# never a crash; a demo's bytes reach stderr escaped.
 #   e2e_demos.sh VORPLEN VORPLEN_SCRIPT
 set -uo pipefail
 
@@ -119,18 +122,26 @@ else
 fi
 wait_for_exit
 [[ $status == 0 ]] || fail "vorplen --record ended with $status"
-[[ $(sed -n 2p "$work/real.vps") =~ ^seed\ [0-9]+$ ]] || fail "the recording does not start with its seed"
-[[ $(sed -n 3p "$work/real.vps") == "fullscreen no" ]] || fail "the recording does not answer the question"
+[[ $(sed -n 2p "$work/real.vps") =~ ^recorded-by\ vorplen\ [^\ ]+\ [0-9a-f]{16}$ ]] ||
+  fail "the recording does not name the game that made it"
+[[ $(sed -n 3p "$work/real.vps") =~ ^seed\ [0-9]+$ ]] || fail "the recording does not start with its seed"
+# A player's game has the debug keys off, and says so before the answer.
+[[ $(sed -n 4p "$work/real.vps") == "set debugKeys false" ]] ||
+  fail "the recording does not say the debug keys are off"
+[[ $(sed -n 5p "$work/real.vps") == "fullscreen no" ]] || fail "the recording does not answer the question"
+[[ $(sed -n 6p "$work/real.vps") =~ ^resize\ [0-9]+\ [0-9]+$ ]] ||
+  fail "the recording does not say the shape of the game's window"
 for line in "key P down" "key SPACE down" "key RIGHT up" "key R down" "key J up"; do
   grep -qx "$line" "$work/real.vps" || fail "the recording lacks '$line'"
 done
 [[ $(tail -1 "$work/real.vps") == "key ESC down" ]] || fail "the recording does not end with the Esc that quit"
-# Replayed and recorded again, the game is given the very same events and frames.
+# Replayed and recorded again, the game is given the very same events and frames: the
+# recording again carries its seed and answer after its own.
 { echo "record $work/again.vps"; cat "$work/real.vps"; } >"$work/real-again.vps"
 "$script_driver" "$work/real-again.vps" >/dev/null 2>"$work/again.err"
 status=$?
 [[ $status == 0 ]] || fail "replaying the real recording ended with $status: $(tail -3 "$work/again.err")"
-diff <(tail -n +2 "$work/real.vps") <(tail -n +4 "$work/again.vps") >"$work/again.diff" ||
+diff <(tail -n +3 "$work/real.vps") <(tail -n +5 "$work/again.vps") >"$work/again.diff" ||
   fail "replayed, the real recording records differently: $(head -c 400 "$work/again.diff")"
 
 # Ended by SIGTERM, the game still finishes its recording: every line whole.
@@ -175,31 +186,111 @@ status=$?
 [[ $status == 0 ]] || fail "vorplen --playdemo ended with $status: $(tail -3 "$work/shown.err")"
 [[ ! -s "$work/shown.out" ]] || fail "vorplen --playdemo printed: $(head -c 200 "$work/shown.out")"
 
-# Demos that are no demo, and a recording that cannot be made.
+# Demos that are no recording, and a recording that cannot be made. A file's first line
+# names the game that made it, as every recording's does.
+maker=$(sed -n 2p "$work/real.vps")
+other_version=$(sed -E 's/^(recorded-by vorplen) [^ ]+ /\1 0.9.0 /' <<<"$maker")
+other_game=$(sed -E 's/ [0-9a-f]{16}$/ 0123456789abcdef/' <<<"$maker")
+version=$("$vorplen" --version | awk '{ print $2 }')
 mkdir "$work/folder"
 : >"$work/empty.vps"
-printf 'seed 1\nfly away\n' >"$work/unknown.vps"
-printf 'seed 1\nadvance soon\n' >"$work/bad-argument.vps"
-printf 'seed 1\nkeep environment\n' >"$work/keeps.vps"
+demo() {  # NAME LINES...: a demo of the maker's line and the lines given
+  local name=$1
+  shift
+  { echo "$maker"; printf '%s\n' "$@"; } >"$work/$name.vps"
+}
+demo unknown "seed 1" "fly away" "frame"
+demo bad-argument "seed 1" "advance soon"
+demo keeps "seed 1" "keep environment" "frame"
+demo no-frames "seed 1" "fullscreen no"
+demo late-answer "frame" "fullscreen yes"
+demo pressed "frame" "key ESC press"
+demo wide "frame" "resize 20000 300"
+demo tick-schedule "frame" "set lastTickTime 1e300"
+demo frame-count "frame" "set framesSinceSample 2147483647"
+demo shot "frame" "call FireShot 25 0 0 3e38 3e38 -2147483648 0"
+demo state-ticks "frame" "sprite 0 stateTicks 2147483647"
+demo reshape "frame" "call Reshape 2147483647 2147483647"
+demo spawn "frame" "spawn MuffinUpper -3.4e38 0 0 0"
+demo set "frame" "set score 100"
+demo sprite "frame" "sprite 3 x 10"
+demo call "frame" "call AddScore 10000"
+demo dump "frame" "dump"
+{ echo "$other_version"; echo frame; } >"$work/other-version.vps"
+{ echo "$other_game"; echo frame; } >"$work/other-game.vps"
+{ echo "seed 1"; echo frame; } >"$work/nameless.vps"
+{ echo frame; echo "$maker"; } >"$work/maker-late.vps"
+printf '%s\0\nframe\n' "$maker" >"$work/nul.vps"
 head -c 3000 /dev/urandom >"$work/noise.vps"
-printf 'frame\n%02000d\n' 0 >"$work/long-line.vps"
+{ echo "$maker"; echo frame; printf '%02000d\n' 0; } >"$work/long-line.vps"
 while IFS='|' read -r what demo reason; do
   "$vorplen" --timedemo "$demo" >"$work/bad.out" 2>"$work/bad.err"
   status=$?
   [[ $status == 1 ]] || fail "$what: exit $status, not 1"
   grep -qF -- "$reason" "$work/bad.err" || fail "$what: stderr is '$(head -c 300 "$work/bad.err")'"
-  [[ ! -s "$work/bad.out" ]] || fail "$what: printed a timedemo line"
+  [[ ! -s "$work/bad.out" ]] || fail "$what: printed $(head -c 200 "$work/bad.out")"
 done <<CASES
 a missing file|$work/missing.vps|cannot open the demo $work/missing.vps: No such file or directory
 a folder|$work/folder|cannot read the demo $work/folder: Is a directory
 an empty file|$work/empty.vps|is not a demo: it is empty
-an unknown command|$work/unknown.vps|is not a demo: line 2: unknown command 'fly'
-a line it cannot do|$work/bad-argument.vps|bad-argument.vps:2: 
-a line a demo may not do|$work/keeps.vps|keeps.vps:2: a demo keeps no files of the player's
+NUL bytes|$work/nul.vps|is not a demo: it holds NUL bytes
+an unknown command|$work/unknown.vps|is not a demo: line 3: 'fly' is no line of a recording
+a line it cannot do|$work/bad-argument.vps|is not a demo: line 3: 'soon' is not a number
+a line a demo may not do|$work/keeps.vps|is not a demo: line 3: 'keep' is no line of a recording
+no frames|$work/no-frames.vps|is not a demo: it has no frames
+an answer after a frame|$work/late-answer.vps|is not a demo: line 3: the start-up question is answered before the first frame
+a key pressed, not down or up|$work/pressed.vps|is not a demo: line 3: 'press' is neither down nor up
+a window wider than the game takes|$work/wide.vps|is not a demo: line 3: 20000 is outside 1..16384
+the tick schedule set far ahead|$work/tick-schedule.vps|is not a demo: line 3: a recording sets no 'lastTickTime'
+the frame count set to its end|$work/frame-count.vps|is not a demo: line 3: a recording sets no 'framesSinceSample'
+a shot out of the world|$work/shot.vps|is not a demo: line 3: 'call' is no line of a recording
+a sprite's tick count set to its end|$work/state-ticks.vps|is not a demo: line 3: 'sprite' is no line of a recording
+a window of two thousand million pixels|$work/reshape.vps|is not a demo: line 3: 'call' is no line of a recording
+a muffin far out of the world|$work/spawn.vps|is not a demo: line 3: 'spawn' is no line of a recording
+a field set|$work/set.vps|is not a demo: line 3: a recording sets no 'score'
+a sprite changed|$work/sprite.vps|is not a demo: line 3: 'sprite' is no line of a recording
+an operation called|$work/call.vps|is not a demo: line 3: 'call' is no line of a recording
+a dump asked for|$work/dump.vps|is not a demo: line 3: 'dump' is no line of a recording
+a recording of another version|$work/other-version.vps|line 1: recorded by vorplen 0.9.0; this is $version: the game has changed since
+a recording of another game|$work/other-game.vps|line 1: recorded by vorplen $version; this is $version: the game has changed since
+a recording that does not say who made it|$work/nameless.vps|line 1: a recording starts by naming the game that made it (recorded-by)
+the maker named late|$work/maker-late.vps|line 1: a recording starts by naming the game that made it (recorded-by)
 bytes that are no text|$work/noise.vps|is not a demo
-a line too long|$work/long-line.vps|is not a demo: line 2: the line is longer than
+a line too long|$work/long-line.vps|is not a demo: line 3: the line is longer than
 a name of no demo|quiet|cannot open the demo quiet: No such file or directory
 CASES
+
+# The same lines through vorplen-script, which runs them for tests and scripts: each is
+# refused with a clear reason (exit 2), and the game never reaches undefined behaviour.
+while IFS='|' read -r line reason; do
+  printf 'seed 3\nframe\nkey P press\nticks 80\n%s\nticks 40\n' "$line" >"$work/ub.vps"
+  "$script_driver" --no-pixels "$work/ub.vps" >/dev/null 2>"$work/ub.err"
+  status=$?
+  [[ $status == 2 ]] || fail "vorplen-script ran '$line': exit $status, not 2"
+  grep -qF "ub.vps:5: $reason" "$work/ub.err" || fail "'$line': stderr is '$(head -c 300 "$work/ub.err")'"
+  ! grep -q "runtime error" "$work/ub.err" || fail "'$line' reached undefined behaviour"
+done <<'CASES'
+set lastTickTime 1e300|1e300 is outside the game clock's seconds
+set framesSinceSample 2147483647|2147483647 is outside the counts the game reaches
+call FireShot 25 0 0 3e38 3e38 -2147483648 0|3e38 is outside a world's width a tick
+sprite 0 stateTicks 2147483647|2147483647 is outside the counts the game reaches
+call Reshape 2147483647 2147483647|2147483647 is outside the edges of a window
+spawn MuffinUpper -3.4e38 0 0 0|-3.4e38 is outside the world across
+CASES
+
+# A demo's bytes come back escaped: the escape sequences that would set the terminal's
+# title and clear its screen reach stderr as text, and no control byte but the line
+# feeds does.
+{ echo "$maker"; echo frame; printf '\033]0;pwned\a\033[2J\n'; } >"$work/escapes.vps"
+"$vorplen" --timedemo "$work/escapes.vps" >"$work/bad.out" 2>"$work/bad.err"
+status=$?
+[[ $status == 1 ]] || fail "a demo of escape sequences: exit $status, not 1"
+grep -qF '\x1b]0;pwned\x07\x1b[2J' "$work/bad.err" ||
+  fail "the escape sequences are not shown escaped: $(head -c 300 "$work/bad.err" | od -c | head -5)"
+if LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/bad.err"; then
+  fail "stderr holds a control byte: $(od -c "$work/bad.err" | head -5)"
+fi
+
 "$vorplen" --windowed --record "$work/folder/missing/game.vps" >"$work/rec.out" 2>"$work/rec.err"
 status=$?
 [[ $status == 1 ]] || fail "a recording in a missing folder: exit $status, not 1"

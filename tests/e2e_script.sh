@@ -75,8 +75,14 @@ if [[ ${#dumps[@]} == 3 ]]; then
   done
   [[ $(field "${dumps[0]}" fullscreen) == false && $(field "${dumps[1]}" fullscreen) == true &&
      $(field "${dumps[2]}" fullscreen) == false ]] || fail "F1 did not switch full screen"
-  [[ $(field "${dumps[1]}" viewportWidth) == 1280 && $(field "${dumps[1]}" viewportHeight) == 1024 ]] ||
-    fail "the full-screen viewport is not 1280 x 1024"
+  [[ $(field "${dumps[1]}" windowWidth) == 1280 && $(field "${dumps[1]}" windowHeight) == 1024 ]] ||
+    fail "the full-screen window is not 1280 x 1024"
+  # The game's view keeps the shape the script's first window gave it.
+  for i in 1 2; do
+    [[ $(field "${dumps[$i]}" viewportWidth) == "$(field "${dumps[0]}" viewportWidth)" &&
+       $(field "${dumps[$i]}" viewportHeight) == "$(field "${dumps[0]}" viewportHeight)" ]] ||
+      fail "the view's shape changed across F1"
+  done
 else
   fail "the F1 script dumped ${#dumps[@]} lines, not 3"
 fi

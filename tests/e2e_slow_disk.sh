@@ -16,13 +16,13 @@ script=$2
 [[ -f "${VORPLEN_SLOW_DISK:-}" ]] || { echo "FAIL: VORPLEN_SLOW_DISK names no library" >&2; exit 1; }
 flush_delay_ms=3000
 
-# A game that scores (seed 9 hits something in its ten seconds of fire), ends with Q and
+# A game that scores (seed 6 hits something in its ten seconds of fire), ends with Q and
 # has ACE engraved, recorded by vorplen-script; FRAMES frames 17 ms apart follow.
 #   record RECORDING FRAMES
 record() {
   "$script" >/dev/null 2>"$work/record.err" <<SCRIPT || { cat "$work/record.err" >&2; exit 1; }
 record $1
-seed 9
+seed 6
 resize 400 300
 frame
 advance 0.017 200

@@ -5,7 +5,7 @@
 #   e2e_soak.sh VORPLEN VORPLEN_SCRIPT [TICKS]
 set -euo pipefail
 if [[ "${4:-}" != "--inner" ]]; then
-  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 1280x1024x24" bash "$0" "$1" "$2" "${3:-4000}" --inner
+  exec "$(dirname "$0")/../scripts/virtual-display.sh" -s "-screen 0 328x304x24" bash "$0" "$1" "$2" "${3:-4000}" --inner
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 export SDL_AUDIODRIVER=dummy

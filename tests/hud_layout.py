@@ -3,7 +3,9 @@
 top right edge and "level N" and "pots x N" beneath them, with dark rows between, in a
 window, after F1 to full screen and back, and after resizes to 480 x 960 and
 1600 x 900. The HUD holds at least 800 x 600 units on every window, by the smaller of
-its width and height, and its top right keeps to the window's right edge.
+its width and height, and its top right keeps to the window's right edge. A resize
+shapes the game's view; the drawing fits that shape into the window, centred, and the
+HUD is looked for there.
 
     hud_layout.py VORPLEN_SCRIPT
 
@@ -78,21 +80,32 @@ def text_coloured(pixel):
     return pixel[1] > 180 and pixel[2] > 180
 
 
+def drawing_area(window_width, window_height, shape_width, shape_height):
+    """Where the game draws its view of that shape in a window of that size: as large as
+    it fits, centred; (left, top, width, height) in the window's pixels, top row first."""
+    width, height = window_width, window_width * shape_height // shape_width
+    if height > window_height:
+        width, height = window_height * shape_width // shape_height, window_height
+    left = (window_width - width) // 2
+    bottom = (window_height - height) // 2
+    return left, window_height - bottom - height, width, height
+
+
 def check_shot(path, dump):
     """The reasons the shot's HUD is out of place, if any."""
     width, height, rows = read_png(path)
-    w, h = int(dump["viewportWidth"]), int(dump["viewportHeight"])
+    left_edge, top, w, h = drawing_area(width, height, int(dump["viewportWidth"]),
+                                        int(dump["viewportHeight"]))
     scale = min(w / HUD_WIDTH, h / HUD_HEIGHT)  # pixels a HUD unit
-    top = height - h       # the viewport's top row: it sits at the image's lower left
 
     def column(x):
-        return int(w - (RIGHT_EDGE - x) * scale)
+        return left_edge + int(w - (RIGHT_EDGE - x) * scale)
 
     def pixel(r, c):
         line = rows[r]
         return line[3 * c:3 * c + 3]
 
-    left, right = column(REGION_LEFT), min(w, width)
+    left, right = column(REGION_LEFT), min(left_edge + w, width)
     depth = int(REGION_DEPTH * scale)
     bands, current = [], None
     for r in range(top, top + depth):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The layout on the driver's screenshots, where the boxes the game reports (`layout`)
-say the pixels are, on a full screen of 2560 x 1080 and, resized, at 1920 x 1080 and
-1024 x 768:
+say the pixels are, on a full screen of 2560 x 1080 and, resized (the game's view
+shaped, and fitted into the screen), at 1920 x 1080 and 1024 x 768:
   - the enemy table shows all eight rows (each name and points line inked, each sprite
     drawn) and its footer, with a dark band between the last row and the footer;
   - the odometer shows 1,247,617 whole: seven inked digits, the two 1s alike, the two
@@ -39,18 +39,21 @@ DIGIT_UNLIKE = 0.08  # the least share two different digits differ in (0.11 seen
 
 
 class Picture:
-    """The frame's viewport out of a screenshot: the window's lower left corner."""
+    """The frame out of a screenshot: the view's shape fitted into the window, centred
+    (a resize shapes the game's view; the window's pixels stay as they are)."""
 
     def __init__(self, path, width, height):
         image_width, image_height, self.rows = read_png(path)
         if image_width < width or image_height < height:
             raise SystemExit(f"the window is {image_width} x {image_height}, smaller than "
                              f"the {width} x {height} frame")
-        self.top = image_height - height
+        self.left = (image_width - width) // 2
+        self.top = image_height - (image_height - height) // 2 - height
         self.width, self.height = width, height
 
     def pixel(self, x, y):
         row = self.rows[self.top + y]
+        x += self.left
         return row[3 * x:3 * x + 3]
 
     def inked(self, x, y):
@@ -173,7 +176,8 @@ def main():
         dumps = [r for r in records if "mode" in r]
         failures = 0
         for (screen, width, height, name), layout, dump in zip(taken, layouts, dumps):
-            picture = Picture(os.path.join(shots, f"{name}.png"), width, height)
+            picture = Picture(os.path.join(shots, f"{name}.png"), layout["width"],
+                              layout["height"])
             problems = CHECKS[screen](picture, layout, dump)
             for problem in problems:
                 print(f"FAIL {screen} at {width} x {height}: {problem}")

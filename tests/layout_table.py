@@ -10,7 +10,9 @@ of the screen tour (tests/support/screen_tour.py):
   - what the screen must show is there (the enemy table's eight rows and their
     sprites, the footer, the odometer, the radar, the shield gauge, ...).
 Then, from the dumps, the world view on each window covers at least what a 4:3 window
-shows at the same zoom.
+shows at the same zoom. A size is the game's window as the script gives it (`resize`):
+the view takes its shape, and the frame is that shape fitted into the real window's
+pixels, centred, so the boxes are measured in the frame the size has there.
 
     layout_table.py VORPLEN_SCRIPT
 
@@ -86,6 +88,15 @@ def matches(box, kind, label):
 def overlap(a, b):
     """How far two boxes reach into each other, in pixels (0 or less: apart)."""
     return min(a[2], b[2]) - max(a[0], b[0]), min(a[3], b[3]) - max(a[1], b[1])
+
+
+def fitted(window_width, window_height, shape_width, shape_height):
+    """The frame a view of that shape takes in a window of that many pixels: as large as
+    it fits."""
+    width, height = window_width, window_width * shape_height // shape_width
+    if height > window_height:
+        width, height = window_height * shape_width // shape_height, window_height
+    return max(width, 1), max(height, 1)
 
 
 def check_layout(screen, layout):
@@ -166,9 +177,10 @@ def main():
     for index, (layout, dump) in enumerate(zip(layouts, dumps)):
         screen = stops[index // len(SIZES)]
         size = SIZES[index % len(SIZES)]
-        if (layout["width"], layout["height"]) != size:
+        frame = fitted(dump["windowWidth"], dump["windowHeight"], *size)
+        if (layout["width"], layout["height"]) != frame:
             print(f"FAIL {screen} at {size[0]} x {size[1]}: the frame is "
-                  f"{layout['width']} x {layout['height']}")
+                  f"{layout['width']} x {layout['height']}, not {frame[0]} x {frame[1]}")
             failures += 1
             continue
         views[(round(dump["vw"], 3), size)] = (dump["vwHalf"], dump["vhHalf"])

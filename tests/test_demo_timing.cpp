@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/script/demo_timing.h"
+#include "replay/demo_timing.h"
 
 namespace {
 

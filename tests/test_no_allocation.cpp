@@ -10,6 +10,10 @@
 // build).
 
 #include <dlfcn.h>
+#include <execinfo.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,17 +23,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "app/kept_files.h"
 #include "app/shell.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
 #include "game/keys.h"
+#include "game/pad.h"
 #include "game/random.h"
 #include "render/graphics.h"
+#include "replay/recorded_lines.h"
+#include "replay/recorder.h"
+#include "replay/script_text.h"
+#include "replay/scripted_game.h"
 #include "tests/kept_world.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/script/recorder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -46,8 +55,60 @@ namespace {
 thread_local bool counting = false;
 long allocations = 0;
 
+// In a real window the GL driver, the X library and SDL allocate on the frames' thread
+// as they please (a shader compiled for a new state, a reply read from the display):
+// with this set, an allocation with one of them on its stack is theirs and not counted.
+bool sparingLibraries = false;
+thread_local bool attributing = false;
+const char* const kLibrariesSpared[] = {"libGL",  "libGLX",     "libGLdispatch", "libglapi",
+                                        "/dri/",  "libgallium", "libLLVM",       "libX11",
+                                        "libxcb", "libSDL2",    "libdrm",        "libxshmfence"};
+
+UNINSTRUMENTED bool MadeByASparedLibrary() {
+  void* frames[64];
+  int count = backtrace(frames, 64);
+  for (int i = 0; i < count; ++i) {
+    Dl_info info;
+    if (dladdr(frames[i], &info) == 0 || info.dli_fname == nullptr) continue;
+    for (const char* library : kLibrariesSpared) {
+      if (strstr(info.dli_fname, library) != nullptr) return true;
+    }
+  }
+  return false;
+}
+
+// What the loader keeps of the libraries loaded meanwhile (the unwinder, SDL's and the
+// GL driver's as a window opens) is no leak of the test's: their allocations pass
+// through this test's allocators, where the leak checker loses sight of them.
+void SpareTheLoader(bool spare) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (spare) {
+    __lsan_disable();
+  } else {
+    __lsan_enable();
+  }
+#else
+  (void)spare;
+#endif
+}
+
+// The unwinder loads itself on its first use.
+void PrimeTheUnwinder() {
+  void* frames[4];
+  SpareTheLoader(true);
+  backtrace(frames, 4);
+  SpareTheLoader(false);
+}
+
 UNINSTRUMENTED void Count() {
-  if (counting) ++allocations;
+  if (!counting || attributing) return;
+  if (sparingLibraries) {
+    attributing = true;
+    bool spared = MadeByASparedLibrary();
+    attributing = false;
+    if (spared) return;
+  }
+  ++allocations;
 }
 
 using MallocFn = void* (*)(size_t);
@@ -301,6 +362,21 @@ TEST(NoAllocation, HandingSavesOverAndTakingThemBackAllocatesNothing) {
   delete game;
 }
 
+// What the shell hands a recording beside the keys, each frame in turn: the gamepad, the
+// focus, the close, the view's shape and the window's showing.
+void NoteShellChanges(Game& game, int frame) {
+  const PlatformEvent events[] = {
+      {PlatformEventKind::PadPlugged, 0, 0, 0},   {PlatformEventKind::PadDown, kPadA, 0, 0},
+      {PlatformEventKind::PadUp, kPadA, 0, 0},    {PlatformEventKind::PadDown, kPadStickLeft, 0, 0},
+      {PlatformEventKind::PadUnplugged, 0, 0, 0}, {PlatformEventKind::FocusLost, 0, 0, 0},
+      {PlatformEventKind::FocusGained, 0, 0, 0},  {PlatformEventKind::CloseRequested, 0, 0, 0},
+  };
+  shellWatch->eventArrived(events[frame % 8]);
+  game.view.viewportWidth = static_cast<float>(640 + frame % 5);
+  shellWatch->playShapeSet(game);
+  shellWatch->shownChanged(frame % 2 == 0);
+}
+
 // A recording notes each key and frame as the shell hands them over; its buffer goes to
 // the file many times over on the way, and what it wrote replays the keys in order.
 TEST(NoAllocation, ARecordingAllocatesNothingOnItsFrames) {
@@ -322,6 +398,7 @@ TEST(NoAllocation, ARecordingAllocatesNothingOnItsFrames) {
     PlatformEvent event = {frame % 2 == 0 ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp,
                            keys[(frame / 2) % 6], 0, 0};
     shellWatch->eventArrived(event);
+    NoteShellChanges(*game, frame);
   }
   counting = false;
   EXPECT_EQ(allocations, 0);
@@ -346,6 +423,77 @@ TEST(NoAllocation, ARecordingAllocatesNothingOnItsFrames) {
   EXPECT_EQ(keyLines, kFrames);
   unlink(path);
   delete game;
+}
+
+// Into memory: the recording fills its bound and stops there, allocating nothing, and
+// what it kept ends with a whole line.
+TEST(NoAllocation, AMemoryRecordingAllocatesNothingAndStopsAtItsBound) {
+  auto* game = new Game();
+  static char memory[256 * 1024];
+  OpenMemoryRecording(memory, sizeof memory);
+  BeginRecording(*game, true);
+  counting = true;
+  for (int frame = 0; frame < 100000 && !MemoryRecordingOverflowed(); ++frame) {
+    game->clock.now = (frame * 17 + frame % 3) * 0.001;
+    shellWatch->frameBegan(*game);
+    PlatformEvent event = {frame % 2 == 0 ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp,
+                           kKeySpace, 0, 0};
+    shellWatch->eventArrived(event);
+    NoteShellChanges(*game, frame);
+  }
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_TRUE(MemoryRecordingOverflowed());
+  size_t kept = MemoryRecordingSize();
+  ASSERT_GT(kept, sizeof memory / 2);
+  ASSERT_LE(kept, sizeof memory);
+  EXPECT_EQ(memory[kept - 1], '\n');
+  EXPECT_EQ(std::string(memory, 2), "# ");
+  char complaint[kRecordingComplaintSize];
+  EXPECT_FALSE(FinishRecording(complaint));
+  EXPECT_NE(std::string(complaint).find("outgrew"), std::string::npos) << complaint;
+  delete game;
+}
+
+// The replayer: a scripted game in a real window playing a recording's lines (keys, the
+// virtual gamepad, focus, the view's shape, the window hidden and shown, and frames)
+// allocates nothing once its first frames have run; what the GL driver, the X library
+// and SDL allocate beneath it is theirs.
+TEST(NoAllocation, ReplayingARecordingAllocatesNothing) {
+  PrimeTheUnwinder();
+  sparingLibraries = true;
+  int exitCode = 0;
+  SpareTheLoader(true);
+  ASSERT_TRUE(StartScriptedGame(ScriptUse::Script, &exitCode)) << exitCode;
+  static ScriptLine line;
+  auto run = [](const char* text) {
+    ScriptError error = {};
+    ASSERT_TRUE(SplitLine(text, line, error)) << text;
+    ASSERT_EQ(RunRecordedLine(line, error), ScriptOutcome::Continue)
+        << text << ": " << error.reason;
+  };
+  const char* const warmUp[] = {
+      "seed 4",     "fullscreen no", "resize 640 480", "advance 0.016 200",
+      "key P down", "key P up",      "pad plug",       "advance 0.016 300"};
+  for (const char* text : warmUp) run(text);
+  SpareTheLoader(false);
+  const char* const played[] = {
+      "key SPACE down",   "advance 0.016 20", "pad 1 a down",  "pad 1 leftx 1",
+      "advance 0.017 30", "pad 1 a up",       "pad 1 leftx 0", "focus lost",
+      "advance 0.016 10", "focus gained",     "key P down",    "key P up",
+      "resize 800 500",   "advance 0.016 40", "minimise",      "restore",
+      "key SPACE up",     "advance 0.033 60", "now 30",        "frame",
+      "advance 20.012",   "advance 0.016 40",
+  };
+  allocations = 0;
+  counting = true;
+  for (int round = 0; round < 3; ++round) {
+    for (const char* text : played) run(text);
+  }
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  sparingLibraries = false;
+  EndScriptedGame();
 }
 
 }  // namespace

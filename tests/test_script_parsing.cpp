@@ -8,10 +8,12 @@
 #include <random>
 #include <string>
 
+#include "replay/script_text.h"
 #include "tests/support/logic_fixture.h"
 #include "tools/script/game_fields.h"
+#include "tools/script/game_operations.h"
 #include "tools/script/json_writer.h"
-#include "tools/script/script_text.h"
+#include "tools/script/value_kinds.h"
 
 namespace {
 
@@ -131,6 +133,71 @@ TEST_F(ScriptFieldsTest, SetsFieldsAndRefusesWhatTheGameCannotHold) {
   EXPECT_FALSE(message->set(*game, std::string(128, 'y').c_str(), error));
 }
 
+// A script's line, its words cut as the driver cuts them: `set NAME VALUE`, `sprite SLOT
+// NAME VALUE` or `call NAME ARGUMENTS...`, done on the game; false with the reason when
+// a value is refused.
+bool DoLine(Game& game, const char* text, ScriptError& error) {
+  static ScriptLine line;
+  if (!SplitLine(text, line, error)) return false;
+  std::string command = line.words[0];
+  if (command == "set") return FindGameField(line.words[1])->set(game, line.words[2], error);
+  if (command == "sprite") {
+    int32_t slot = 0;
+    if (!ParseSlot(line.words[1], &slot, error)) return false;
+    return FindSpriteField(line.words[2])->set(game, game.pool.sprites[slot], line.words[3], error);
+  }
+  const GameOperation* operation = FindGameOperation(line.words[1]);
+  if (line.wordCount - 2 != operation->argumentCount) return false;
+  return operation->run(game, &line.words[2], operation->kinds, error);
+}
+
+// The values that once made undefined behaviour as the game went on with them (a tick
+// schedule a lifetime ahead, counters at their end, a shot and a muffin far outside the
+// world and faster than it is wide, a window of two thousand million pixels) are
+// refused with a reason; the edges of what is taken play a few hundred ticks without a
+// fault, which the sanitizers would stop on.
+TEST_F(ScriptFieldsTest, RefusesValuesThatWouldOverflowAsTheGamePlays) {
+  const struct {
+    const char* line;
+    const char* reason;  // the reason's start when refused, or null when taken
+  } cases[] = {
+      {"set lastTickTime 1e300", "1e300 is outside the game clock's seconds: 0..1e+09"},
+      {"set lastTickTime 1e9", nullptr},
+      {"set framesSinceSample 2147483647", "2147483647 is outside the counts the game reaches"},
+      {"set framesSinceSample 1000000", nullptr},
+      {"call FireShot 25 0 0 3e38 3e38 -2147483648 0", "3e38 is outside a world's width a tick"},
+      {"call FireShot 25 0 0 3840 0 -2147483648 0", "-2147483648 is outside the counts"},
+      {"call FireShot 25 5760 -2880 -3840 1920 1000000000 0", nullptr},
+      {"sprite 0 stateTicks 2147483647", "2147483647 is outside the counts the game reaches"},
+      {"sprite 0 stateTicks 1000000000", nullptr},
+      {"call Reshape 2147483647 2147483647", "2147483647 is outside the edges of a window"},
+      {"call SpawnSprite MuffinUpper -3.4e38 0 0 0 0", "-3.4e38 is outside the world across"},
+      {"call SpawnSprite MuffinUpper -5760 2880 -3840 1920 0", nullptr},
+      {"sprite 1 x -3.4e38", "-3.4e38 is outside the world across: -5760..5760"},
+      {"sprite 1 vy 1921", "1921 is outside a world's height a tick"},
+      {"set cameraY inf", "'inf' is not a finite number"},
+      {"call ResetToAttract 5", "5 is outside the attract screen's pages"},
+      {"set score 1000000000", nullptr},
+      {"set level 1000000000", nullptr},
+  };
+  StartGame(*game);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptError error = {};
+    bool taken = DoLine(*game, c.line, error);
+    if (c.reason == nullptr) {
+      EXPECT_TRUE(taken) << error.reason;
+    } else {
+      EXPECT_FALSE(taken);
+      EXPECT_EQ(std::string(error.reason).rfind(c.reason, 0), 0u) << error.reason;
+    }
+  }
+  for (int tick = 0; tick < 300; ++tick) {
+    game->clock.now += 0.051;
+    UpdateFrame(*game);
+  }
+}
+
 // The game's newer names of old fields reach the rows scripts have always used.
 TEST_F(ScriptFieldsTest, NewNamesOfOldFieldsSetTheSameRows) {
   const struct {
@@ -171,7 +238,7 @@ TEST_F(ScriptFieldsTest, RandomInputIsReadSafely) {
     const GameField& field = kGameFields[random() % kGameFieldCount];
     field.set(*game, text.c_str(), error);
     const SpriteField& spriteField = kSpriteFields[random() % kSpriteFieldCount];
-    spriteField.set(game->pool.sprites[random() % kPoolSize], text.c_str(), error);
+    spriteField.set(*game, game->pool.sprites[random() % kPoolSize], text.c_str(), error);
     int32_t number = 0;
     ParseClass(text.c_str(), &number, error);
     ParseSlot(text.c_str(), &number, error);

@@ -215,9 +215,9 @@ TEST(ScriptRows, EveryOperationOfTheGameHasARow) {
   }
 }
 
-// The simulation's inner steps (game/game_local.h) keep the names scripts call them by.
+// The simulation's inner steps (tools/script/inner_steps.h) keep the names scripts call them by.
 TEST(ScriptRows, EveryInnerStepOfTheSimulationHasARow) {
-  std::ifstream in(std::string(VORPLEN_SOURCE_DIR) + "/game/game_local.h");
+  std::ifstream in(std::string(VORPLEN_SOURCE_DIR) + "/tools/script/inner_steps.h");
   std::set<std::string> rows;
   for (int i = 0; i < kGameOperationCount; ++i) rows.insert(kGameOperations[i].name);
   const std::regex declaration(R"(^\w[\w&* ]*\s(\w+)\(.*\);)");

@@ -168,8 +168,9 @@ TEST_F(ShellTest, MinimiseStopsFramesAndRestoreReshapes) {
   Send(PlatformEventKind::Minimised);
   Send(PlatformEventKind::Resized, 0, 640, 0);
   EXPECT_TRUE(window.active);
+  // The game takes a window of no height as one pixel high.
   EXPECT_EQ(game->view.viewportWidth, 640.0f);
-  EXPECT_EQ(game->view.viewportHeight, 0.0f);
+  EXPECT_EQ(game->view.viewportHeight, 1.0f);
   EXPECT_TRUE(std::isfinite(game->view.viewHeight));
   EXPECT_TRUE(std::isfinite(game->view.hudHalfHeight));
 }

@@ -232,7 +232,7 @@ TEST_F(WindowTest, ResizeToHeightZeroKeepsAViewportOfHeightOne) {
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::Resized, 640, 0);
   DrainWithoutFrames();
   EXPECT_EQ(game->view.viewportWidth, 640.0f);
-  EXPECT_EQ(game->view.viewportHeight, 0.0f);
+  EXPECT_EQ(game->view.viewportHeight, 1.0f);
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(viewport[2], 640);

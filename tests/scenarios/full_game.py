@@ -17,7 +17,7 @@ def shot(name):
         print(f"screenshot {shots}/{name}")
 
 
-print("seed 11")
+print("seed 16")
 print("frame")
 print("advance 3.2")
 shot("attract.png")

@@ -25,7 +25,7 @@ void CountScroll(float dx, float dy) {
   importCalls.scrollY += dy;
   importCalls.scrolls += 1;
 }
-void CountRebuild(const Game&, RandomSource&) {
+void CountRebuild(const Game&) {
   importCalls.backgroundRebuilds += 1;
 }
 void CountAttract(const Game&) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 #include "app/shell.h"
 #include "effects/floating_texts.h"
@@ -13,9 +14,12 @@
 #include "game/options_page.h"
 #include "game/pad_names.h"
 #include "render/graphics.h"
+#include "replay/recorded_lines.h"
 #include "sprites/sprite.h"
 #include "storage/scores_text.h"
+#include "storage/settings.h"
 #include "storage/settings_text.h"
+#include "tools/script/value_kinds.h"
 
 namespace {
 
@@ -75,34 +79,46 @@ void Write(JsonWriter& json, const char (&text)[N]) {
   json.Text(copy);
 }
 
-// ---- Reading values
+// ---- Reading values, each by what it stands for in the game
 
-bool Read(const char* text, float& out, ScriptError& error) {
-  return ParseFloat(text, &out, error);
+template <typename T>
+constexpr ValueKind kKindOf = ValueKind::Real;
+template <>
+constexpr ValueKind kKindOf<int32_t> = ValueKind::Count;
+template <>
+constexpr ValueKind kKindOf<uint32_t> = ValueKind::AnyInteger;  // bits, and counts that wrap
+template <>
+constexpr ValueKind kKindOf<double> = ValueKind::Seconds;  // the Game's doubles are clock readings
+
+bool Read(const Game& game, const char* text, float& out, ValueKind kind, ScriptError& error) {
+  double value = 0.0;
+  if (!ReadRealValue(game, text, kind, &value, error)) return false;
+  out = static_cast<float>(value);
+  return true;
 }
-bool Read(const char* text, double& out, ScriptError& error) {
-  return ParseNumber(text, &out, error);
+bool Read(const Game& game, const char* text, double& out, ValueKind kind, ScriptError& error) {
+  return ReadRealValue(game, text, kind, &out, error);
 }
 
-bool Read(const char* text, int32_t& out, ScriptError& error) {
+bool Read(const Game& game, const char* text, int32_t& out, ValueKind kind, ScriptError& error) {
   int64_t value = 0;
-  if (!ParseInteger(text, kInt32Lowest, kInt32Highest, &value, error)) return false;
+  if (!ReadWholeValue(game, text, kind, kInt32Lowest, kInt32Highest, &value, error)) return false;
   out = static_cast<int32_t>(value);
   return true;
 }
 
-bool Read(const char* text, uint32_t& out, ScriptError& error) {
+bool Read(const Game& game, const char* text, uint32_t& out, ValueKind kind, ScriptError& error) {
   int64_t value = 0;
-  if (!ParseInteger(text, 0, kUint32Highest, &value, error)) return false;
+  if (!ReadWholeValue(game, text, kind, 0, kUint32Highest, &value, error)) return false;
   out = static_cast<uint32_t>(value);
   return true;
 }
 
-bool Read(const char* text, bool& out, ScriptError& error) {
+bool Read(const Game&, const char* text, bool& out, ValueKind, ScriptError& error) {
   return ParseFlag(text, &out, error);
 }
 
-bool Read(const char* text, GameMode& out, ScriptError& error) {
+bool Read(const Game&, const char* text, GameMode& out, ValueKind, ScriptError& error) {
   for (const ModeNameRow& row : kModeNames) {
     if (strcmp(text, row.name) == 0) {
       out = row.mode;
@@ -117,7 +133,7 @@ bool Read(const char* text, GameMode& out, ScriptError& error) {
       return true;
     }
   }
-  return Fail(error, "%s is not a mode (0, 1, 2 or 4)", text);
+  return Fail(error, "%s is not a mode (0, 1, 2 or 4)", Shown(text).text);
 }
 
 }  // namespace
@@ -140,17 +156,17 @@ bool ParsePauseNote(const char* text, PauseNote* out, ScriptError& error) {
   return Fail(error,
               "%s is not a pause note (0 to 3, or Resume, PadUnplugged, QuitQuestion, "
               "EndQuestion)",
-              text);
+              Shown(text).text);
 }
 
 namespace {
 
-bool Read(const char* text, PauseNote& out, ScriptError& error) {
+bool Read(const Game&, const char* text, PauseNote& out, ValueKind, ScriptError& error) {
   return ParsePauseNote(text, &out, error);
 }
 
 template <size_t N>
-bool Read(const char* text, char (&out)[N], ScriptError& error) {
+bool Read(const Game&, const char* text, char (&out)[N], ValueKind, ScriptError& error) {
   size_t length = strlen(text);
   if (length >= N) return Fail(error, "the text is longer than %zu characters", N - 1);
   memcpy(out, text, length + 1);
@@ -159,15 +175,23 @@ bool Read(const char* text, char (&out)[N], ScriptError& error) {
 
 // A value of one word, except for texts, which take the rest of the line.
 template <typename T>
-bool ReadValue(const char* text, T& out, ScriptError& error) {
+bool ReadValue(const Game& game, const char* text, T& out, ValueKind kind, ScriptError& error) {
   if (text[0] == '\0') return Fail(error, "a value is missing");
-  if (strpbrk(text, " \t") != nullptr) return Fail(error, "'%s' is more than one value", text);
-  return Read(text, out, error);
+  if (strpbrk(text, " \t") != nullptr) {
+    return Fail(error, "'%s' is more than one value", Shown(text).text);
+  }
+  return Read(game, text, out, kind, error);
 }
 
 template <size_t N>
-bool ReadValue(const char* text, char (&out)[N], ScriptError& error) {
-  return Read(text, out, error);
+bool ReadValue(const Game& game, const char* text, char (&out)[N], ValueKind kind,
+               ScriptError& error) {
+  return Read(game, text, out, kind, error);
+}
+
+template <typename T>
+bool ReadValue(const Game& game, const char* text, T& out, ScriptError& error) {
+  return ReadValue(game, text, out, kKindOf<T>, error);
 }
 
 // ---- Table rows: a field is a member of one of the Game's parts.
@@ -177,9 +201,9 @@ void WriteGameMember(JsonWriter& json, const Game& game) {
   Write(json, (game.*Part).*Member);
 }
 
-template <auto Part, auto Member>
+template <auto Part, auto Member, ValueKind Kind>
 bool SetGameMember(Game& game, const char* text, ScriptError& error) {
-  return ReadValue(text, (game.*Part).*Member, error);
+  return ReadValue(game, text, (game.*Part).*Member, Kind, error);
 }
 
 // A count or index the game uses to reach into an array: kept inside its bounds.
@@ -204,9 +228,11 @@ bool SetGameSlot(Game& game, const char* text, ScriptError& error) {
   return true;
 }
 
-template <auto Part, auto Member>
+// A field read as its type stands in the game (a count, a clock reading), or as Kind.
+template <auto Part, auto Member,
+          ValueKind Kind = kKindOf<std::remove_cvref_t<decltype(Game{}.*Part.*Member)>>>
 constexpr GameField GameMember(const char* name) {
-  return {name, &WriteGameMember<Part, Member>, &SetGameMember<Part, Member>};
+  return {name, &WriteGameMember<Part, Member>, &SetGameMember<Part, Member, Kind>};
 }
 
 template <auto Part, auto Member, int64_t Lowest, int64_t Highest>
@@ -227,7 +253,7 @@ void WriteLiveCount(JsonWriter& json, const Game& game) {
 
 template <LiveCount Kind>
 bool SetLiveCount(Game& game, const char* text, ScriptError& error) {
-  return ReadValue(text, game.director.counts[Kind], error);
+  return ReadValue(game, text, game.director.counts[Kind], error);
 }
 
 template <LiveCount Kind>
@@ -241,7 +267,7 @@ void WritePadName(JsonWriter& json, const Game& game) {
 }
 bool SetPadName(Game& game, const char* text, ScriptError& error) {
   char name[kPadNameCapacity];
-  if (!ReadValue(text, name, error)) return false;
+  if (!ReadValue(game, text, name, error)) return false;
   game.pad.Plug(name);
   return true;
 }
@@ -250,7 +276,7 @@ void WritePadUsedLast(JsonWriter& json, const Game& game) {
 }
 bool SetPadUsedLast(Game& game, const char* text, ScriptError& error) {
   bool used = false;
-  if (!ReadValue(text, used, error)) return false;
+  if (!ReadValue(game, text, used, ValueKind::Count, error)) return false;
   game.pad.NoteUsed(used);
   return true;
 }
@@ -259,7 +285,7 @@ void WritePadHeld(JsonWriter& json, const Game& game) {
 }
 bool SetPadHeld(Game& game, const char* text, ScriptError& error) {
   uint32_t held = 0;
-  if (!ReadValue(text, held, error)) return false;
+  if (!ReadValue(game, text, held, error)) return false;
   game.pad.Hold(held);
   return true;
 }
@@ -298,13 +324,13 @@ void WriteSpriteMember(JsonWriter& json, const Sprite& sprite) {
   Write(json, sprite.*Member);
 }
 
-template <auto Member>
-bool SetSpriteMember(Sprite& sprite, const char* text, ScriptError& error) {
-  return ReadValue(text, sprite.*Member, error);
+template <auto Member, ValueKind Kind>
+bool SetSpriteMember(const Game& game, Sprite& sprite, const char* text, ScriptError& error) {
+  return ReadValue(game, text, sprite.*Member, Kind, error);
 }
 
 template <auto Member, int64_t Lowest, int64_t Highest>
-bool SetSpriteBounded(Sprite& sprite, const char* text, ScriptError& error) {
+bool SetSpriteBounded(const Game&, Sprite& sprite, const char* text, ScriptError& error) {
   int64_t value = 0;
   if (!ParseInteger(text, Lowest, Highest, &value, error)) return false;
   sprite.*Member = static_cast<int32_t>(value);
@@ -312,7 +338,7 @@ bool SetSpriteBounded(Sprite& sprite, const char* text, ScriptError& error) {
 }
 
 // The class pointer follows the id, so the record stays whole.
-bool SetSpriteClassId(Sprite& sprite, const char* text, ScriptError& error) {
+bool SetSpriteClassId(const Game&, Sprite& sprite, const char* text, ScriptError& error) {
   int32_t classId = 0;
   if (!ParseClass(text, &classId, error)) return false;
   sprite.classId = classId;
@@ -321,7 +347,7 @@ bool SetSpriteClassId(Sprite& sprite, const char* text, ScriptError& error) {
 }
 
 // The picture follows the frame.
-bool SetSpriteFrame(Sprite& sprite, const char* text, ScriptError& error) {
+bool SetSpriteFrame(const Game&, Sprite& sprite, const char* text, ScriptError& error) {
   int32_t frameCount = sprite.spriteClass != nullptr ? sprite.spriteClass->frameCount : 0;
   int64_t frame = 0;
   if (!ParseInteger(text, 0, frameCount > 0 ? frameCount - 1 : 0, &frame, error)) return false;
@@ -329,9 +355,9 @@ bool SetSpriteFrame(Sprite& sprite, const char* text, ScriptError& error) {
   return true;
 }
 
-template <auto Member>
+template <auto Member, ValueKind Kind = kKindOf<std::remove_cvref_t<decltype(Sprite{}.*Member)>>>
 constexpr SpriteField SpriteMember(const char* name) {
-  return {name, &WriteSpriteMember<Member>, &SetSpriteMember<Member>};
+  return {name, &WriteSpriteMember<Member>, &SetSpriteMember<Member, Kind>};
 }
 
 template <auto Member, int64_t Lowest, int64_t Highest>
@@ -345,8 +371,8 @@ void WriteBackgroundKind(JsonWriter& json, const Game&) {
   json.Integer(graphics.backgroundKind);
 }
 
-bool SetBackgroundKind(Game&, const char* text, ScriptError& error) {
-  return ReadValue(text, graphics.backgroundKind, error);
+bool SetBackgroundKind(Game& game, const char* text, ScriptError& error) {
+  return ReadValue(game, text, graphics.backgroundKind, error);
 }
 
 // Whether the window has a context ready for frames: held by the shell's window.
@@ -354,9 +380,9 @@ void WriteGlReady(JsonWriter& json, const Game&) {
   json.Flag(theGlWindow != nullptr && theGlWindow->glReady);
 }
 
-bool SetGlReady(Game&, const char* text, ScriptError& error) {
+bool SetGlReady(Game& game, const char* text, ScriptError& error) {
   bool ready = false;
-  if (!ReadValue(text, ready, error)) return false;
+  if (!ReadValue(game, text, ready, error)) return false;
   if (theGlWindow == nullptr) return Fail(error, "there is no window");
   theGlWindow->glReady = ready;
   return true;
@@ -395,7 +421,7 @@ void WriteOnOff(JsonWriter& json, const Game& game) {
 template <SettingField Setting>
 bool SetOnOff(Game& game, const char* text, ScriptError& error) {
   bool on = false;
-  if (!ReadValue(text, on, error)) return false;
+  if (!ReadValue(game, text, on, error)) return false;
   game.settings.*Setting = on ? kSmoothMotionOn : kSmoothMotionOff;
   return true;
 }
@@ -415,7 +441,7 @@ void WriteLastName(JsonWriter& json, const Game& game) {
 bool SetLastName(Game& game, const char* text, ScriptError& error) {
   size_t length = strlen(text);
   if (!IsKeptName(text, length)) {
-    return Fail(error, "'%s' is no name: at most %d letters, digits and spaces", text,
+    return Fail(error, "'%s' is no name: at most %d letters, digits and spaces", Shown(text).text,
                 kNameMaxLength);
   }
   memcpy(game.settings.lastName, text, length + 1);
@@ -458,65 +484,15 @@ void WritePadBindings(JsonWriter& json, const Game& game) {
   json.EndObject();
 }
 
-// The control whose name starts the text, followed by '=': where the '=' is, or null.
-const char* AfterControlName(const char* text, const ControlRow*& control) {
-  for (const ControlRow& row : kControlRows) {
-    size_t length = strlen(row.name);
-    if (strncmp(text, row.name, length) != 0) continue;
-    const char* rest = text + length;
-    while (*rest == ' ') ++rest;
-    if (*rest != '=') continue;
-    control = &row;
-    return rest;
-  }
-  return nullptr;
-}
-
-// Reads one line of the settings file into the game's settings, as the file would
-// read it, so that what clashes or no control may take is refused as the file refuses
-// it; `copy` takes what was read.
-bool SetAsTheFileReads(Game& game, const char* line, const char* text, ScriptError& error,
-                       void (*copy)(const Settings& read, Settings& settings)) {
-  char file[kScriptLineCapacity + 64];
-  int size = snprintf(file, sizeof file, "vorplen settings 1\n%s\nend\n", line);
-  if (size < 0 || static_cast<size_t>(size) >= sizeof file) return Fail(error, "too long");
-  SettingsReading reading;
-  ReadSettingsText(file, static_cast<size_t>(size), game.settings, reading);
-  if (reading.damage.problems > 0 || reading.settingsRead != 1) {
-    return Fail(error, "'%s' is no control's keys: %s", text,
-                reading.damage.problems > 0 ? reading.damage.firstReason : "nothing read");
-  }
-  copy(reading.settings, game.settings);
-  return true;
-}
-
 // `set bindings CONTROL = KEYS` reads as the settings file's line would ("shield = Ctrl or
-// Up").
+// Up"), and `set padBindings CONTROL = INPUTS` as the file's "gamepad CONTROL = INPUTS"
+// would ("thrust = B or right trigger"), as a recording's lines do.
 bool SetBindings(Game& game, const char* text, ScriptError& error) {
-  const ControlRow* control = nullptr;
-  if (AfterControlName(text, control) == nullptr) {
-    return Fail(error, "'%s' does not start with a control and =", text);
-  }
-  return SetAsTheFileReads(game, text, text, error, [](const Settings& read, Settings& settings) {
-    for (int32_t action = 0; action < kControlActionCount; ++action) {
-      settings.bindings[action] = read.bindings[action];
-    }
-  });
+  return ReadBindingLine(text, game.settings, error);
 }
 
-// `set padBindings CONTROL = INPUTS` reads as the file's "gamepad CONTROL = INPUTS" would
-// ("thrust = B or right trigger").
 bool SetPadBindings(Game& game, const char* text, ScriptError& error) {
-  const ControlRow* control = nullptr;
-  const char* equals = AfterControlName(text, control);
-  if (equals == nullptr) return Fail(error, "'%s' does not start with a control and =", text);
-  char line[kScriptLineCapacity + 32];
-  snprintf(line, sizeof line, "%s %s", control->padKey, equals);
-  return SetAsTheFileReads(game, line, text, error, [](const Settings& read, Settings& settings) {
-    for (int32_t action = 0; action < kControlActionCount; ++action) {
-      settings.padBindings[action] = read.padBindings[action];
-    }
-  });
+  return ReadPadBindingLine(text, game.settings, error);
 }
 
 // The leading gamepad's slot (-1: none) and how many are connected.
@@ -559,31 +535,31 @@ const GameField kGameFields[] = {
     GameMember<&Game::player, &Player::lives>("lives"),
     GameMember<&Game::player, &Player::level>("level"),
     GameMember<&Game::player, &Player::lastSeenScore>("lastSeenScore"),
-    GameMember<&Game::player, &Player::powerBits>("powerBits"),
+    GameMember<&Game::player, &Player::powerBits, ValueKind::AnyInteger>("powerBits"),
     GameMember<&Game::player, &Player::shieldEnergy>("shieldEnergy"),
     GameMember<&Game::player, &Player::fireCooldown>("fireCooldown"),
     GameMember<&Game::player, &Player::controlBits>("controlBits"),
     GameMember<&Game::view, &View::roll>("roll"),
-    GameMember<&Game::view, &View::viewWidth>("vw"),
-    GameMember<&Game::view, &View::viewHeight>("vh"),
-    GameMember<&Game::view, &View::viewHalfWidth>("vwHalf"),
-    GameMember<&Game::view, &View::viewHalfHeight>("vhHalf"),
+    GameMember<&Game::view, &View::viewWidth, ValueKind::ViewExtent>("vw"),
+    GameMember<&Game::view, &View::viewHeight, ValueKind::ViewExtent>("vh"),
+    GameMember<&Game::view, &View::viewHalfWidth, ValueKind::ViewExtent>("vwHalf"),
+    GameMember<&Game::view, &View::viewHalfHeight, ValueKind::ViewExtent>("vhHalf"),
     GameMember<&Game::view, &View::fade>("fade"),
-    GameMember<&Game::view, &View::cameraX>("cameraX"),
-    GameMember<&Game::view, &View::cameraY>("cameraY"),
-    GameMember<&Game::view, &View::cameraXBeforeTick>("cameraXBeforeTick"),
-    GameMember<&Game::view, &View::cameraYBeforeTick>("cameraYBeforeTick"),
-    GameMember<&Game::view, &View::cameraXAfterTick>("cameraXAfterTick"),
-    GameMember<&Game::view, &View::cameraYAfterTick>("cameraYAfterTick"),
-    GameMember<&Game::view, &View::worldWidth>("worldWidth"),
-    GameMember<&Game::view, &View::worldHeight>("worldHeight"),
-    GameMember<&Game::view, &View::worldHalfWidth>("worldHalfWidth"),
-    GameMember<&Game::view, &View::worldHalfHeight>("worldHalfHeight"),
+    GameMember<&Game::view, &View::cameraX, ValueKind::PositionX>("cameraX"),
+    GameMember<&Game::view, &View::cameraY, ValueKind::PositionY>("cameraY"),
+    GameMember<&Game::view, &View::cameraXBeforeTick, ValueKind::PositionX>("cameraXBeforeTick"),
+    GameMember<&Game::view, &View::cameraYBeforeTick, ValueKind::PositionY>("cameraYBeforeTick"),
+    GameMember<&Game::view, &View::cameraXAfterTick, ValueKind::PositionX>("cameraXAfterTick"),
+    GameMember<&Game::view, &View::cameraYAfterTick, ValueKind::PositionY>("cameraYAfterTick"),
+    GameMember<&Game::view, &View::worldWidth, ValueKind::WorldEdge>("worldWidth"),
+    GameMember<&Game::view, &View::worldHeight, ValueKind::WorldEdge>("worldHeight"),
+    GameMember<&Game::view, &View::worldHalfWidth, ValueKind::WorldEdge>("worldHalfWidth"),
+    GameMember<&Game::view, &View::worldHalfHeight, ValueKind::WorldEdge>("worldHalfHeight"),
     GameMember<&Game::view, &View::viewRadius>("viewRadius"),
-    GameMember<&Game::view, &View::viewportWidth>("viewportWidth"),
-    GameMember<&Game::view, &View::viewportHeight>("viewportHeight"),
-    GameMember<&Game::view, &View::hudHalfWidth>("hudHalfWidth"),
-    GameMember<&Game::view, &View::hudHalfHeight>("hudHalfHeight"),
+    GameMember<&Game::view, &View::viewportWidth, ValueKind::WindowEdge>("viewportWidth"),
+    GameMember<&Game::view, &View::viewportHeight, ValueKind::WindowEdge>("viewportHeight"),
+    GameMember<&Game::view, &View::hudHalfWidth, ValueKind::ViewExtent>("hudHalfWidth"),
+    GameMember<&Game::view, &View::hudHalfHeight, ValueKind::ViewExtent>("hudHalfHeight"),
     GameMember<&Game::screen, &Screen::showDebug>("showDebug"),
     OnOffField<&Settings::smoothMotion>("smoothMotion"),
     GameMember<&Game::messages, &Messages::status>("statusMessage"),
@@ -597,10 +573,10 @@ const GameField kGameFields[] = {
     LiveCountField<kToasterCount>("class19Count"),
     LiveCountField<kMixerCount>("class23Count"),
     LiveCountField<kPickupCount>("pickupCount"),
-    GameMember<&Game::director, &Director::drifterCap>("drifterCap"),
-    GameMember<&Game::director, &Director::swarmChance>("swarmChance"),
-    GameMember<&Game::director, &Director::pickupChance>("pickupChance"),
-    GameMember<&Game::director, &Director::specialChance>("specialChance"),
+    GameMember<&Game::director, &Director::drifterCap, ValueKind::AnyInteger>("drifterCap"),
+    GameMember<&Game::director, &Director::swarmChance, ValueKind::AnyInteger>("swarmChance"),
+    GameMember<&Game::director, &Director::pickupChance, ValueKind::AnyInteger>("pickupChance"),
+    GameMember<&Game::director, &Director::specialChance, ValueKind::AnyInteger>("specialChance"),
     GameSlot<&Game::player, &Player::ship>("player"),
     GameSlot<&Game::player, &Player::shield>("shield"),
     {"backgroundKind", &WriteBackgroundKind, &SetBackgroundKind},
@@ -639,11 +615,11 @@ const SpriteField kSpriteFields[] = {
     {"classId", &WriteSpriteMember<&Sprite::classId>, &SetSpriteClassId},
     SpriteMember<&Sprite::active>("active"),
     SpriteMember<&Sprite::visible>("visible"),
-    SpriteMember<&Sprite::x>("x"),
-    SpriteMember<&Sprite::y>("y"),
-    SpriteMember<&Sprite::vx>("vx"),
-    SpriteMember<&Sprite::vy>("vy"),
-    SpriteMember<&Sprite::halfSize>("halfSize"),
+    SpriteMember<&Sprite::x, ValueKind::PositionX>("x"),
+    SpriteMember<&Sprite::y, ValueKind::PositionY>("y"),
+    SpriteMember<&Sprite::vx, ValueKind::SpeedX>("vx"),
+    SpriteMember<&Sprite::vy, ValueKind::SpeedY>("vy"),
+    SpriteMember<&Sprite::halfSize, ValueKind::ViewExtent>("halfSize"),
     SpriteMember<&Sprite::hitScale>("hitScale"),
     SpriteMember<&Sprite::angle>("angle"),
     {"frame", &WriteSpriteMember<&Sprite::frame>, &SetSpriteFrame},
@@ -662,7 +638,7 @@ const SpriteField kSpriteFields[] = {
     SpriteMember<&Sprite::alpha>("alpha"),
     SpriteMember<&Sprite::scaleFactor>("scaleFactor"),
     SpriteMember<&Sprite::fadeFactor>("fadeFactor"),
-    SpriteMember<&Sprite::hitMask>("hitMask"),
+    SpriteMember<&Sprite::hitMask, ValueKind::AnyInteger>("hitMask"),
 };
 const int kSpriteFieldCount = static_cast<int>(sizeof kSpriteFields / sizeof kSpriteFields[0]);
 

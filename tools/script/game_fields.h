@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "replay/script_text.h"
 #include "tools/script/json_writer.h"
-#include "tools/script/script_text.h"
 
 struct GameField {
   const char* name;
@@ -21,7 +21,8 @@ const GameField* FindGameField(const char* name);
 struct SpriteField {
   const char* name;
   void (*write)(JsonWriter& json, const Sprite& sprite);
-  bool (*set)(Sprite& sprite, const char* value, ScriptError& error);
+  // The game bounds what the sprite may be given: its world, for a place or a speed.
+  bool (*set)(const Game& game, Sprite& sprite, const char* value, ScriptError& error);
 };
 extern const SpriteField kSpriteFields[];
 extern const int kSpriteFieldCount;

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "app/shell.h"
-#include "game/game_local.h"
 #include "render/graphics.h"
 #include "render/hud.h"
 #include "render/logo.h"
@@ -20,6 +20,7 @@
 #include "render/view.h"
 #include "sprites/behaviours.h"
 #include "tools/script/game_fields.h"
+#include "tools/script/inner_steps.h"
 
 namespace {
 
@@ -30,18 +31,21 @@ struct Argument;
 template <>
 struct Argument<int> {
   using Stored = int;
-  static bool Read(Game&, const char* text, Stored& out, ScriptError& error) {
+  static constexpr ValueKind kKind = ValueKind::Count;
+  static bool Read(Game& game, const char* text, ValueKind kind, Stored& out, ScriptError& error) {
     int64_t value = 0;
     ScriptError numberError;
-    if (ParseInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &value,
-                     numberError)) {
+    if (ReadWholeValue(game, text, kind, std::numeric_limits<int>::min(),
+                       std::numeric_limits<int>::max(), &value, numberError)) {
       out = static_cast<int>(value);
       return true;
     }
-    // A class may be named where its id is wanted.
+    // A class may be named where its id is wanted (a number is read as a number).
+    int64_t number = 0;
     int32_t classId = 0;
     ScriptError classError;
-    if (ParseClass(text, &classId, classError)) {
+    bool isNumber = ParseInteger(text, INT64_MIN, INT64_MAX, &number, classError);
+    if (!isNumber && ParseClass(text, &classId, classError)) {
       out = classId;
       return true;
     }
@@ -54,8 +58,12 @@ struct Argument<int> {
 template <>
 struct Argument<float> {
   using Stored = float;
-  static bool Read(Game&, const char* text, Stored& out, ScriptError& error) {
-    return ParseFloat(text, &out, error);
+  static constexpr ValueKind kKind = ValueKind::Real;
+  static bool Read(Game& game, const char* text, ValueKind kind, Stored& out, ScriptError& error) {
+    double value = 0.0;
+    if (!ReadRealValue(game, text, kind, &value, error)) return false;
+    out = static_cast<float>(value);
+    return true;
   }
   static float Get(Stored value) { return value; }
 };
@@ -63,7 +71,8 @@ struct Argument<float> {
 template <>
 struct Argument<bool> {
   using Stored = bool;
-  static bool Read(Game&, const char* text, Stored& out, ScriptError& error) {
+  static constexpr ValueKind kKind = ValueKind::AnyInteger;
+  static bool Read(Game&, const char* text, ValueKind, Stored& out, ScriptError& error) {
     return ParseFlag(text, &out, error);
   }
   static bool Get(Stored value) { return value; }
@@ -73,7 +82,8 @@ struct Argument<bool> {
 template <>
 struct Argument<Sprite&> {
   using Stored = Sprite*;
-  static bool Read(Game& game, const char* text, Stored& out, ScriptError& error) {
+  static constexpr ValueKind kKind = ValueKind::AnyInteger;
+  static bool Read(Game& game, const char* text, ValueKind, Stored& out, ScriptError& error) {
     int32_t slot = 0;
     if (!ParseSlot(text, &slot, error)) return false;
     out = &game.pool.sprites[slot];
@@ -88,7 +98,8 @@ struct Argument<const Sprite&> : Argument<Sprite&> {};
 template <>
 struct Argument<PauseNote> {
   using Stored = PauseNote;
-  static bool Read(Game&, const char* text, Stored& out, ScriptError& error) {
+  static constexpr ValueKind kKind = ValueKind::AnyInteger;
+  static bool Read(Game&, const char* text, ValueKind, Stored& out, ScriptError& error) {
     return ParsePauseNote(text, &out, error);
   }
   static PauseNote Get(Stored value) { return value; }
@@ -119,10 +130,11 @@ decltype(auto) CallOperation(Game& game, A&&... arguments) {
 
 // Reads every argument, then runs the operation and prints what it returns.
 template <auto Function, typename R, typename... A, size_t... I>
-bool Invoke(Game& game, const char* const* words, ScriptError& error, std::index_sequence<I...>) {
+bool Invoke(Game& game, const char* const* words, const ValueKind* kinds, ScriptError& error,
+            std::index_sequence<I...>) {
   std::tuple<typename Argument<A>::Stored...> values{};
   bool ok = true;
-  ((ok = ok && Argument<A>::Read(game, words[I], std::get<I>(values), error)), ...);
+  ((ok = ok && Argument<A>::Read(game, words[I], kinds[I], std::get<I>(values), error)), ...);
   if (!ok) return false;
   if constexpr (std::is_void_v<R>) {
     CallOperation<Function>(game, Argument<A>::Get(std::get<I>(values))...);
@@ -136,9 +148,13 @@ bool Invoke(Game& game, const char* const* words, ScriptError& error, std::index
 template <typename R, typename... A>
 struct Arguments {
   static constexpr int kArity = sizeof...(A);
+  static_assert(kArity <= kMostOperationArguments);
+  // What each argument stands for by its type: an int a count, a float any number.
+  static constexpr ValueKind kKinds[kArity + 1] = {Argument<A>::kKind..., ValueKind::Real};
   template <auto Function>
-  static bool Run(Game& game, const char* const* words, ScriptError& error) {
-    return Invoke<Function, R, A...>(game, words, error, std::index_sequence_for<A...>{});
+  static bool Run(Game& game, const char* const* words, const ValueKind* kinds,
+                  ScriptError& error) {
+    return Invoke<Function, R, A...>(game, words, kinds, error, std::index_sequence_for<A...>{});
   }
 };
 
@@ -173,11 +189,27 @@ void SetGlReady(Game&, bool ready) {
   if (theGlWindow != nullptr) theGlWindow->glReady = ready;
 }
 
+// A row: the operation's arguments stand for what their types say, or, given, for the
+// kinds listed (in the order of the arguments).
 template <auto Function>
-constexpr GameOperation Op(const char* name) {
+constexpr GameOperation Op(const char* name, std::initializer_list<ValueKind> kinds = {}) {
   using FunctionShape = Shape<decltype(Function)>;
-  return {name, FunctionShape::kArity, &FunctionShape::template Run<Function>};
+  GameOperation row = {name, FunctionShape::kArity, {}, &FunctionShape::template Run<Function>};
+  for (int i = 0; i < FunctionShape::kArity; ++i) row.kinds[i] = FunctionShape::kKinds[i];
+  int i = 0;
+  for (ValueKind kind : kinds) row.kinds[i++] = kind;
+  return row;
 }
+
+constexpr ValueKind kCount = ValueKind::Count;
+constexpr ValueKind kBits = ValueKind::AnyInteger;
+constexpr ValueKind kX = ValueKind::PositionX;
+constexpr ValueKind kY = ValueKind::PositionY;
+constexpr ValueKind kSpeedX = ValueKind::SpeedX;
+constexpr ValueKind kSpeedY = ValueKind::SpeedY;
+constexpr ValueKind kEdge = ValueKind::WindowEdge;
+constexpr ValueKind kExtent = ValueKind::ViewExtent;
+constexpr ValueKind kReal = ValueKind::Real;
 
 }  // namespace
 
@@ -186,12 +218,12 @@ constexpr GameOperation Op(const char* name) {
 const GameOperation kGameOperations[] = {
     // The frame driver
     Op<&UpdateFrame>("UpdateFrame"),
-    Op<&ResetToAttract>("ResetToAttract"),
+    Op<&ResetToAttract>("ResetToAttract", {ValueKind::AttractPage}),
     Op<&StartGame>("StartGame"),
     Op<&ReturnCameraHome>("ReturnCameraHome"),
     Op<&AddScore>("AddScore"),
-    Op<&ReshapeGame>("Reshape"),
-    Op<&SetViewport>("SetViewport"),
+    Op<&ReshapeGame>("Reshape", {kEdge, kEdge}),
+    Op<&SetViewport>("SetViewport", {kEdge, kEdge}),
     Op<&SetGlReady>("SetGlReady"),
     Op<&TickDue>("TickDue"),
     Op<&RunPlayTick>("RunPlayTick"),
@@ -242,15 +274,15 @@ const GameOperation kGameOperations[] = {
     Op<&OnPadGone>("OnPadGone"),
     // The pool
     Op<&ClearSprites>("ClearSprites"),
-    Op<&SpawnSprite>("SpawnSprite"),
-    Op<&SpawnSpriteWithoutLaunch>("SpawnSpriteWithoutLaunch"),
+    Op<&SpawnSprite>("SpawnSprite", {kCount, kX, kY, kSpeedX, kSpeedY}),
+    Op<&SpawnSpriteWithoutLaunch>("SpawnSpriteWithoutLaunch", {kCount, kX, kY, kSpeedX, kSpeedY}),
     Op<&KillSprite>("KillSprite"),
     Op<&CompactSprites>("CompactSprites"),
     Op<&UpdateSprite>("UpdateSprite"),
     Op<&CountIn>("CountIn"),
     Op<&CountOut>("CountOut"),
     // Ship, shots, contacts and scoring
-    Op<&FireShot>("FireShot"),
+    Op<&FireShot>("FireShot", {kCount, kX, kY, kSpeedX, kSpeedY, kCount, kBits}),
     Op<&ScanShotContacts>("ScanShotContacts"),
     Op<&ScanTeapotContacts>("ScanTeapotContacts"),
     Op<&ShotHits>("ShotHits"),
@@ -276,7 +308,7 @@ const GameOperation kGameOperations[] = {
     Op<&ApplyCamera>("ApplyCamera"),
     Op<&BeginHudView>("BeginHudView"),
     Op<&EndView>("EndView"),
-    Op<&StartCameraTween>("StartCameraTween"),
+    Op<&StartCameraTween>("StartCameraTween", {kReal, kExtent, kReal, kReal}),
     Op<&AdvanceCameraTween>("AdvanceCameraTween"),
     Op<&BuildDirectionTable>("BuildDirectionTable"),
     // Drawing

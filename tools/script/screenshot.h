@@ -1,7 +1,7 @@
 #pragma once
 // The picture last presented in the current GL context, written as a PNG file.
 
-#include "tools/script/script_text.h"
+#include "replay/script_text.h"
 
 // Reads width x height pixels of the front buffer (what the last swap presented).
 bool WriteScreenshot(const char* path, int width, int height, ScriptError& error);

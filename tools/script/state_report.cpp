@@ -54,7 +54,7 @@ void DumpSprites(JsonWriter& json, const Game& game) {
 
 }  // namespace
 
-void DumpState(FILE* out, const Game& game, bool fullscreen) {
+void DumpState(FILE* out, const Game& game, const DumpedWindow& window) {
   JsonWriter json(out);
   json.BeginObject();
   for (int i = 0; i < kGameFieldCount; ++i) {
@@ -62,7 +62,11 @@ void DumpState(FILE* out, const Game& game, bool fullscreen) {
     kGameFields[i].write(json, game);
   }
   json.Key("fullscreen");
-  json.Flag(fullscreen);
+  json.Flag(window.fullscreen);
+  json.Key("windowWidth");
+  json.Integer(window.pixelWidth);
+  json.Key("windowHeight");
+  json.Integer(window.pixelHeight);
   DumpHighScores(json, game);
   DumpSprites(json, game);
   json.EndObject();

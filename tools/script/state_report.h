@@ -5,10 +5,16 @@
 #include <cstdio>
 
 #include "game/game.h"
-#include "tools/script/script_text.h"
+#include "replay/script_text.h"
 
-// fullscreen: the current window is a full-screen one.
-void DumpState(FILE* out, const Game& game, bool fullscreen);
+// What the dump says of the window beside the game: whether it is a full-screen one, and
+// the pixels it has (which the game's view, of the shape viewportWidth x viewportHeight,
+// is fitted into).
+struct DumpedWindow {
+  bool fullscreen;
+  int32_t pixelWidth, pixelHeight;
+};
+void DumpState(FILE* out, const Game& game, const DumpedWindow& window);
 // The SoundIds played since the last call, oldest first, as a JSON list.
 void DumpSounds(FILE* out, Game& game);
 // False with the first broken invariant of the pool and the effect counts.

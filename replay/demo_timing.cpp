@@ -1,4 +1,4 @@
-#include "tools/script/demo_timing.h"
+#include "replay/demo_timing.h"
 
 #include <algorithm>
 #include <functional>

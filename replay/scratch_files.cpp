@@ -1,4 +1,4 @@
-#include "tools/script/scratch_files.h"
+#include "replay/scratch_files.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "tools/script/demos.h"
+#include "replay/demos.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -10,9 +10,10 @@
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
-#include "tools/script/demo_timing.h"
-#include "tools/script/script_runner.h"
-#include "tools/script/script_text.h"
+#include "replay/demo_timing.h"
+#include "replay/recorded_lines.h"
+#include "replay/script_runner.h"
+#include "replay/script_text.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr const char* kDemoResourcePrefix = "DEMO_";
 
 // ---- Reading the demo whole, before the game starts
+
+// A demo's name as its messages show it.
+ShownText NameOf(const char* demo) {
+  return Shown(demo);
+}
 
 struct DemoText {
   const char* bytes;
@@ -46,7 +52,7 @@ bool FindOwnDemo(const char* demo, DemoText* text) {
 bool ReadDemoFile(const char* path, DemoText* text) {
   FILE* in = fopen(path, "rb");
   if (in == nullptr) {
-    fprintf(stderr, "vorplen: cannot open the demo %s: %s\n", path, strerror(errno));
+    fprintf(stderr, "vorplen: cannot open the demo %s: %s\n", NameOf(path).text, strerror(errno));
     return false;
   }
   char* bytes = new char[kLargestDemoBytes + 1];
@@ -55,7 +61,7 @@ bool ReadDemoFile(const char* path, DemoText* text) {
   int reason = errno;
   fclose(in);
   if (unreadable || size > kLargestDemoBytes) {
-    fprintf(stderr, "vorplen: cannot read the demo %s: %s\n", path,
+    fprintf(stderr, "vorplen: cannot read the demo %s: %s\n", NameOf(path).text,
             unreadable ? strerror(reason) : "it is larger than 64 MB");
     delete[] bytes;
     return false;
@@ -64,21 +70,57 @@ bool ReadDemoFile(const char* path, DemoText* text) {
   return true;
 }
 
-// Every line must be a script's: text without NUL bytes, within a line's length, each
-// naming a command. What its arguments mean is judged as it plays.
-bool LooksLikeScript(const char* demo, const DemoText& text) {
-  if (text.size == 0) {
-    fprintf(stderr, "vorplen: %s is not a demo: it is empty\n", demo);
-    return false;
+bool Refuse(const char* demo, const char* reason) {
+  char shown[kScriptReasonSize * kEscapedByteWidth];
+  EscapeBytes(reason, kScriptReasonSize, shown, sizeof shown);
+  fprintf(stderr, "vorplen: %s is not a demo: %s\n", NameOf(demo).text, shown);
+  return false;
+}
+
+// Where a check of a demo's lines stands.
+struct DemoCheck {
+  bool ownDemo;      // one of the game's own, built with it and played as it is
+  bool commandSeen;  // a line with a command came
+  bool framesSeen;   // a frame came
+  ScriptError error;
+};
+
+// One line of the demo, after those before it: a line a recording holds, a file's first
+// naming the game that made it, the start-up answer before the frames.
+bool CheckDemoLine(const ScriptLine& line, DemoCheck& check) {
+  RecordedStep step = RecordedStep::Anything;
+  if (!CheckRecordedLine(line, &step, check.error)) return false;
+  if (line.wordCount == 0) return true;
+  bool first = !check.commandSeen;
+  check.commandSeen = true;
+  if (first && !check.ownDemo && step != RecordedStep::Maker) {
+    return Fail(check.error, "a recording starts by naming the game that made it (%s)",
+                kRecordedByCommand);
   }
-  if (memchr(text.bytes, '\0', text.size) != nullptr) {
-    fprintf(stderr, "vorplen: %s is not a demo: it holds NUL bytes\n", demo);
-    return false;
+  if (!first && step == RecordedStep::Maker) {
+    return Fail(check.error, "the game that made a recording is named on its first line");
   }
+  if (check.framesSeen && step == RecordedStep::Answer) {
+    return Fail(check.error, "the start-up question is answered before the first frame");
+  }
+  if (step == RecordedStep::Frames) check.framesSeen = true;
+  return true;
+}
+
+// Every line must be one a recording holds: text without NUL bytes, within a line's
+// length, each a command the recorder writes with arguments it could have written; and
+// the demo must have frames. Nothing of it runs before all of it is read.
+bool IsRecording(const char* demo, const DemoText& text, bool ownDemo) {
+  if (text.size == 0) return Refuse(demo, "it is empty");
+  if (memchr(text.bytes, '\0', text.size) != nullptr) return Refuse(demo, "it holds NUL bytes");
   static char copy[kScriptLineCapacity];
   static ScriptLine line;
-  ScriptError error = {};
+  static DemoCheck check;
+  check = DemoCheck{};
+  check.ownDemo = ownDemo;
+  BeginRecordedCheck();
   int lineNumber = 0;
+  char reason[kScriptReasonSize + kScriptReasonSize / 4];
   for (size_t start = 0; start < text.size;) {
     const char* end = static_cast<const char*>(memchr(text.bytes + start, '\n', text.size - start));
     size_t length =
@@ -86,21 +128,19 @@ bool LooksLikeScript(const char* demo, const DemoText& text) {
     ++lineNumber;
     bool ok = length < sizeof copy - 1;
     if (!ok) {
-      Fail(error, "the line is longer than %d characters", kScriptLineCapacity - 2);
+      Fail(check.error, "the line is longer than %d characters", kScriptLineCapacity - 2);
     } else {
       memcpy(copy, text.bytes + start, length);
       copy[length] = '\0';
-      ok = SplitLine(copy, line, error);
-      if (ok && line.wordCount > 0 && !IsScriptCommand(line.words[0])) {
-        ok = Fail(error, "unknown command '%s'", line.words[0]);
-      }
+      ok = SplitLine(copy, line, check.error) && CheckDemoLine(line, check);
     }
     if (!ok) {
-      fprintf(stderr, "vorplen: %s is not a demo: line %d: %s\n", demo, lineNumber, error.reason);
-      return false;
+      snprintf(reason, sizeof reason, "line %d: %s", lineNumber, check.error.reason);
+      return Refuse(demo, reason);
     }
     start += length + 1;
   }
+  if (!check.framesSeen) return Refuse(demo, "it has no frames");
   return true;
 }
 
@@ -138,14 +178,20 @@ void TimeFrameEnded(const Game&) {
 
 // A frame that ran a tick moved the tick schedule; everything it did before the
 // background moves for the drawing is the tick's time.
-void TimeTickBeforeDrawing(const Game& game, RandomSource& random) {
+void TimeTickBeforeDrawing(const Game& game) {
   if (game.clock.lastTickTime != frameClock.tickMark) {
     NoteTickTime(timing, MicrosecondsBetween(frameClock.frameStart, ReadRealClockCounter()));
   }
-  RealImports().moveBackground(game, random);
+  RealImports().moveBackground(game);
 }
 
-const ShellWatch kTimingWatch = {nullptr, TimeFrameBegan, TimeFrameEnded};
+const ShellWatch kTimingWatch = {
+    .eventArrived = nullptr,
+    .playShapeSet = nullptr,
+    .shownChanged = nullptr,
+    .frameBegan = TimeFrameBegan,
+    .frameEnded = TimeFrameEnded,
+};
 
 void StartTiming(Game& game) {
   ResetDemoTiming(timing);
@@ -168,7 +214,7 @@ void StopTiming(Game& game) {
 int PlayDemoText(const char* demo, const DemoText& text, ScriptUse use) {
   FILE* in = fmemopen(const_cast<char*>(text.bytes), text.size, "r");
   if (in == nullptr) {
-    fprintf(stderr, "vorplen: cannot read the demo %s: %s\n", demo, strerror(errno));
+    fprintf(stderr, "vorplen: cannot read the demo %s: %s\n", NameOf(demo).text, strerror(errno));
     return kDemoExitFailed;
   }
   int exitCode = kScriptExitDone;
@@ -178,12 +224,12 @@ int PlayDemoText(const char* demo, const DemoText& text, ScriptUse use) {
   }
   bool timed = use == ScriptUse::TimedDemo;
   if (timed) StartTiming(*theGame);
-  exitCode = RunScript(in, demo);
+  exitCode = RunScript(in, NameOf(demo).text, RunRecordedLine);
   if (timed) StopTiming(*theGame);
   EndScriptedGame();
   fclose(in);
   if (exitCode != kScriptExitDone) return kDemoExitFailed;
-  if (timed) WriteTimedemoLine(stdout, demo, SummariseDemoTiming(timing));
+  if (timed) WriteTimedemoLine(stdout, NameOf(demo).text, SummariseDemoTiming(timing));
   return kScriptExitDone;
 }
 
@@ -191,9 +237,10 @@ int PlayDemoText(const char* demo, const DemoText& text, ScriptUse use) {
 
 int RunDemo(const char* demo, ScriptUse use) {
   DemoText text = {};
-  if (!FindOwnDemo(demo, &text) && !ReadDemoFile(demo, &text)) return kDemoExitFailed;
+  bool ownDemo = FindOwnDemo(demo, &text);
+  if (!ownDemo && !ReadDemoFile(demo, &text)) return kDemoExitFailed;
   int exitCode = kDemoExitFailed;
-  if (LooksLikeScript(demo, text)) exitCode = PlayDemoText(demo, text, use);
+  if (IsRecording(demo, text, ownDemo)) exitCode = PlayDemoText(demo, text, use);
   delete[] text.owned;
   return exitCode;
 }

@@ -1,8 +1,10 @@
-#include "tools/script/script_keys.h"
+#include "replay/script_keys.h"
 
 #include <strings.h>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 
 #include "platform/keys.h"
 
@@ -29,6 +31,35 @@ constexpr KeyNameRow kKeyNames[] = {
 constexpr char kLetterAndDigitKeys[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 }  // namespace
+
+// In the order of PadInput.
+const PadInputLine kKnownPadLines[kPadInputCount] = {
+    {"a", "down", "up"},       {"b", "down", "up"},       {"x", "down", "up"},
+    {"y", "down", "up"},       {"back", "down", "up"},    {"start", "down", "up"},
+    {"dpup", "down", "up"},    {"dpdown", "down", "up"},  {"dpleft", "down", "up"},
+    {"dpright", "down", "up"}, {"lefttrigger", "1", "0"}, {"righttrigger", "1", "0"},
+    {"leftx", "-1", "0"},      {"leftx", "1", "0"},       {"lefty", "-1", "0"},
+    {"lefty", "1", "0"},
+};
+// The default mapping: buttons 0 to 7 are A, B, X, Start, Y, Back and the triggers,
+// hat 0 the d-pad, axes 0 and 1 the left stick.
+const PadInputLine kUnknownPadLines[kPadInputCount] = {
+    {"b0", "down", "up"},   {"b1", "down", "up"},   {"b2", "down", "up"},   {"b4", "down", "up"},
+    {"b5", "down", "up"},   {"b3", "down", "up"},   {"h0.1", "down", "up"}, {"h0.4", "down", "up"},
+    {"h0.8", "down", "up"}, {"h0.2", "down", "up"}, {"b6", "down", "up"},   {"b7", "down", "up"},
+    {"a0", "-1", "0"},      {"a0", "1", "0"},       {"a1", "-1", "0"},      {"a1", "1", "0"},
+};
+
+bool IsRecordedPadLine(const char* name, const char* value) {
+  for (const auto* table : {kKnownPadLines, kUnknownPadLines}) {
+    for (int input = 0; input < kPadInputCount; ++input) {
+      const PadInputLine& row = table[input];
+      if (strcmp(row.name, name) != 0) continue;
+      if (strcmp(row.pressed, value) == 0 || strcmp(row.released, value) == 0) return true;
+    }
+  }
+  return false;
+}
 
 bool PlatformKeyName(const char* name, char (&single)[2], const char** platformName) {
   if (name[0] != '\0' && name[1] == '\0' && isalnum(static_cast<unsigned char>(name[0]))) {

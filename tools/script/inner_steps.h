@@ -1,7 +1,9 @@
 #pragma once
-// The simulation's inner steps. Each belongs to the file that defines it and the game
-// reaches it through the Game's own operations; it is declared here only so that
-// vorplen-script's `call` can still run it on its own, as scripts and bug reports do.
+// The simulation's inner steps, for `call`. Each belongs to the file that defines it,
+// which alone runs it in the game (it is declared nowhere in the simulation, being none
+// of its interface); scripts and bug reports run it on its own, and only the driver
+// needs to name it. A step whose signature changes without this declaration breaks the
+// driver's build.
 
 #include <cstdint>
 

@@ -1,11 +1,26 @@
 #pragma once
-// Reading script lines: words, numbers and the reason a line cannot be read.
+// Reading script lines: words, numbers and the reason a line cannot be read. The lines
+// of a script or a demo are outside bytes: a message quotes them escaped (Shown).
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kScriptLineCapacity = 1024;
 constexpr int kScriptMaxWords = 16;
-constexpr int kScriptReasonSize = 256;
+constexpr int kScriptReasonSize = 512;
+// A message quotes at most this many bytes of a line.
+constexpr size_t kShownBytes = 80;
+constexpr size_t kEscapedByteWidth = 4;  // "\x1b"
+
+// Writes `text` into out (of outSize bytes) as a message may show it: each byte that is
+// not printable ASCII as \xNN (so no control byte reaches a terminal), at most `most`
+// bytes of it, and "..." after them when there were more.
+void EscapeBytes(const char* text, size_t most, char* out, size_t outSize);
+// Outside bytes quoted in a message: escaped, and cut after kShownBytes.
+struct ShownText {
+  char text[kShownBytes * kEscapedByteWidth + 4];
+};
+ShownText Shown(const char* text);
 
 struct ScriptError {
   char reason[kScriptReasonSize];

@@ -1,4 +1,4 @@
-#include "tools/script/script_text.h"
+#include "replay/script_text.h"
 
 #include <cerrno>
 #include <cmath>
@@ -18,6 +18,40 @@ bool IsSpace(char c) {
 }
 
 }  // namespace
+
+void EscapeBytes(const char* text, size_t most, char* out, size_t outSize) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  static constexpr char kMore[] = "...";
+  if (outSize == 0) return;
+  size_t used = 0;
+  size_t taken = 0;
+  for (; text[taken] != '\0' && taken < most; ++taken) {
+    auto byte = static_cast<unsigned char>(text[taken]);
+    bool printable = byte >= 0x20 && byte < 0x7f;
+    size_t width = printable ? 1 : kEscapedByteWidth;
+    if (used + width >= outSize) break;
+    if (printable) {
+      out[used++] = static_cast<char>(byte);
+    } else {
+      out[used++] = '\\';
+      out[used++] = 'x';
+      out[used++] = kHex[byte >> 4];
+      out[used++] = kHex[byte & 0xf];
+    }
+  }
+  if (text[taken] != '\0' && used + sizeof kMore <= outSize) {
+    for (char c : kMore) {
+      if (c != '\0') out[used++] = c;
+    }
+  }
+  out[used] = '\0';
+}
+
+ShownText Shown(const char* text) {
+  ShownText shown;
+  EscapeBytes(text, kShownBytes, shown.text, sizeof shown.text);
+  return shown;
+}
 
 bool Fail(ScriptError& error, const char* format, ...) {
   va_list args;
@@ -73,9 +107,11 @@ bool ParseInteger(const char* text, int64_t lowest, int64_t highest, int64_t* va
   errno = 0;
   char* end = nullptr;
   long long parsed = strtoll(text, &end, 10);
-  if (end == text || *end != '\0') return Fail(error, "'%s' is not a whole number", text);
+  if (end == text || *end != '\0') {
+    return Fail(error, "'%s' is not a whole number", Shown(text).text);
+  }
   if (errno == ERANGE || parsed < lowest || parsed > highest) {
-    return Fail(error, "%s is outside %lld..%lld", text, static_cast<long long>(lowest),
+    return Fail(error, "%s is outside %lld..%lld", Shown(text).text, static_cast<long long>(lowest),
                 static_cast<long long>(highest));
   }
   *value = parsed;
@@ -86,9 +122,9 @@ bool ParseNumber(const char* text, double* value, ScriptError& error) {
   errno = 0;
   char* end = nullptr;
   double parsed = strtod(text, &end);
-  if (end == text || *end != '\0') return Fail(error, "'%s' is not a number", text);
+  if (end == text || *end != '\0') return Fail(error, "'%s' is not a number", Shown(text).text);
   if (!std::isfinite(parsed) || errno == ERANGE) {
-    return Fail(error, "'%s' is not a finite number", text);
+    return Fail(error, "'%s' is not a finite number", Shown(text).text);
   }
   *value = parsed;
   return true;
@@ -98,7 +134,7 @@ bool ParseFloat(const char* text, float* value, ScriptError& error) {
   double parsed = 0.0;
   if (!ParseNumber(text, &parsed, error)) return false;
   if (parsed > std::numeric_limits<float>::max() || parsed < -std::numeric_limits<float>::max()) {
-    return Fail(error, "%s is too large", text);
+    return Fail(error, "%s is too large", Shown(text).text);
   }
   *value = static_cast<float>(parsed);
   return true;
@@ -117,14 +153,14 @@ bool ParseFlag(const char* text, bool* value, ScriptError& error) {
       return true;
     }
   }
-  return Fail(error, "'%s' is not true or false", text);
+  return Fail(error, "'%s' is not true or false", Shown(text).text);
 }
 
 bool ParseMilliseconds(const char* text, int64_t* milliseconds, ScriptError& error) {
   double seconds = 0.0;
   if (!ParseNumber(text, &seconds, error)) return false;
   if (seconds < 0.0 || seconds > kLongestSeconds) {
-    return Fail(error, "%s seconds is outside 0..%.0f", text, kLongestSeconds);
+    return Fail(error, "%s seconds is outside 0..%.0f", Shown(text).text, kLongestSeconds);
   }
   *milliseconds = static_cast<int64_t>(std::llround(seconds * kMillisecondsPerSecond));
   return true;

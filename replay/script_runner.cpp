@@ -1,10 +1,7 @@
-#include "tools/script/script_runner.h"
+#include "replay/script_runner.h"
 
 #include <cerrno>
 #include <cstring>
-
-#include "tools/script/script_commands.h"
-#include "tools/script/script_text.h"
 
 namespace {
 
@@ -35,7 +32,9 @@ bool ReadLine(FILE* in, char (&buffer)[kScriptLineCapacity], bool* tooLong) {
   return length > 0;
 }
 
-int ExitCodeFor(ScriptOutcome outcome) {
+}  // namespace
+
+int ScriptExitCode(ScriptOutcome outcome) {
   switch (outcome) {
     case ScriptOutcome::BadLine: return kScriptExitBadLine;
     case ScriptOutcome::CheckFailed: return kScriptExitCheckFailed;
@@ -46,9 +45,15 @@ int ExitCodeFor(ScriptOutcome outcome) {
   return kScriptExitDone;
 }
 
-}  // namespace
+void ComplainAboutLine(const char* scriptName, int lineNumber, const char* reason) {
+  char name[kScriptReasonSize];
+  char shown[kScriptReasonSize * kEscapedByteWidth];
+  EscapeBytes(scriptName, sizeof name / kEscapedByteWidth, name, sizeof name);
+  EscapeBytes(reason, kScriptReasonSize, shown, sizeof shown);
+  fprintf(stderr, "%s:%d: %s\n", name, lineNumber, shown);
+}
 
-int RunScript(FILE* in, const char* scriptName) {
+int RunScript(FILE* in, const char* scriptName, ScriptLineRunner runLine) {
   char buffer[kScriptLineCapacity];
   static ScriptLine line;
   ScriptError error = {};
@@ -63,16 +68,16 @@ int RunScript(FILE* in, const char* scriptName) {
     } else if (!SplitLine(buffer, line, error)) {
       outcome = ScriptOutcome::BadLine;
     } else {
-      outcome = RunScriptLine(line, error);
+      outcome = runLine(line, error);
     }
     if (outcome == ScriptOutcome::Continue) continue;
     if (outcome == ScriptOutcome::BadLine || outcome == ScriptOutcome::CheckFailed) {
-      fprintf(stderr, "%s:%d: %s\n", scriptName, lineNumber, error.reason);
+      ComplainAboutLine(scriptName, lineNumber, error.reason);
     }
     if (outcome == ScriptOutcome::NoWindow) {
-      fprintf(stderr, "%s:%d: the game's window could not be made\n", scriptName, lineNumber);
+      ComplainAboutLine(scriptName, lineNumber, "the game's window could not be made");
     }
-    return ExitCodeFor(outcome);
+    return ScriptExitCode(outcome);
   }
   return kScriptExitDone;
 }
