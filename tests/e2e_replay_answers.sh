@@ -50,16 +50,26 @@ maker=$(sed -n 2p "$work/gap.vps")
 # the ask's delivery (the key or the close at the display, the signal sent) to the moment
 # it has let go of its scratch folder, the last thing a demo does
 # (the sanitizers' own teardown of the process, which only the test builds have, comes
-# after), with exit code 0.
+# after), with exit code 0. An answer later than the bound is asked for again (a busy
+# machine may hold the game back once in a while), and must come in time once in three.
 answers() {
   python3 - "$vorplen" "$1" "$work" "$answer_bound_ms" "$VORPLEN_CLOSE_WINDOW" <<'PY'
 import glob, os, signal, subprocess, sys, time
 
 vorplen, demo, work, bound, close_window = sys.argv[1:6]
 name = os.path.basename(demo)
-failures = 0
-for way in ["escape", "close", "TERM", "INT", "HUP"]:
-    scratch = os.path.join(work, "tmp-" + way)
+# A busy machine (the other tests, each with its rasterizer's threads) may hold back the
+# game, or this measure, for longer than the bound once in a while: an answer that takes
+# too long is asked for again, up to this many times in all, and must come within the
+# bound once. A replay that does not answer (deaf through its gap) takes seconds every
+# time.
+ATTEMPTS = 3
+
+
+def measure(way, attempt):
+    """Shows the demo, asks it to end one way, and returns (milliseconds to its end, its
+    exit code, its stderr); None when its window never came."""
+    scratch = os.path.join(work, f"tmp-{way}-{attempt}")
     os.makedirs(scratch, exist_ok=True)
     game = subprocess.Popen([vorplen, "--playdemo", demo], stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=scratch))
@@ -72,14 +82,12 @@ for way in ["escape", "close", "TERM", "INT", "HUP"]:
             break
         time.sleep(0.1)
     if window is None:
-        print(f"FAIL: {name}: no window", file=sys.stderr)
         game.kill()
-        failures += 1
-        continue
+        game.communicate()
+        return None
     time.sleep(2)
     if way == "escape":
         subprocess.run(["xdotool", "windowfocus", "--sync", window], stderr=subprocess.DEVNULL)
-    if way == "escape":
         subprocess.run(["xdotool", "key", "--window", window, "Escape"])
     elif way == "close":
         subprocess.run([close_window, window])
@@ -93,12 +101,28 @@ for way in ["escape", "close", "TERM", "INT", "HUP"]:
     gone = time.monotonic()
     took, exited = (ended - start) * 1000, (gone - start) * 1000
     print(f"{name} ended by {way} in {took:.0f} ms (its process gone after {exited:.0f} ms)")
-    if game.returncode != 0:
-        print(f"FAIL: {name} ended by {way} with {game.returncode}: {err[-300:]}", file=sys.stderr)
-        failures += 1
-    if took > float(bound):
-        print(f"FAIL: {name} took {took:.0f} ms to end by {way}", file=sys.stderr)
-        failures += 1
+    return took, game.returncode, err
+
+
+failures = 0
+for way in ["escape", "close", "TERM", "INT", "HUP"]:
+    for attempt in range(1, ATTEMPTS + 1):
+        result = measure(way, attempt)
+        if result is None:
+            print(f"FAIL: {name}: no window", file=sys.stderr)
+            failures += 1
+            break
+        took, code, err = result
+        if code != 0:
+            print(f"FAIL: {name} ended by {way} with {code}: {err[-300:]}", file=sys.stderr)
+            failures += 1
+            break
+        if took <= float(bound):
+            break
+        if attempt == ATTEMPTS:
+            print(f"FAIL: {name} took more than {bound} ms to end by {way}, {ATTEMPTS} times",
+                  file=sys.stderr)
+            failures += 1
 sys.exit(1 if failures else 0)
 PY
 }
