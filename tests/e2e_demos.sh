@@ -101,6 +101,47 @@ cmp -s "$work/live.out" "$work/replay.out" ||
 grep -q "^set bindings fire = Enter$" "$work/recorded.vps" ||
   fail "the recording does not carry the changed binding"
 
+# The debug keys as the game had them (off, as a player's game without --debug; on, as
+# with it), the end-the-game question and the window closed in play: each recording
+# replays the game it recorded, and the two games differ where the debug keys act.
+for debug in false true; do
+  cat >"$work/debug-$debug.vps" <<SCRIPT
+seed 77
+record $work/debug-$debug.rec
+set debugKeys $debug
+frame
+advance 2.5
+key P press
+ticks 75
+key R press
+key J press
+ticks 20
+dump
+key Q press
+ticks 5
+dump
+close
+ticks 5
+dump
+SCRIPT
+  "$script_driver" --no-pixels "$work/debug-$debug.vps" >"$work/debug-$debug.live" 2>"$work/debug.err" ||
+    fail "the game with the debug keys $debug ended with $?: $(tail -3 "$work/debug.err")"
+  "$script_driver" --no-pixels "$work/debug-$debug.rec" >"$work/debug-$debug.replay" 2>"$work/debug.err" ||
+    fail "its replay with the debug keys $debug ended with $?: $(tail -3 "$work/debug.err")"
+  [[ $(grep -c '^{' "$work/debug-$debug.live") == 2 ]] ||
+    fail "with the debug keys $debug the close in play did not end the game as it should"
+  cmp -s "$work/debug-$debug.live" "$work/debug-$debug.replay" ||
+    fail "with the debug keys $debug the replay is not the game: $(diff "$work/debug-$debug.live" "$work/debug-$debug.replay" | head -c 400)"
+  grep -vx dump "$work/debug-$debug.rec" >"$work/debug-$debug.demo"
+  "$vorplen" --timedemo "$work/debug-$debug.demo" >/dev/null 2>"$work/debug.err" ||
+    fail "--timedemo refused the recording with the debug keys $debug: $(tail -2 "$work/debug.err")"
+done
+grep -q '"pauseNote":3' "$work/debug-false.live" || fail "without the debug keys Q does not ask to end the game"
+grep -q '"mode":2' "$work/debug-true.live" || fail "with the debug keys Q does not end the game at once"
+[[ $(head -1 "$work/debug-false.live" | grep -o '"liveSprites":[0-9]*') != \
+  $(head -1 "$work/debug-true.live" | grep -o '"liveSprites":[0-9]*') ]] ||
+  fail "R and J brought in the same with the debug keys off and on"
+
 # The real game, recorded while keys are pressed on its window, then quit with Esc: it
 # asks, a second Esc quits, and a score the Hall of Gromble takes has its name entry
 # first, which a third ends.
