@@ -133,6 +133,7 @@ void HashSelfPlay(Hash& hash) {
   auto game = std::make_unique<Game>();
   InitOnce(*game);
   game->random.Seed(kSelfPlaySeed);
+  game->screen.debugKeys = true;  // R calls enemies in, as in every script
   BuildDirectionTable(*game);
   SetViewport(*game, kViewShapeWidth, kViewShapeHeight);
   for (int frame = 0; frame < kSelfPlayFrames; ++frame) {
