@@ -68,8 +68,9 @@ def soak_lines():
 
 
 def demo_lines(name):
-    """A demo of the game's own, with a report after every so many frame lines and
-    before the Esc that ends it."""
+    """A demo of the game's own, with a report after every so many frames and before the
+    Esc that ends it. A run of frames (`advance STEP COUNT`) is split where a report
+    falls in it: the same frames, at the same steps."""
     with open(os.path.join(DEMOS, f"{name}.vps")) as f:
         lines = f.read().splitlines()
     out = []
@@ -77,9 +78,16 @@ def demo_lines(name):
     for line in lines:
         if line.startswith("key ESC"):
             out.append("report")
-        out.append(line)
-        if line.split()[:1] == ["advance"]:
-            frames += 1
+        words = line.split()
+        if words[:1] != ["advance"]:
+            out.append(line)
+            continue
+        left = int(words[2]) if len(words) > 2 else 1
+        while left > 0:
+            take = min(left, DEMO_REPORT_EVERY - frames % DEMO_REPORT_EVERY)
+            out.append(f"advance {words[1]} {take}" if take > 1 else f"advance {words[1]}")
+            frames += take
+            left -= take
             if frames % DEMO_REPORT_EVERY == 0:
                 out.append("report")
     return reported(out + ["report"])
