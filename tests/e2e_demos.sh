@@ -232,6 +232,9 @@ status=$?
 maker=$(sed -n 2p "$work/real.vps")
 other_version=$(sed -E 's/^(recorded-by vorplen) [^ ]+ /\1 0.9.0 /' <<<"$maker")
 other_game=$(sed -E 's/ [0-9a-f]{16}$/ 0123456789abcdef/' <<<"$maker")
+# The first line of a recording made by a build whose shield holds 101, not 100.
+changed_game=$("${VORPLEN_CHANGED_GAME:?names no program}")
+[[ $changed_game != "$maker" ]] || fail "a game with a tuning constant changed has the same fingerprint"
 version=$("$vorplen" --version | awk '{ print $2 }')
 mkdir "$work/folder"
 : >"$work/empty.vps"
@@ -259,6 +262,7 @@ demo call "frame" "call AddScore 10000"
 demo dump "frame" "dump"
 { echo "$other_version"; echo frame; } >"$work/other-version.vps"
 { echo "$other_game"; echo frame; } >"$work/other-game.vps"
+{ echo "$changed_game"; echo frame; } >"$work/changed-game.vps"
 { echo "seed 1"; echo frame; } >"$work/nameless.vps"
 { echo frame; echo "$maker"; } >"$work/maker-late.vps"
 printf '%s\0\nframe\n' "$maker" >"$work/nul.vps"
@@ -294,6 +298,7 @@ an operation called|$work/call.vps|is not a demo: line 3: 'call' is no line of a
 a dump asked for|$work/dump.vps|is not a demo: line 3: 'dump' is no line of a recording
 a recording of another version|$work/other-version.vps|line 1: recorded by vorplen 0.9.0; this is $version: the game has changed since
 a recording of another game|$work/other-game.vps|line 1: recorded by vorplen $version; this is $version: the game has changed since
+a recording by a build with a tuning changed|$work/changed-game.vps|line 1: recorded by vorplen $version; this is $version: the game has changed since
 a recording that does not say who made it|$work/nameless.vps|line 1: a recording starts by naming the game that made it (recorded-by)
 the maker named late|$work/maker-late.vps|line 1: a recording starts by naming the game that made it (recorded-by)
 bytes that are no text|$work/noise.vps|is not a demo
