@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """A recording replays the same game anywhere: the game's own demos, and a game recorded
 through vorplen-script at 30, 60 and 144 frames a second that uses every kind of event
-the recorder writes (keys, the gamepad plugged in, pressed, moved and taken away, the
-keyboard's focus lost and gained, a resize, a minimise and a restore, F1 there and back,
-the window's close), each replayed on desktops of 1024 x 768, 1280 x 1024,
-1920 x 1080, 2560 x 1080 and 3840 x 2160, in full screen and in a window, with smooth
-motion on and off, give byte for byte the same reports and sound lists (and so do the
-recorded games drawn, pixels and all, on each desktop).
+the recorder writes (keys, gamepads plugged in, pressed, moved and taken away in two
+slots with a control bound anew, the keyboard's focus lost and gained, a resize, a
+minimise and a restore, F1 there and back, the window's close), each replayed on
+desktops of 1024 x 768, 1280 x 1024, 1920 x 1080, 2560 x 1080 and 3840 x 2160, in
+full screen and in a window, with smooth motion on and off, give byte for byte the same
+reports and sound lists (and so do the recorded games drawn, pixels and all, on each
+desktop).
 
     anywhere.py VORPLEN_SCRIPT
 
@@ -34,13 +35,19 @@ def seconds(hz, s):
 
 
 def every_event_game(recording, hz):
-    """A game that uses every kind of event a recording holds, recorded into `recording`."""
+    """A game that uses every kind of event a recording holds, recorded into `recording`:
+    keys, a gamepad's bindings, two gamepads in their slots, focus, resize, minimise and
+    the window's close."""
     lines = [
-        f"record {recording}", "seed 21", seconds(hz, 1.5), "key P press", seconds(hz, 4),
+        f"record {recording}", "seed 21", "set padBindings fire = A or d-pad up",
+        seconds(hz, 1.5), "key P press", seconds(hz, 4),
         "key SPACE down", "key LEFT down", seconds(hz, 1.5),
         "pad plug", seconds(hz, 0.3), "pad a down", "pad leftx 1", seconds(hz, 0.8),
         "pad a up", "pad leftx 0", "pad righttrigger 1", seconds(hz, 0.5),
         "pad righttrigger 0", "pad leftx -1", seconds(hz, 0.5), "pad leftx 0",
+        "pad dpup down", seconds(hz, 0.3), "pad dpup up",
+        "pad plug", seconds(hz, 0.3), "pad 2 a down", "pad 2 leftx 1", seconds(hz, 0.5),
+        "pad 2 a up", "pad 2 leftx 0", "pad 2 unplug", seconds(hz, 0.3),
         "pad start down", "pad start up", seconds(hz, 0.5), "pad start down", "pad start up",
         seconds(hz, 0.5),
         "focus lost", seconds(hz, 0.5), "focus gained", "key P press", seconds(hz, 1),
@@ -154,6 +161,11 @@ def main():
         for kind in ("key", "pad", "focus", "resize", "minimise", "restore", "close"):
             if kind not in kinds:
                 raise SystemExit(f"the recorded games hold no '{kind}' line")
+        held = {line for lines in games.values() for line in lines}
+        for line in ("set padBindings fire = A or d-pad up", "pad 2 a down", "pad 2 unplug"):
+            if line not in held:
+                raise SystemExit(f"the recorded games hold no '{line}': a second gamepad and "
+                                 "its bindings go unrecorded")
         outputs = {}
         for width, height in DESKTOPS:
             folder = os.path.join(work, f"{width}x{height}")
