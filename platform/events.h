@@ -38,9 +38,10 @@ struct PlatformEvent {
 bool PollWindowEvent(void* window, PlatformEvent* event);
 // Blocks until an event is waiting (or a little while); takes none.
 void WaitForEvent();
-// From now on a hang-up (SIGHUP: the terminal closed, the session ended) arrives as a
-// close request, as SIGINT and SIGTERM do; a program started with hang-ups ignored
-// (nohup) keeps ignoring them.
+// From now on a hang-up (SIGHUP: the terminal closed, the session ended) arrives as the
+// system's close does, as SIGINT and SIGTERM do (a close request, or WatcherQuit while
+// the system's keys are not heard); a program started with hang-ups ignored (nohup)
+// keeps ignoring them.
 void HearHangUp();
 
 void PostQuitEvent(void* window);

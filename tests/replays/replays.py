@@ -104,8 +104,7 @@ REPLAYS = {
 
 
 def smooth_motion_off(lines):
-    """The setting goes off once the first frame has opened the window (opening it
-    earlier would seed the starfield from the random source before the script's seed)."""
+    """The setting goes off once the first frame has opened the window."""
     first_frame = next(i for i, line in enumerate(lines)
                        if line.split()[:1] in (["frame"], ["advance"]))
     return lines[:first_frame + 1] + ["set smoothMotion false"] + lines[first_frame + 1:]
