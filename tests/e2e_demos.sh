@@ -202,23 +202,25 @@ pid=
   fail "the recording ended by SIGTERM stops inside a line"
 grep -q '^advance ' "$work/ended.vps" || fail "the recording ended by SIGTERM has no frames"
 
-# The timedemo of the game's own calm demo: one line, every frame of the demo in it.
-want_frames=$(awk '$1 == "advance" { n += (NF > 2 ? $3 : 1) } END { print n }' "$demos/calm.vps")
-"$vorplen" --timedemo calm >"$work/timed.out" 2>"$work/timed.err"
-status=$?
-[[ $status == 0 ]] || fail "vorplen --timedemo calm ended with $status: $(tail -3 "$work/timed.err")"
-[[ $(wc -l <"$work/timed.out") == 1 ]] || fail "the timedemo printed $(wc -l <"$work/timed.out") lines"
+# The timedemo of each of the game's own demos: one line, every frame of the demo in it.
 number='[0-9]+\.[0-9]'
-shape="^timedemo calm: ([0-9]+) frames, $number{2} s, $number fps mean, $number fps 1% low, $number{2} ms worst frame, ([0-9]+) ticks, [0-9]+ µs worst tick$"
-line=$(head -1 "$work/timed.out")
-if [[ "$line" =~ $shape ]]; then
-  [[ ${BASH_REMATCH[1]} == "$want_frames" ]] ||
-    fail "the timedemo counted ${BASH_REMATCH[1]} frames of the demo's $want_frames"
-  ticks=${BASH_REMATCH[2]}
-  ((ticks > 0 && ticks <= want_frames)) || fail "the timedemo counted $ticks ticks"
-else
-  fail "the timedemo's line has another shape: $line"
-fi
+for demo in calm busy; do
+  want_frames=$(awk '$1 == "advance" { n += (NF > 2 ? $3 : 1) } END { print n }' "$demos/$demo.vps")
+  "$vorplen" --timedemo $demo >"$work/timed.out" 2>"$work/timed.err"
+  status=$?
+  [[ $status == 0 ]] || fail "vorplen --timedemo $demo ended with $status: $(tail -3 "$work/timed.err")"
+  [[ $(wc -l <"$work/timed.out") == 1 ]] || fail "the timedemo printed $(wc -l <"$work/timed.out") lines"
+  shape="^timedemo $demo: ([0-9]+) frames, $number{2} s, $number fps mean, $number fps 1% low, $number{2} ms worst frame, ([0-9]+) ticks, [0-9]+ µs worst tick$"
+  line=$(head -1 "$work/timed.out")
+  if [[ "$line" =~ $shape ]]; then
+    [[ ${BASH_REMATCH[1]} == "$want_frames" ]] ||
+      fail "the $demo timedemo counted ${BASH_REMATCH[1]} frames of the demo's $want_frames"
+    ticks=${BASH_REMATCH[2]}
+    ((ticks > 0 && ticks <= want_frames)) || fail "the $demo timedemo counted $ticks ticks"
+  else
+    fail "the timedemo's line has another shape: $line"
+  fi
+done
 
 # A demo from a file, shown at its own pace, prints nothing and ends with the demo.
 grep -v '^key ESC' "$work/real.vps" >"$work/shown.vps"
