@@ -50,8 +50,9 @@ maker=$(sed -n 2p "$work/gap.vps")
 # the ask's delivery (the key or the close at the display, the signal sent) to the moment
 # it has let go of its scratch folder, the last thing a demo does
 # (the sanitizers' own teardown of the process, which only the test builds have, comes
-# after), with exit code 0. An answer later than the bound is asked for again (a busy
-# machine may hold the game back once in a while), and must come in time once in three.
+# after), with exit code 0. An answer later than the bound, or a window still not shown a
+# minute on, is tried again (a busy machine may hold the game back once in a while): the
+# answer must come in time once in three.
 answers() {
   python3 - "$vorplen" "$1" "$work" "$answer_bound_ms" "$VORPLEN_CLOSE_WINDOW" <<'PY'
 import glob, os, signal, subprocess, sys, time
@@ -68,7 +69,8 @@ ATTEMPTS = 3
 
 def measure(way, attempt):
     """Shows the demo, asks it to end one way, and returns (milliseconds to its end, its
-    exit code, its stderr); None when its window never came."""
+    exit code, its stderr); (None, exit code, stderr) when its window never came: the
+    exit code None when it was still starting a minute on."""
     scratch = os.path.join(work, f"tmp-{way}-{attempt}")
     os.makedirs(scratch, exist_ok=True)
     game = subprocess.Popen([vorplen, "--playdemo", demo], stdout=subprocess.DEVNULL,
@@ -80,11 +82,14 @@ def measure(way, attempt):
         if found and glob.glob(os.path.join(scratch, "vorplen-script-*")):
             window = found[0]
             break
+        if game.poll() is not None:
+            break
         time.sleep(0.1)
     if window is None:
+        code = game.poll()
         game.kill()
-        game.communicate()
-        return None
+        _, err = game.communicate()
+        return None, code, err
     time.sleep(2)
     if way == "escape":
         subprocess.run(["xdotool", "windowfocus", "--sync", window], stderr=subprocess.DEVNULL)
@@ -107,12 +112,14 @@ def measure(way, attempt):
 failures = 0
 for way in ["escape", "close", "TERM", "INT", "HUP"]:
     for attempt in range(1, ATTEMPTS + 1):
-        result = measure(way, attempt)
-        if result is None:
-            print(f"FAIL: {name}: no window", file=sys.stderr)
+        took, code, err = measure(way, attempt)
+        if took is None and code is None and attempt < ATTEMPTS:
+            print(f"{name}: still starting a minute on, on a busy machine: shown again")
+            continue
+        if took is None:
+            print(f"FAIL: {name}: no window (exit {code}): {err[-300:]}", file=sys.stderr)
             failures += 1
             break
-        took, code, err = result
         if code != 0:
             print(f"FAIL: {name} ended by {way} with {code}: {err[-300:]}", file=sys.stderr)
             failures += 1
