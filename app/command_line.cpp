@@ -216,7 +216,8 @@ void WriteUsage(FILE* out) {
     fprintf(out, "%*s%s\n", column - ShownWidth(row), "", row.help);
   }
   fprintf(out,
-          "\nWith neither --fullscreen nor --windowed the game asks at start.\n"
+          "\nWith neither --fullscreen nor --windowed the \"start in\" setting decides;\n"
+          "on a first start the game asks once, and keeps the answer there.\n"
           "A recording is a vorplen-script script: --playdemo and --timedemo play it\n"
           "back, as they play the game's own demos, calm and busy.\n"
           "\nKeys (the flight keys and pause as the options page has them at first):\n");

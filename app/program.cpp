@@ -4,6 +4,7 @@
 
 #include "app/kept_files.h"
 #include "app/real_imports.h"
+#include "app/start_question.h"
 #include "assets/sound_bank.h"
 #include "assets/textures.h"
 #include "game/game.h"
@@ -11,30 +12,20 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/video.h"
+#include "platform/window.h"
 #include "render/graphics.h"
 
 namespace {
 
 constexpr int kColourBits = 32;
 constexpr int kExitNormal = 0;
+constexpr int32_t kNoWindowYet = -1;
+constexpr int kFatalTextSize = 320;
 
 GlWindow glWindow;
+bool startQuestionPending = false;
 
 const char* const kTitle = "Vorplen";
-
-// A command-line answer comes first, then the player's "start in" setting; only when
-// neither decides is the question asked.
-bool ChooseFullscreen(StartAnswer answer, int32_t startIn) {
-  switch (answer) {
-    case StartAnswer::Windowed: return false;
-    case StartAnswer::Fullscreen: return true;
-    case StartAnswer::Ask: break;
-  }
-  if (startIn == kStartInFullScreen) return true;
-  if (startIn == kStartInWindow) return false;
-  return FullscreenForAnswer(
-      AskYesNo("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?"));
-}
 
 // Joins the sound and image decoders. Before an error box too: SDL may show the box
 // from a forked copy of the process, which must not inherit a decoder's locks.
@@ -47,16 +38,26 @@ void StopDecoders() {
 
 // The process ends right after: what the system takes down with it is left to it (the
 // window and its GL context, the sound device and the mixer, the video system and the
-// display connection). The saves of the Hall of Gromble and the settings handed over
-// are waited for, a little; the decoder threads are joined, should the first frame
-// never have come.
+// display connection). The window's place is kept; the saves of the Hall of Gromble and
+// the settings handed over are waited for, a little; the decoder threads are joined,
+// should the first frame never have come.
 void LeaveProgram() {
+  KeepWindowPlace(&glWindow);
   FinishKeptFiles();
   StopDecoders();
 }
 
-bool FullscreenForAnswer(YesNoAnswer reply) {
-  return reply != YesNoAnswer::No;
+StartAnswer ChooseStart(StartAnswer commandLine, int32_t startIn) {
+  if (commandLine != StartAnswer::Ask) return commandLine;
+  if (startIn == kStartInFullScreen) return StartAnswer::Fullscreen;
+  if (startIn == kStartInWindow) return StartAnswer::Windowed;
+  return StartAnswer::Ask;
+}
+
+void ReportFatal(const char* text) {
+  fprintf(stderr, "vorplen: %s\n", text);
+  StopDecoders();
+  ShowErrorBox(text, kTitle);
 }
 
 bool StartUp(StartAnswer answer, int* exitCode) {
@@ -76,16 +77,18 @@ bool StartUp(StartAnswer answer, int* exitCode) {
   glWindow.game->screen.debugKeys =
       debugKeysRequest || glWindow.game->settings.debugKeys == kDebugKeysOn;
   glWindow.title = kTitle;
-  DesktopSize desktop = ReadDesktopSize();
-  glWindow.width = desktop.width;
-  glWindow.height = desktop.height;
   glWindow.bits = kColourBits;
-  glWindow.fullscreen = ChooseFullscreen(answer, glWindow.game->settings.startIn);
+  glWindow.windowDisplay = kNoWindowYet;
+  StartAnswer start = ChooseStart(answer, glWindow.game->settings.startIn);
+  startQuestionPending = start == StartAnswer::Ask;
+  glWindow.fullscreen = start == StartAnswer::Fullscreen;
 
   InitOnce(*glWindow.game);
   LoadKeptScores(glWindow.game->hall.rows);
   if (!StartVideo()) {
-    ShowErrorBox("Error Registering Window Class!", "Error");
+    char text[kFatalTextSize];
+    snprintf(text, sizeof text, "cannot start the video system: %s", LastPlatformError());
+    ReportFatal(text);
     *exitCode = kExitNoVideo;
     return false;
   }
@@ -96,15 +99,20 @@ bool StartUp(StartAnswer answer, int* exitCode) {
 }
 
 // The images decode on a worker thread while the window and its GL context are made.
-bool OpenWindow() {
+bool OpenBareWindow() {
   glWindow.fullscreen = fullscreenRequest;
   StartDecodingTextures();
-  if (!CreateGlWindow(&glWindow)) {
-    StopDecoders();
-    ShowErrorBox("Error Creating OpenGL Window", "Error");
+  char failure[kWindowFailureSize];
+  if (!CreateGlWindow(&glWindow, failure)) {
+    ReportFatal(failure);
     running = false;
     return false;
   }
+  return true;
+}
+
+bool OpenWindow() {
+  if (!OpenBareWindow()) return false;
   if (!OpenGraphics(*glWindow.game)) RequestQuit();
   return true;
 }
@@ -129,6 +137,7 @@ PumpStep PumpTurn(bool mayWait) {
 }
 
 void CloseWindow() {
+  KeepWindowPlace(&glWindow);
   ReleaseGraphics();
   DestroyGlWindow(&glWindow);
 }
@@ -140,12 +149,21 @@ int ShutDown() {
   return kExitNormal;
 }
 
+// The start-up question, where it is asked, comes before `started`: a recording begins
+// with the answer the game used. A window answer leaves its window to the game.
 int RunProgram(StartAnswer answer, void (*started)()) {
   int exitCode = kExitNormal;
   if (!StartUp(answer, &exitCode)) return exitCode;
+  if (startQuestionPending) {
+    QuestionAnswer reply = AskStartQuestion();
+    if (reply == QuestionAnswer::NoWindow || reply == QuestionAnswer::Quit) {
+      LeaveProgram();
+      return reply == QuestionAnswer::NoWindow ? kExitNoWindow : kExitNormal;
+    }
+  }
   if (started != nullptr) started();
   while (running) {
-    if (!OpenWindow()) {
+    if (glWindow.windowHandle == nullptr && !OpenWindow()) {
       exitCode = kExitNoWindow;
       break;
     }

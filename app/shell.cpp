@@ -85,14 +85,13 @@ void AfterFirstFrame() {
   FinishLoadingSounds();
 }
 
-// Waits out the rest of the frame where the swap did not.
+}  // namespace
+
 void PaceFrame(const GlWindow& window) {
   int32_t hz = window.refreshHz > 0 ? window.refreshHz : kAssumedRefreshHz;
   int64_t frequency = ReadClockFrequency();
   WaitForClockCounter(PacedFrameEnd(framePacer, ReadClockCounter(), frequency / hz));
 }
-
-}  // namespace
 
 void RunFrame() {
   if (theGlWindow == nullptr || theGlWindow->game == nullptr) return;
@@ -105,6 +104,7 @@ void RunFrame() {
   if (shellWatch != nullptr && shellWatch->frameEnded != nullptr) shellWatch->frameEnded(game);
   AfterFirstFrame();
   PaceFrame(*theGlWindow);
+  FollowDisplaySettings(theGlWindow);
 }
 
 void ShowOnStatusLine(const char* message) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/dialogs.h"
+#include "app/window_place.h"
 #include "platform/events.h"
 
 class Game;
@@ -15,14 +15,19 @@ struct GlWindow {
   void* windowHandle;               // non-null while a window exists
   void* glContext;                  // non-null while a GL context exists
   const char* title;                // "Vorplen"
-  int32_t width, height;            // the desktop's size
   int32_t bits;                     // 32
   bool fullscreen;                  // the current window is a full-screen one
   bool active;                      // frames run only while it is shown
   bool glReady;                     // the window has a current GL context, shaped and ready
   int32_t refreshHz;                // the display's refresh rate, which frames are paced to
-  int32_t pixelWidth, pixelHeight;  // the window's client area, drawn into
+  int32_t pixelWidth, pixelHeight;  // the window's drawable, drawn into
   bool viewShaped;                  // a window has given the game's view its shape
+  int32_t windowDisplay;            // the display the window mode last stood on; -1 none yet
+  int32_t fullscreenDisplay;        // the display the full-screen window covers
+  int32_t vsyncApplied;             // the "vsync" setting the context's swap was given
+  ScreenArea openedArea;            // where the window was made: its frame corner and client size
+  bool placeMoved;                  // the window mode has stood elsewhere since it was made
+  bool placeUnkept;                 // the window mode's place changed since it was kept
 };
 
 // The largest edge, in pixels, the game's view is shaped to: a window larger than this
@@ -101,29 +106,46 @@ struct FramePacer {
 int64_t PacedFrameEnd(FramePacer& pacer, int64_t now, int64_t frameCounts);
 
 // ---- The window and its GL context
-// Starts SDL's video system and the gamepads with it. On failure shows
-// "RegisterClassEx Failed!" and returns false.
+// Starts SDL's video system and the gamepads with it; false when it cannot start.
 bool StartVideo();
 // Stops the gamepads and the video system; the windows must be gone.
 void StopVideo();
 // A window in the mode of window->fullscreen with a current GL context, shown, active,
-// reshaped and glReady; false (everything made so far released) when any step fails.
-bool CreateGlWindow(GlWindow* window);
+// reshaped and glReady: full screen on the display FullscreenDisplay() chooses, the
+// window mode at its kept place (app/window_place.h). False (everything made so far
+// released) when any step fails, with what failed in `failure`.
+constexpr int kWindowFailureSize = 256;
+bool CreateGlWindow(GlWindow* window, char (&failure)[kWindowFailureSize]);
 // Releases the context and the window, and shows the cursor again after full screen.
 bool DestroyGlWindow(GlWindow* window);
+// The window mode's place on the desktop, noted in the settings once it moves or
+// resizes from where it was made (a full-screen, maximised or minimised window notes
+// nothing), and the display it stands on.
+void NoteWindowPlace(GlWindow* window);
+// Keeps the settings when the noted place changed since it was last kept: when a window
+// closes, and at the end. Moves and resizes alone write nothing to the disk.
+void KeepWindowPlace(GlWindow* window);
+// The displays, as the platform lists them now (at most kMostDisplays).
+DesktopLayout ReadDesktopLayout();
+// Tells the game what the options page shows of the desktop: the displays by name and
+// the one the window is on.
+void TellGameOfDesktop(GlWindow* window);
+// Once a frame, what the options page changed: vsync is given to the swap at once, and
+// a full screen whose display is no longer the chosen one is made again on it.
+void FollowDisplaySettings(GlWindow* window);
 // What the image decoder has to say, on the status line of theGame.
 void ShowOnStatusLine(const char* message);
 // The game's side of a new GL context: the direction table, the view's extents and the
 // graphics (textures, text printer, background).
 bool OpenGraphics(Game& game);
-// The window's client area is now width x height pixels and the game's view takes that
+// The window's drawable is now width x height pixels and the game's view takes that
 // shape: the view's extents, then the window's projection and a reseeded background.
 void ReshapeGame(Game& game, int width, int height);
 // The game's view is shaped as a window of width x height pixels (each edge kept within
 // 1..kLargestPlayEdge), whatever the window's own pixels; the drawing fits that shape
 // into them.
 void SetPlayShape(Game& game, int width, int height);
-// The window's client area is now width x height pixels; in play the view takes that
+// The window's drawable is now width x height pixels; in play the view takes that
 // shape too.
 void SetWindowPixels(GlWindow* window, int width, int height);
 // The game's window is shown (frames run) or hidden (minimised: none run).
@@ -144,26 +166,35 @@ void SetKeyListener(KeyListener listener);
 // ---- The steps of the program entry, shared by vorplen and vorplen-script
 enum class StartAnswer {
   Ask,         // ask the start-up question
-  Windowed,    // answered No
-  Fullscreen,  // answered Yes
+  Windowed,    // a window (--windowed, or the answer Esc)
+  Fullscreen,  // full screen (--fullscreen, or the answer Enter)
 };
-// The first window's mode for an answer to the start-up question: full screen unless
-// the answer is No, so a question that cannot be shown keeps full screen.
-bool FullscreenForAnswer(YesNoAnswer reply);
+// How the first window opens: as the command line says, else as the "start in" setting
+// says; Ask when neither decides, and the start-up question asks.
+StartAnswer ChooseStart(StartAnswer commandLine, int32_t startIn);
 // The exit codes of a game that could not run.
 constexpr int kExitNoDisplay = 3;  // no display a person can see (kNoDisplay printed)
 constexpr int kExitNoWindow = 4;   // the window or its GL context could not be made
 constexpr int kExitNoVideo = -1;   // the video system could not start (255)
 constexpr const char* kNoDisplay = "no display: set DISPLAY or WAYLAND_DISPLAY";
 
+// A failure that ends the program: said on stderr ("vorplen: TEXT") and, where a person
+// can see one, in a message box.
+void ReportFatal(const char* text);
+
 // Refuses a machine with no display at once (kNoDisplay on stderr); then creates the
-// Game, reads the desktop, settles the question, runs InitOnce and registers the
-// window class. False when the program must end with *exitCode.
+// Game, reads the settings, settles how the first window opens, runs InitOnce and
+// starts the video system. False when the program must end with *exitCode.
 bool StartUp(StartAnswer answer, int* exitCode);
 // One pass of the outer loop up to the pump: the window in the mode of
 // fullscreenRequest and the game's graphics. False when no window could be made
-// ("Error Creating OpenGL Window" shown, running false).
+// ("cannot open a window: ..." reported, running false).
 bool OpenWindow();
+// The window and its GL context, without the game's graphics; false (reported, running
+// false) when they cannot be made. OpenWindow's first half.
+bool OpenBareWindow();
+// Waits out the rest of the frame where the buffer swap did not (frame pacing).
+void PaceFrame(const GlWindow& window);
 enum class PumpStep {
   Dispatched,  // an event went to HandleEvent
   Idle,        // no event was waiting

@@ -38,10 +38,12 @@ void OnKeyUp(GlWindow* window, int key) {
 }
 
 // A restore, a maximise and a resize all leave the window shown at its new size (in a
-// scripted game, only its pixels change: the script shows and shapes the game).
+// scripted game, only its pixels change: the script shows and shapes the game), which
+// the window mode notes as its place.
 void OnShownAtSize(GlWindow* window, int width, int height) {
   if (playShapeFollowsWindow) ShowGameWindow(window, true);
   SetWindowPixels(window, width, height);
+  NoteWindowPlace(window);
 }
 
 void OnMinimised(GlWindow* window) {
@@ -69,6 +71,8 @@ void HandleEvent(GlWindow* window, const PlatformEvent& event) {
     case PlatformEventKind::Minimised: OnMinimised(window); break;
     case PlatformEventKind::Restored:
     case PlatformEventKind::Resized: OnShownAtSize(window, event.width, event.height); break;
+    case PlatformEventKind::Moved: NoteWindowPlace(window); break;
+    case PlatformEventKind::DisplaysChanged: TellGameOfDesktop(window); break;
     case PlatformEventKind::CloseRequested: CloseRequested(*window->game); break;
     case PlatformEventKind::WatcherQuit: RequestQuit(); break;
     case PlatformEventKind::FullscreenToggle: OnFullscreenToggle(window); break;

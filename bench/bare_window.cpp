@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kColourBits = 32;
 constexpr int kDepthBits = 16;
-// The game's window: the desktop less these, as it makes a window when not full screen.
+// The game's window: the desktop less these, centred, as it makes a window when not full
+// screen and no place is kept.
 constexpr int kWindowedWidthMargin = 8;
 constexpr int kWindowedHeightMargin = 64;
 constexpr int kFrames = 2;
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
   if (!StartPlatformVideo()) return 1;
   DesktopSize desktop = ReadDesktopSize();
   RequestGlPixelFormat(kColourBits, kDepthBits);
-  void* window = CreatePlatformWindow({"bare window", desktop.width - kWindowedWidthMargin,
-                                       desktop.height - kWindowedHeightMargin, false});
+  ScreenArea area = {kWindowedWidthMargin / 2, kWindowedHeightMargin / 2,
+                     desktop.width - kWindowedWidthMargin, desktop.height - kWindowedHeightMargin};
+  void* window = CreatePlatformWindow({"bare window", area, false});
   if (window == nullptr) return 1;
   void* context = CreateGlContext(window);
   if (context == nullptr || !MakeGlContextCurrent(window, context)) return 1;

@@ -278,7 +278,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   RequestGlPixelFormat(24, 16);
-  PlatformWindowSpec spec = {"render scenes", kWidth, kHeight, false};
+  PlatformWindowSpec spec = {"render scenes", {0, 0, kWidth, kHeight}, false};
   void* window = CreatePlatformWindow(spec);
   void* context = window != nullptr ? CreateGlContext(window) : nullptr;
   if (context == nullptr || !MakeGlContextCurrent(window, context)) {

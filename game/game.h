@@ -13,6 +13,7 @@
 #include "effects/sparks.h"
 #include "game/camera.h"
 #include "game/clock.h"
+#include "game/desktop.h"
 #include "game/director.h"
 #include "game/high_scores.h"
 #include "game/imports.h"
@@ -107,6 +108,7 @@ class Game {
   Messages messages;
   Settings settings;  // the player's settings (game/settings.h), kept in the settings file
   OptionsPage options;
+  Desktop desktop;  // the displays and the driver, as the shell found them
   Pad pad;
   HallOfGromble hall;
   NameEntry nameEntry;

@@ -32,8 +32,26 @@ void ChooseNext(Game& game, int32_t step) {
   game.options.line = line;
 }
 
-// Left and Right: the volume stops at its ends; the start-up answer goes round; smooth
-// motion and stereo turn on or off.
+// The display full screen covers goes round the window's and each display the desktop
+// has; a chosen display that is gone steps on from the window's.
+void ChooseDisplay(Game& game, int32_t step) {
+  int32_t choices = game.desktop.displayCount + 1;
+  int32_t display = game.settings.display < choices ? game.settings.display : kDisplayWithWindow;
+  game.settings.display = (display + step + choices) % choices;
+}
+
+// Vsync goes round off, on and adaptive, where the driver offers adaptive.
+void ChooseVsync(Game& game, int32_t step) {
+  int32_t vsync = game.settings.vsync;
+  for (int32_t tries = 0; tries < kVsyncCount; ++tries) {
+    vsync = (vsync + step + kVsyncCount) % kVsyncCount;
+    if (vsync != kVsyncAdaptive || game.desktop.adaptiveVsync) break;
+  }
+  game.settings.vsync = vsync;
+}
+
+// Left and Right: the volume stops at its ends; the start-up answer, the display and
+// vsync go round; smooth motion and stereo turn on or off.
 void ChangeValue(Game& game, int32_t step) {
   if (!ValidLine(game.options.line)) return;
   switch (kOptionsLines[game.options.line].kind) {
@@ -53,6 +71,14 @@ void ChangeValue(Game& game, int32_t step) {
       break;
     case kStereoLine:
       game.settings.stereo = game.settings.stereo == kStereoOn ? kStereoOff : kStereoOn;
+      KeepSettings(game);
+      break;
+    case kDisplayLine:
+      ChooseDisplay(game, step);
+      KeepSettings(game);
+      break;
+    case kVsyncLine:
+      ChooseVsync(game, step);
       KeepSettings(game);
       break;
     case kControlLine:

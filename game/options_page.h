@@ -11,6 +11,8 @@ enum OptionsLineKind : int32_t {
   kStartInLine,       // Left and Right change what the start-up question does
   kSmoothMotionLine,  // Left and Right turn smooth motion on and off
   kStereoLine,        // Left and Right turn stereo on and off
+  kDisplayLine,       // Left and Right choose the display full screen covers
+  kVsyncLine,         // Left and Right choose whether the swap waits for the display
   kControlLine,       // Enter binds a key, Backspace restores the default
   kGamepadLine,       // the connected gamepad's name: shown, never chosen
 };
@@ -26,6 +28,8 @@ inline constexpr OptionsLine kOptionsLines[] = {
     {kStartInLine,      0},
     {kSmoothMotionLine, 0},
     {kStereoLine,       0},
+    {kDisplayLine,      0},
+    {kVsyncLine,        0},
     {kControlLine,      kTurnLeft},
     {kControlLine,      kTurnRight},
     {kControlLine,      kThrust},

@@ -13,6 +13,10 @@ Settings DefaultSettings() {
   settings.smoothMotion = kSmoothMotionOn;
   settings.stereo = kStereoOn;
   settings.debugKeys = kDebugKeysOff;
+  settings.display = kDisplayWithWindow;
+  settings.vsync = kVsyncOn;
+  settings.windowX = settings.windowY = 0;
+  settings.windowWidth = settings.windowHeight = kNoWindowPlace;
   for (int32_t action = 0; action < kControlActionCount; ++action) {
     settings.bindings[action] = kControlRows[action].defaultKeys;
     settings.padBindings[action] = kControlRows[action].defaultPadInputs;

@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings: the master volume, what the start-up question does, smooth
-// motion, stereo, the keys and gamepad buttons of the controls, the debug keys and the last
-// name engraved. The shell keeps them in the settings file between runs (through the
+// motion, stereo, the display and the window, vsync, the keys and gamepad buttons of
+// the controls, the debug keys and the last name engraved. The shell keeps them in the
+// settings file between runs (through the
 // imports); a first start has the defaults.
 
 #include <cstdint>
@@ -71,11 +72,36 @@ constexpr int32_t kDebugKeysOn = 1;
 static_assert(kDebugKeysOff == kSmoothMotionOff && kDebugKeysOn == kSmoothMotionOn,
               "the debug keys are written with smooth motion's words");
 
+// The display full screen covers: the one the window is on (or, with no window yet, the
+// primary one), or the display the player chose, 1 to kMostDisplays in the order the
+// desktop lists them. A chosen display that is gone counts as the window's.
+constexpr int32_t kDisplayWithWindow = 0;
+constexpr int32_t kMostDisplays = 8;
+
+// Whether the buffer swap waits for the display's refresh. Adaptive waits too, but shows
+// a late frame at once, where the driver offers it (elsewhere it is on).
+constexpr int32_t kVsyncOff = 0;
+constexpr int32_t kVsyncOn = 1;
+constexpr int32_t kVsyncAdaptive = 2;
+constexpr int32_t kVsyncCount = 3;
+constexpr const char* kVsyncWords[kVsyncCount] = {"off", "on", "adaptive"};
+
+// The window mode's place on the desktop when it was last moved or resized: its frame's
+// top-left corner and its client area's size, in the desktop's units. A width of
+// kNoWindowPlace: no place kept yet, the window opens centred.
+constexpr int32_t kNoWindowPlace = 0;
+constexpr int32_t kFarthestWindowCorner = 1000000;  // either way from the desktop's origin
+constexpr int32_t kLargestWindowEdge = 65535;
+
 struct Settings {
-  int32_t volume;        // the master volume step, kLowestVolume..kHighestVolume
-  int32_t startIn;       // one of the kStartIn values
-  int32_t smoothMotion;  // kSmoothMotionOn or kSmoothMotionOff
-  int32_t stereo;        // kStereoOn or kStereoOff
+  int32_t volume;                     // the master volume step, kLowestVolume..kHighestVolume
+  int32_t startIn;                    // one of the kStartIn values
+  int32_t smoothMotion;               // kSmoothMotionOn or kSmoothMotionOff
+  int32_t stereo;                     // kStereoOn or kStereoOff
+  int32_t display;                    // kDisplayWithWindow, or the chosen display 1..kMostDisplays
+  int32_t vsync;                      // one of the kVsync values
+  int32_t windowX, windowY;           // the window's frame corner
+  int32_t windowWidth, windowHeight;  // its client area; kNoWindowPlace: none kept
   KeyBinding bindings[kControlActionCount];     // by ControlAction
   PadBinding padBindings[kControlActionCount];  // by ControlAction
   int32_t debugKeys;                            // kDebugKeysOn or kDebugKeysOff
@@ -83,8 +109,9 @@ struct Settings {
 };
 
 // The settings of a first start: full volume, the question asked, smooth motion, stereo,
-// the keys of the key-help page, the gamepad's buttons of the README's table, no debug
-// keys and no name engraved yet.
+// full screen where the window is, vsync on, no window place, the keys of the key-help
+// page, the gamepad's buttons of the README's table, no debug keys and no name engraved
+// yet.
 Settings DefaultSettings();
 
 // The status message when the settings could not be kept on the disk.

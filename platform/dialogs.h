@@ -1,16 +1,11 @@
 #pragma once
-// Modal message boxes. Each text also goes to stderr, so nothing is lost when no
-// display can show it. A box waits for a person, so none is shown unless the program
-// allows them and a display a person can see is there.
-
-enum class YesNoAnswer { Yes, No, Failed };
+// The error box of a failure that ends the program. A box waits for a person, so none
+// is shown unless the program allows them and a display a person can see is there; the
+// caller says the same on stderr, so nothing is lost when no box can show it.
 
 // Whether boxes may be shown at all (the default): a program that nobody watches, such
-// as the script driver, turns them off and only prints.
+// as the script driver, turns them off.
 void AllowMessageBoxes(bool allowed);
 
-// A Yes/No question with no owner window; Enter answers Yes, Esc answers No. Failed
-// when no box can be shown.
-YesNoAnswer AskYesNo(const char* text, const char* caption);
-// An error with an OK button and a warning icon.
+// An error with an OK button and a warning icon, the caption its title.
 void ShowErrorBox(const char* text, const char* caption);

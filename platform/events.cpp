@@ -17,7 +17,8 @@ enum PrivateEvent : Sint32 {
   kPrivateFocusLost = 3,
   kPrivateFocusGained = 4,
   kPrivateClose = 5,
-  kPrivateEventCount = 6,
+  kPrivateResize = 6,
+  kPrivateEventCount = 7,
 };
 
 // How long a wait for events lasts at most, so that a hang-up noted meanwhile is seen.
@@ -47,15 +48,15 @@ Uint32 WindowId(void* window) {
   return window != nullptr ? SDL_GetWindowID(static_cast<SDL_Window*>(window)) : 0;
 }
 
-void PostPrivateEvent(void* window, PrivateEvent code, int key, bool down) {
+void PostPrivateEvent(void* window, PrivateEvent code, intptr_t first, intptr_t second) {
   Uint32 type = PrivateEventType();
   if (type == 0) return;
   SDL_Event event = {};
   event.type = type;
   event.user.windowID = WindowId(window);
   event.user.code = code;
-  event.user.data1 = reinterpret_cast<void*>(static_cast<intptr_t>(key));
-  event.user.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(down ? 1 : 0));
+  event.user.data1 = reinterpret_cast<void*>(first);
+  event.user.data2 = reinterpret_cast<void*>(second);
   SDL_PushEvent(&event);
 }
 
@@ -63,6 +64,23 @@ void PostPrivateEvent(void* window, PrivateEvent code, int key, bool down) {
 // watcher's.
 PlatformEventKind ClosedBySystem() {
   return systemKeysHeard ? PlatformEventKind::CloseRequested : PlatformEventKind::WatcherQuit;
+}
+
+int PrivateNumber(void* data) {
+  return static_cast<int>(reinterpret_cast<intptr_t>(data));
+}
+
+// A size in the window's units as the drawable's pixels: a scaled desktop (high DPI)
+// has more pixels than units; elsewhere they are the same.
+void InDrawablePixels(SDL_Window* window, int width, int height, PlatformEvent* out) {
+  int unitsWide = 0, unitsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
+  SDL_GetWindowSize(window, &unitsWide, &unitsHigh);
+  SDL_GL_GetDrawableSize(window, &pixelsWide, &pixelsHigh);
+  bool scaled = unitsWide > 0 && unitsHigh > 0 && pixelsWide > 0 && pixelsHigh > 0;
+  out->width =
+      scaled ? static_cast<int>(static_cast<int64_t>(width) * pixelsWide / unitsWide) : width;
+  out->height =
+      scaled ? static_cast<int>(static_cast<int64_t>(height) * pixelsHigh / unitsHigh) : height;
 }
 
 bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent* out) {
@@ -76,9 +94,9 @@ bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent
       return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       out->kind = PlatformEventKind::Resized;
-      out->width = in.data1;
-      out->height = in.data2;
+      InDrawablePixels(static_cast<SDL_Window*>(window), in.data1, in.data2, out);
       return true;
+    case SDL_WINDOWEVENT_MOVED: out->kind = PlatformEventKind::Moved; return true;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       out->kind = PlatformEventKind::FocusLost;
       return systemFocusHeard;
@@ -109,12 +127,17 @@ bool TranslatePrivateEvent(const SDL_UserEvent& in, PlatformEvent* out) {
     case kPrivateQuit: out->kind = PlatformEventKind::Quit; return true;
     case kPrivateToggle: out->kind = PlatformEventKind::FullscreenToggle; return true;
     case kPrivateVirtualKey:
-      out->key = static_cast<int>(reinterpret_cast<intptr_t>(in.data1));
+      out->key = PrivateNumber(in.data1);
       out->kind = in.data2 != nullptr ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp;
       return true;
     case kPrivateFocusLost: out->kind = PlatformEventKind::FocusLost; return true;
     case kPrivateFocusGained: out->kind = PlatformEventKind::FocusGained; return true;
     case kPrivateClose: out->kind = PlatformEventKind::CloseRequested; return true;
+    case kPrivateResize:
+      out->kind = PlatformEventKind::Resized;
+      out->width = PrivateNumber(in.data1);
+      out->height = PrivateNumber(in.data2);
+      return true;
     default: return false;
   }
 }
@@ -125,6 +148,10 @@ bool Translate(void* window, const SDL_Event& in, PlatformEvent* out) {
   Uint32 id = WindowId(window);
   if (in.type == SDL_QUIT) {
     out->kind = ClosedBySystem();
+    return true;
+  }
+  if (in.type == SDL_DISPLAYEVENT) {
+    out->kind = PlatformEventKind::DisplaysChanged;
     return true;
   }
   if (in.type == SDL_WINDOWEVENT) {
@@ -207,11 +234,11 @@ void HearHangUp() {
 }
 
 void PostQuitEvent(void* window) {
-  PostPrivateEvent(window, kPrivateQuit, 0, false);
+  PostPrivateEvent(window, kPrivateQuit, 0, 0);
 }
 
 void PostFullscreenToggleEvent(void* window) {
-  PostPrivateEvent(window, kPrivateToggle, 0, false);
+  PostPrivateEvent(window, kPrivateToggle, 0, 0);
 }
 
 bool InjectKeyEvent(void* window, const char* platformKeyName, bool down) {
@@ -236,17 +263,21 @@ bool InjectKeyEvent(void* window, const char* platformKeyName, bool down) {
 }
 
 void InjectVirtualKeyEvent(void* window, int key, bool down) {
-  PostPrivateEvent(window, kPrivateVirtualKey, key, down);
+  PostPrivateEvent(window, kPrivateVirtualKey, key, down ? 1 : 0);
 }
 
 void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int height) {
   if (kind == PlatformEventKind::FocusLost || kind == PlatformEventKind::FocusGained) {
     bool lost = kind == PlatformEventKind::FocusLost;
-    PostPrivateEvent(window, lost ? kPrivateFocusLost : kPrivateFocusGained, 0, false);
+    PostPrivateEvent(window, lost ? kPrivateFocusLost : kPrivateFocusGained, 0, 0);
+    return;
+  }
+  if (kind == PlatformEventKind::Resized) {
+    PostPrivateEvent(window, kPrivateResize, width, height);
     return;
   }
   if (kind == PlatformEventKind::CloseRequested) {
-    PostPrivateEvent(window, kPrivateClose, 0, false);
+    PostPrivateEvent(window, kPrivateClose, 0, 0);
     return;
   }
   SDL_Event event = {};
@@ -255,11 +286,6 @@ void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int heig
   switch (kind) {
     case PlatformEventKind::Minimised: event.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
     case PlatformEventKind::Restored: event.window.event = SDL_WINDOWEVENT_RESTORED; break;
-    case PlatformEventKind::Resized:
-      event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-      event.window.data1 = width;
-      event.window.data2 = height;
-      break;
     default: return;
   }
   SDL_PushEvent(&event);

@@ -12,8 +12,10 @@ enum class PlatformEventKind {
   KeyDown,           // every press, auto-repeats included
   KeyUp,
   Minimised,
-  Restored,  // restored or maximised: width and height are the new client size
-  Resized,   // width and height are the new client size
+  Restored,         // restored or maximised: width and height are the new client size
+  Resized,          // width and height are the new client size, in the drawable's pixels
+  Moved,            // the window stands somewhere else on the desktop
+  DisplaysChanged,  // a display came, went or changed its size
   CloseRequested,
   FocusLost,  // the window no longer has the keyboard
   FocusGained,
@@ -27,9 +29,9 @@ enum class PlatformEventKind {
 
 struct PlatformEvent {
   PlatformEventKind kind;
-  int key;    // KeyDown, KeyUp: the virtual-key code; PadDown, PadUp: the pad input
-  int width;  // Restored, Resized
-  int height;
+  int key;      // KeyDown, KeyUp: the virtual-key code; PadDown, PadUp: the pad input
+  int width;    // Restored, Resized: in the drawable's pixels (a scaled desktop has more
+  int height;   // pixels than the window has units)
   int pad = 0;  // PadDown, PadUp, PadPlugged, PadUnplugged: the gamepad's slot
 };
 
@@ -54,7 +56,7 @@ bool InjectKeyEvent(void* window, const char* platformKeyName, bool down);
 // A key event carrying a virtual-key code as it is, past the platform's key map.
 void InjectVirtualKeyEvent(void* window, int key, bool down);
 // Focus changes and closes injected here always arrive as themselves, even while the
-// system's are not heard.
+// system's are not heard. A Resized event's size is the drawable's, in pixels, as it is.
 void InjectWindowEvent(void* window, PlatformEventKind kind, int width, int height);
 
 // Whether the system's own focus changes reach the program (they do unless told

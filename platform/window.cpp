@@ -33,11 +33,17 @@ void KeepGlDriversResident() {
 
 }  // namespace
 
+// SDL puts a full-screen window on the display its area stands on.
 void* CreatePlatformWindow(const PlatformWindowSpec& spec) {
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-  flags |=
-      spec.fullscreen ? SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP : SDL_WINDOW_RESIZABLE;
-  return SDL_CreateWindow(spec.title, 0, 0, spec.clientWidth, spec.clientHeight, flags);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= spec.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  const ScreenArea& area = spec.area;
+  return SDL_CreateWindow(spec.title, area.x, area.y, area.width, area.height, flags);
+}
+
+const char* LastPlatformError() {
+  const char* error = SDL_GetError();
+  return error != nullptr && error[0] != '\0' ? error : "no reason given";
 }
 
 void ShowPlatformWindow(void* window) {
@@ -95,12 +101,14 @@ void SwapWindowBuffers(void* window) {
   if (window != nullptr) SDL_GL_SwapWindow(AsWindow(window));
 }
 
-void RequestVsync() {
-  SDL_GL_SetSwapInterval(1);
+bool SetSwapWait(SwapWait wait) {
+  int interval = wait == SwapWait::Off ? 0 : wait == SwapWait::On ? 1 : -1;
+  return SDL_GL_SetSwapInterval(interval) == 0;
 }
 
-void RefuseVsync() {
-  SDL_GL_SetSwapInterval(0);
+void ReadDrawableSize(void* window, int* width, int* height) {
+  *width = *height = 0;
+  if (window != nullptr) SDL_GL_GetDrawableSize(AsWindow(window), width, height);
 }
 
 int ReadRefreshRate(void* window) {
@@ -116,6 +124,54 @@ void ShowMouseCursor(bool shown) {
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
+namespace {
+
+ScreenArea AreaOf(const SDL_Rect& rect) {
+  return ScreenArea{rect.x, rect.y, rect.w, rect.h};
+}
+
+}  // namespace
+
+int CountDisplays() {
+  int count = SDL_GetNumVideoDisplays();
+  return count > 0 ? count : 0;
+}
+
+bool ReadDisplay(int index, PlatformDisplay* display) {
+  SDL_Rect bounds = {}, usable = {};
+  if (SDL_GetDisplayBounds(index, &bounds) != 0) return false;
+  if (SDL_GetDisplayUsableBounds(index, &usable) != 0) usable = bounds;
+  const char* name = SDL_GetDisplayName(index);
+  *display = PlatformDisplay{AreaOf(bounds), AreaOf(usable), name != nullptr ? name : ""};
+  return true;
+}
+
+int WindowDisplay(void* window) {
+  if (window == nullptr) return -1;
+  int display = SDL_GetWindowDisplayIndex(AsWindow(window));
+  return display >= 0 ? display : -1;
+}
+
+// SDL reads the client area's corner; the frame's stands its borders above and left
+// of it (none without a window manager).
+bool ReadWindowPlacement(void* window, WindowPlacement* placement) {
+  if (window == nullptr) return false;
+  SDL_Window* sdlWindow = AsWindow(window);
+  ScreenArea area = {};
+  SDL_GetWindowPosition(sdlWindow, &area.x, &area.y);
+  SDL_GetWindowSize(sdlWindow, &area.width, &area.height);
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(sdlWindow, &top, &left, nullptr, nullptr) == 0) {
+    area.x -= left;
+    area.y -= top;
+  }
+  Uint32 flags = SDL_GetWindowFlags(sdlWindow);
+  *placement =
+      WindowPlacement{area, (flags & SDL_WINDOW_FULLSCREEN) != 0,
+                      (flags & SDL_WINDOW_MAXIMIZED) != 0, (flags & SDL_WINDOW_MINIMIZED) != 0};
+  return true;
+}
+
 WindowGeometry QueryWindowGeometry(void* window) {
   WindowGeometry geometry = {};
   geometry.cursorShown = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
@@ -127,6 +183,8 @@ WindowGeometry QueryWindowGeometry(void* window) {
   Uint32 flags = SDL_GetWindowFlags(sdlWindow);
   geometry.borderless = (flags & SDL_WINDOW_BORDERLESS) != 0;
   geometry.topmost = (flags & SDL_WINDOW_ALWAYS_ON_TOP) != 0;
+  geometry.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  geometry.highDpi = (flags & SDL_WINDOW_ALLOW_HIGHDPI) != 0;
   geometry.resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
   geometry.shown = (flags & SDL_WINDOW_SHOWN) != 0;
   return geometry;

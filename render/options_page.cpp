@@ -3,6 +3,7 @@
 
 #include "render/options_page.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/controls.h"
@@ -19,14 +20,15 @@ constexpr float kLineTextSize = 0.28f;
 constexpr float kHelpTextSize = 0.24f;
 constexpr float kTitleY = 190.0f;
 constexpr float kFirstLineY = 145.0f;
-constexpr float kLineSpacing = 27.0f;
+constexpr float kLineSpacing = 27.0f;    // at most: more lines stand closer
+constexpr float kLowestLineY = -152.0f;  // the last line stays above the help
 constexpr float kNameColumnX = -290.0f;
 constexpr float kMarkerX = -320.0f;  // the chosen line's ">"
 constexpr float kValueColumnX = -100.0f;
 constexpr float kPadColumnX = 80.0f;
 constexpr float kFirstHelpY = -182.0f;
 constexpr float kHelpSpacing = 22.0f;
-constexpr int kValueCapacity = 64;
+constexpr int kValueCapacity = 96;
 constexpr int kHelpLineCount = 2;
 
 constexpr const char* kChoosingHelp[kHelpLineCount] = {
@@ -59,6 +61,26 @@ const char* OnOffWord(int32_t value) {
   return kSmoothMotionWords[value == kSmoothMotionOn ? kSmoothMotionOn : kSmoothMotionOff];
 }
 
+// "2 of 3: HDMI-1" for a chosen display; the window's, as "with the window (1 of 3:
+// eDP-1)"; a chosen display that is gone, as "3, not connected".
+void DescribeDisplay(const Game& game, char* value, size_t capacity) {
+  const Desktop& desktop = game.desktop;
+  int32_t chosen = game.settings.display;
+  bool withWindow = chosen == kDisplayWithWindow;
+  int32_t shown = withWindow ? desktop.windowDisplay : chosen - 1;
+  if (shown < 0 || shown >= desktop.displayCount) {
+    if (withWindow) {
+      std::snprintf(value, capacity, "%s", "with the window");
+    } else {
+      std::snprintf(value, capacity, "%d, not connected", static_cast<int>(chosen));
+    }
+    return;
+  }
+  std::snprintf(value, capacity, "%s%d of %d: %s%s", withWindow ? "with the window (" : "",
+                static_cast<int>(shown + 1), static_cast<int>(desktop.displayCount),
+                desktop.displayNames[shown], withWindow ? ")" : "");
+}
+
 LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
   LineText text{"", "", ""};
   switch (line.kind) {
@@ -81,6 +103,17 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
       text.name = "stereo";
       std::snprintf(text.value, sizeof text.value, "%s", OnOffWord(game.settings.stereo));
       break;
+    case kDisplayLine:
+      text.name = "display";
+      DescribeDisplay(game, text.value, sizeof text.value);
+      break;
+    case kVsyncLine: {
+      text.name = "vsync";
+      int32_t vsync = game.settings.vsync;
+      bool known = vsync >= 0 && vsync < kVsyncCount;
+      std::snprintf(text.value, sizeof text.value, "%s", known ? kVsyncWords[vsync] : "?");
+      break;
+    }
     case kControlLine:
       text.name = kControlRows[line.action].name;
       DescribeBinding(game.settings.padBindings[line.action], text.pad, sizeof text.pad);
@@ -124,10 +157,12 @@ void DrawOptionsPage(const Game& game, TextPrinter& text) {
   text.SetTextSize(kTitleTextSize);
   text.PrintText(kCentredX, kTitleY, "%s", "Options");
   text.SetTextSize(kLineTextSize);
+  float spacing = std::min(
+      kLineSpacing, (kFirstLineY - kLowestLineY) / static_cast<float>(kOptionsLineCount - 1));
   for (int32_t i = 0; i < kOptionsLineCount; ++i) {
     bool chosen = i == game.options.line;
     LineText line = TextOf(game, kOptionsLines[i], chosen && waiting);
-    float y = kFirstLineY - kLineSpacing * static_cast<float>(i);
+    float y = kFirstLineY - spacing * static_cast<float>(i);
     UseColors(text, chosen ? kJustEnteredPink : kMagenta, fade);
     if (chosen) text.PrintText(kMarkerX, y, "%s", ">");
     text.PrintText(kNameColumnX, y, "%s", line.name);

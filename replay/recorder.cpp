@@ -170,7 +170,9 @@ void RecordPadPlugged(int pad) {
 // What the game takes from the shell's events, as the script command that gives it
 // again. The full-screen toggle is not written: the F1 that posts it is. The window's
 // own shape and showing are written as the shell hands them to the game
-// (RecordPlayShape, RecordShown), and a watcher's quit never reaches a recording.
+// (RecordPlayShape, RecordShown), and a watcher's quit never reaches a recording, nor
+// does where the window stands or which displays the desktop has: the game plays alike
+// on any of them.
 void RecordEvent(const PlatformEvent& event) {
   switch (event.kind) {
     case PlatformEventKind::KeyDown:
@@ -206,6 +208,8 @@ void RecordEvent(const PlatformEvent& event) {
     case PlatformEventKind::Minimised:
     case PlatformEventKind::Restored:
     case PlatformEventKind::Resized:
+    case PlatformEventKind::Moved:
+    case PlatformEventKind::DisplaysChanged:
     case PlatformEventKind::WatcherQuit: break;
   }
 }

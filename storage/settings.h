@@ -10,7 +10,8 @@
 
 // How a setting's value is written.
 enum class SettingForm : int32_t {
-  Number,     // a decimal number in a range
+  Number,     // a decimal number in a range, with a '-' before it where the range goes
+              // below 0
   Word,       // one of a few words
   Keys,       // the keys of a control by name, "Ctrl or Up"
   PadInputs,  // the gamepad inputs of a control by name, "B or right trigger"
@@ -42,6 +43,12 @@ constexpr SettingWord kOnOffSettingWords[kSmoothMotionCount] = {
     {kSmoothMotionWords[kSmoothMotionOn], kSmoothMotionOn},
 };
 
+constexpr SettingWord kVsyncSettingWords[kVsyncCount] = {
+    {kVsyncWords[kVsyncOff], kVsyncOff},
+    {kVsyncWords[kVsyncOn], kVsyncOn},
+    {kVsyncWords[kVsyncAdaptive], kVsyncAdaptive},
+};
+
 constexpr SettingWord kStartInSettingWords[kStartInCount] = {
     {kStartInWords[kStartInAsk], kStartInAsk},
     {kStartInWords[kStartInFullScreen], kStartInFullScreen},
@@ -71,6 +78,12 @@ constexpr SettingRow kSettingRows[] = {
     WordSetting("start in", &Settings::startIn, kStartInSettingWords, kStartInCount),
     WordSetting("smooth motion", &Settings::smoothMotion, kOnOffSettingWords, kSmoothMotionCount),
     WordSetting("stereo", &Settings::stereo, kOnOffSettingWords, kSmoothMotionCount),
+    NumberSetting("display", &Settings::display, kDisplayWithWindow, kMostDisplays),
+    WordSetting("vsync", &Settings::vsync, kVsyncSettingWords, kVsyncCount),
+    NumberSetting("window x", &Settings::windowX, -kFarthestWindowCorner, kFarthestWindowCorner),
+    NumberSetting("window y", &Settings::windowY, -kFarthestWindowCorner, kFarthestWindowCorner),
+    NumberSetting("window width", &Settings::windowWidth, kNoWindowPlace, kLargestWindowEdge),
+    NumberSetting("window height", &Settings::windowHeight, kNoWindowPlace, kLargestWindowEdge),
     KeysSetting(kTurnLeft),
     KeysSetting(kTurnRight),
     KeysSetting(kThrust),

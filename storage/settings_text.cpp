@@ -50,17 +50,24 @@ bool SpanIsWord(TextSpan span, const char* word) {
   return true;
 }
 
-// A plain decimal number of a few digits, without sign or leading zero.
+// A plain decimal number of a few digits, without leading zero, and with a '-' before
+// it when it is below 0 ("-0" is no number).
 bool ReadNumber(TextSpan span, int32_t& value) {
+  bool negative = span.length > 0 && span.text[0] == '-';
+  if (negative) {
+    span.text += 1;
+    span.length -= 1;
+  }
   if (span.length == 0 || span.length > kLongestNumberDigits) return false;
   if (span.length > 1 && span.text[0] == '0') return false;
+  if (negative && span.text[0] == '0') return false;
   int32_t number = 0;
   for (size_t i = 0; i < span.length; ++i) {
     char c = span.text[i];
     if (c < '0' || c > '9') return false;
     number = number * 10 + (c - '0');
   }
-  value = number;
+  value = negative ? -number : number;
   return true;
 }
 

@@ -6,6 +6,12 @@
 //   start in = ask
 //   smooth motion = on
 //   stereo = on
+//   display = 0
+//   vsync = on
+//   window x = 4
+//   window y = -12
+//   window width = 1272
+//   window height = 960
 //   turn left = Left
 //   ...
 //   shield = Ctrl or Up

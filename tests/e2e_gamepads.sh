@@ -33,6 +33,8 @@ key DOWN press
 key DOWN press
 key DOWN press
 key DOWN press
+key DOWN press
+key DOWN press
 key ENTER press
 pad 2 y down
 pad 2 y up

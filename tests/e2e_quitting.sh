@@ -80,6 +80,8 @@ key DOWN press
 key DOWN press
 key DOWN press
 key DOWN press
+key DOWN press
+key DOWN press
 key ENTER press
 key E press
 key DOWN press
@@ -166,8 +168,9 @@ PY
 pid=$!
 if window=$(wait_for_window Vorplen 1272x960); then
   sleep 1
-  # The options page's lines: volume, start in, smooth motion, stereo, turn left, ...
-  press "$window" o Down Down Down Down Return e Down Return r o p
+  # The options page's lines: volume, start in, smooth motion, stereo, display, vsync,
+  # turn left, ...
+  press "$window" o Down Down Down Down Down Down Return e Down Return r o p
   sleep 2
   press "$window" f b bracketleft bracketright KP_Add KP_Add KP_Subtract
   press "$window" Escape

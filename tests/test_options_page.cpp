@@ -1,6 +1,7 @@
 // The options page: opening and leaving it, choosing lines, changing the volume, the
-// start-up answer, smooth motion and stereo, binding keys so that no two controls ever
-// share one, and every change kept at once; and the rules of binding on their own.
+// start-up answer, smooth motion, stereo, the display and vsync, binding keys so that no
+// two controls ever share one, and every change kept at once; and the rules of binding
+// on their own.
 
 #include <initializer_list>
 
@@ -18,7 +19,9 @@ constexpr int32_t kVolumeRow = 0;
 constexpr int32_t kStartInRow = 1;
 constexpr int32_t kSmoothMotionRow = 2;
 constexpr int32_t kStereoRow = 3;
-constexpr int32_t kFirstControlRow = 4;  // turn left, then the controls in their order
+constexpr int32_t kDisplayRow = 4;
+constexpr int32_t kVsyncRow = 5;
+constexpr int32_t kFirstControlRow = 6;  // turn left, then the controls in their order
 
 class OptionsPageTest : public LogicTest {
  protected:
@@ -112,6 +115,45 @@ TEST_F(OptionsPageTest, LeftAndRightChangeTheValuesOfTheirLinesAndKeepThem) {
   Press(kKeyRight);
   EXPECT_EQ(game->settings.stereo, kStereoOn);
   EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 9) << "each change kept at once";
+}
+
+// The display goes round the window's and each display the shell found; vsync goes
+// round off, on and adaptive, but past adaptive where the driver lacks it. Each change is
+// kept at once.
+TEST_F(OptionsPageTest, LeftAndRightChooseTheDisplayAndVsync) {
+  game->desktop.displayCount = 2;
+  int keepsBefore = importCalls.settingsKeeps;
+  Choose(kDisplayRow);
+  const int32_t displays[] = {1, 2, kDisplayWithWindow, 1};
+  for (int32_t expected : displays) {
+    Press(kKeyRight);
+    EXPECT_EQ(game->settings.display, expected);
+  }
+  Press(kKeyLeft);
+  Press(kKeyLeft);
+  EXPECT_EQ(game->settings.display, 2);
+  game->desktop.displayCount = 1;  // the second display was unplugged
+  Press(kKeyRight);
+  EXPECT_EQ(game->settings.display, 1) << "a display that is gone steps on from the window's";
+
+  Choose(kVsyncRow);
+  const struct {
+    bool adaptive;
+    int step;
+    int32_t from, to;
+  } vsyncCases[] = {
+      {false, 1, kVsyncOn, kVsyncOff},      {false, 1, kVsyncOff, kVsyncOn},
+      {false, -1, kVsyncOff, kVsyncOn},     {true, 1, kVsyncOn, kVsyncAdaptive},
+      {true, 1, kVsyncAdaptive, kVsyncOff}, {true, -1, kVsyncOff, kVsyncAdaptive},
+  };
+  for (const auto& c : vsyncCases) {
+    SCOPED_TRACE(kVsyncWords[c.from]);
+    game->desktop.adaptiveVsync = c.adaptive;
+    game->settings.vsync = c.from;
+    Press(c.step > 0 ? kKeyRight : kKeyLeft);
+    EXPECT_EQ(game->settings.vsync, c.to);
+  }
+  EXPECT_EQ(importCalls.settingsKeeps, keepsBefore + 7 + 6) << "each change kept at once";
 }
 
 // What a save of the settings brings back on a later frame, as the imports say it.

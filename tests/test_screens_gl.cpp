@@ -181,7 +181,7 @@ TEST_F(ScreensGlTest, TheGamepadLineNamesTheLeadingGamepadOrItsDefaultButtons) {
   game->options.open = true;
   constexpr float kLineTextSize = 0.28f;                     // the page's lines
   constexpr float kValueX = -100.0f, kThirdColumnX = 80.0f;  // the page's columns
-  float lineY = 145.0f - 27.0f * static_cast<float>(kOptionsLineCount - 1);
+  float lineY = -152.0f;  // the last line stands there, however many lines the page has
   auto rightEnd = [&] { return LineExtent(Attract(2), lineY, Lit).second; };
   auto endOf = [&](float x, const char* text) {
     return x + static_cast<float>(TextPrinter::TextWidth(text)) * kLineTextSize;

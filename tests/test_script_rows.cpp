@@ -20,24 +20,27 @@ namespace {
 
 // Fields a script cannot set or read as one value, as part.field (or a whole part).
 const std::set<std::string> kFieldsWithoutRow = {
-    "imports",              // the table of outside calls, chosen by the shell
-    "pool.sprites",         // reached by `sprite`, `spawn` and the dump's sprite list
-    "odometer",             // its digits, turned by the play frame, and its roll
-    "view.directionTable",  // built once from the table of headings
-    "settings",             // reached by the rows volume, startIn, smoothMotion, stereo,
-                            // bindings, padBindings and lastName (the debug keys' setting:
-                            // the row debugKeys, as the run started with it)
-    "director.counts",      // one row per live count: drifterCount, class19Count, ...
-    "effects.sparks",       // its counts: the rows sparkCount and burstCount
-    "effects.texts",        // its count: the row popupCount
-    "effects.shatter",      // the last capture's pixels
-    "hall.rows",            // the dump's highScores
-    "hall.highlightRow",    // the dump's highlightRow
-    "nameEntry",            // typed by keys; the dump's nameBuffer and nameCandidate
-    "random",               // `seed` seeds it
-    "sounds",               // `sounds` takes the sound log
-    "pad",                  // the rows padName, padHeld, padLeader, padCount and
-                            // padDefaultButtons
+    "imports",               // the table of outside calls, chosen by the shell
+    "pool.sprites",          // reached by `sprite`, `spawn` and the dump's sprite list
+    "odometer",              // its digits, turned by the play frame, and its roll
+    "view.directionTable",   // built once from the table of headings
+    "settings",              // reached by the rows volume, startIn, smoothMotion, stereo,
+                             // display, vsync, windowPlaceX, windowPlaceY, windowPlaceWidth,
+                             // windowPlaceHeight, bindings, padBindings and lastName (the
+                             // debug keys' setting: the row debugKeys, as the run started
+                             // with it)
+    "desktop.displayNames",  // the platform's names, which the options page shows
+    "director.counts",       // one row per live count: drifterCount, class19Count, ...
+    "effects.sparks",        // its counts: the rows sparkCount and burstCount
+    "effects.texts",         // its count: the row popupCount
+    "effects.shatter",       // the last capture's pixels
+    "hall.rows",             // the dump's highScores
+    "hall.highlightRow",     // the dump's highlightRow
+    "nameEntry",             // typed by keys; the dump's nameBuffer and nameCandidate
+    "random",                // `seed` seeds it
+    "sounds",                // `sounds` takes the sound log
+    "pad",                   // the rows padName, padHeld, padLeader, padCount and
+                             // padDefaultButtons
 };
 
 // Fields whose rows keep the names scripts have always known them by.
@@ -130,7 +133,8 @@ std::vector<std::string> FieldNames(const std::string& statement) {
 std::string PartSource(const std::string& type) {
   const char* headers[] = {"game/game.h",         "game/clock.h",   "game/camera.h",
                            "game/director.h",     "sprites/pool.h", "game/odometer.h",
-                           "game/options_page.h", "game/pad.h",     "game/high_scores.h"};
+                           "game/options_page.h", "game/pad.h",     "game/high_scores.h",
+                           "game/desktop.h"};
   for (const char* header : headers) {
     std::string source = ReadSource(header);
     if (source.find("struct " + type + " {") != std::string::npos ||

@@ -24,8 +24,8 @@ namespace {
 
 const std::string kHeader = "vorplen settings 1\n";
 // What follows the volume and the start-up answer in a first start's file: smooth
-// motion, stereo, the keys and gamepad inputs of the controls, the debug keys and the
-// last name engraved.
+// motion, stereo, the display, vsync, no window place yet, the keys and gamepad inputs
+// of the controls, the debug keys and the last name engraved.
 const std::string kDefaultKeys =
     "turn left = Left\nturn right = Right\nthrust = Shift\n"
     "fire = Space\nshield = Ctrl or Up\nstop = Down\npause = P\n";
@@ -34,8 +34,10 @@ const std::string kDefaultPadInputs =
     "gamepad turn right = d-pad right or left stick right\n"
     "gamepad thrust = B or right trigger\ngamepad fire = A\n"
     "gamepad shield = X or left trigger\ngamepad stop = d-pad down\ngamepad pause = Start\n";
-const std::string kDefaultRest = "smooth motion = on\nstereo = on\n" + kDefaultKeys +
-                                 kDefaultPadInputs + "debug keys = off\nlast name = \"\"\n";
+const std::string kDefaultRest =
+    "smooth motion = on\nstereo = on\ndisplay = 0\nvsync = on\nwindow x = 0\nwindow y = 0\n"
+    "window width = 0\nwindow height = 0\n" +
+    kDefaultKeys + kDefaultPadInputs + "debug keys = off\nlast name = \"\"\n";
 const std::string kEnd = "end\n";
 
 SettingsReading Read(const std::string& text) {
@@ -205,6 +207,47 @@ TEST(SettingsFile, ReadsTheDebugKeysAndTheLastName) {
     EXPECT_STREQ(reading.settings.lastName, c.lastName);
     EXPECT_STREQ(Read(Text(reading.settings)).settings.lastName, c.lastName) << "written back";
   }
+}
+
+// The display, vsync and the window's place: a corner left of or above the primary
+// display is below 0, and a file from before these settings keeps their defaults.
+TEST(SettingsFile, ReadsTheDisplayVsyncAndTheWindowsPlace) {
+  Settings placed = DefaultSettings();
+  placed.display = 2;
+  placed.vsync = kVsyncAdaptive;
+  placed.windowX = -1910;
+  placed.windowY = -4;
+  placed.windowWidth = 1272;
+  placed.windowHeight = 960;
+  const std::string text = Text(placed);
+  EXPECT_NE(text.find("display = 2\nvsync = adaptive\nwindow x = -1910\nwindow y = -4\n"
+                      "window width = 1272\nwindow height = 960\n"),
+            std::string::npos)
+      << text;
+  SettingsReading reading = Read(text);
+  EXPECT_EQ(reading.damage.problems, 0);
+  EXPECT_EQ(Text(reading.settings), text);
+
+  struct Case {
+    const char* line;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"window x = -0", true},     {"window x = --5", true},       {"window x = -", true},
+      {"window x = 5-", true},     {"window y = -1000000", false}, {"window y = -1000001", true},
+      {"window width = -1", true}, {"window width = 65536", true}, {"display = 9", true},
+      {"display = 8", false},      {"vsync = Adaptive", false},    {"vsync = sometimes", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Read(kHeader + c.line + "\n" + kEnd).damage.problems > 0, c.damaged);
+  }
+
+  reading = Read(kHeader + "volume = 3\nstart in = window\nsmooth motion = off\n" + kEnd);
+  EXPECT_EQ(reading.damage.problems, 0) << "a file written before these settings";
+  EXPECT_EQ(reading.settings.display, kDisplayWithWindow);
+  EXPECT_EQ(reading.settings.vsync, kVsyncOn);
+  EXPECT_EQ(reading.settings.windowWidth, kNoWindowPlace);
 }
 
 // Two controls on one key, however the file came to say so: every control keeps the

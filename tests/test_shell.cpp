@@ -175,18 +175,26 @@ TEST_F(ShellTest, MinimiseStopsFramesAndRestoreReshapes) {
   EXPECT_TRUE(std::isfinite(game->view.hudHalfHeight));
 }
 
-// Only No gives a window: a question the platform cannot show keeps full screen.
-TEST(StartUpQuestion, OnlyNoStartsWindowed) {
+// The command line decides first, then the "start in" setting; only "ask" with neither
+// flag asks.
+TEST(StartUpQuestion, AskedOnlyWhenNeitherTheCommandLineNorTheSettingDecides) {
+  using A = StartAnswer;
   const struct {
-    YesNoAnswer reply;
-    bool fullscreen;
+    StartAnswer commandLine;
+    int32_t startIn;
+    StartAnswer start;
   } cases[] = {
-      {YesNoAnswer::Yes, true},
-      {YesNoAnswer::No, false},
-      {YesNoAnswer::Failed, true},
+      {A::Ask, kStartInAsk, A::Ask},
+      {A::Ask, kStartInFullScreen, A::Fullscreen},
+      {A::Ask, kStartInWindow, A::Windowed},
+      {A::Windowed, kStartInAsk, A::Windowed},
+      {A::Windowed, kStartInFullScreen, A::Windowed},
+      {A::Fullscreen, kStartInWindow, A::Fullscreen},
+      {A::Fullscreen, kStartInAsk, A::Fullscreen},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FullscreenForAnswer(c.reply), c.fullscreen) << static_cast<int>(c.reply);
+    EXPECT_EQ(ChooseStart(c.commandLine, c.startIn), c.start)
+        << static_cast<int>(c.commandLine) << " with start in " << c.startIn;
   }
 }
 

@@ -1,13 +1,16 @@
-// The game's real window under the virtual display: its sizes and styles, the rebuild
-// on F1, minimise and restore, and a resize to height 0. Run under xvfb-run.
+// The game's real window under the virtual display: its sizes and styles, its kept
+// place, the start-up question, the rebuild on F1, minimise and restore, and a
+// resize to height 0. Run under xvfb-run.
 
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/shell.h"
+#include "app/start_question.h"
 #include "assets/textures.h"
 #include "game/game.h"
 #include "platform/clock.h"
@@ -15,6 +18,7 @@
 #include "platform/video.h"
 #include "platform/window.h"
 #include "render/graphics.h"
+#include "render/start_question.h"
 
 namespace {
 
@@ -87,36 +91,74 @@ bool WindowTest::started = false;
 
 struct WindowModeCase {
   int32_t fullscreen;
+  int x, y;
   int widthMargin, heightMargin;
-  bool borderless, topmost, resizable, cursorShown;
+  bool fullscreenFlag, resizable, cursorShown;
 };
 
+// With no place kept, the window mode opens centred at a size that leaves room for a
+// frame; full screen is the desktop's own, covering the display without standing above
+// every other window. Both may draw at a scaled desktop's full resolution, and the game
+// draws at the drawable's size.
 TEST_F(WindowTest, WindowedAndFullScreenWindows) {
   const WindowModeCase cases[] = {
-      {0, 8, 64, false, false, true, true},
-      {1, 0, 0, true, true, false, false},
+      {0, 4, 32, 8, 64, false, true, true},
+      {1, 0, 0, 0, 0, true, false, false},
   };
   for (const WindowModeCase& c : cases) {
     SCOPED_TRACE(c.fullscreen ? "full screen" : "windowed");
+    game->settings.windowWidth = kNoWindowPlace;
     Open(c.fullscreen);
     WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
-    EXPECT_EQ(geometry.x, 0);
-    EXPECT_EQ(geometry.y, 0);
+    EXPECT_EQ(geometry.x, c.x);
+    EXPECT_EQ(geometry.y, c.y);
     EXPECT_EQ(geometry.clientWidth, desktop.width - c.widthMargin);
     EXPECT_EQ(geometry.clientHeight, desktop.height - c.heightMargin);
-    EXPECT_EQ(geometry.borderless, c.borderless);
-    EXPECT_EQ(geometry.topmost, c.topmost);
+    EXPECT_EQ(geometry.fullscreen, c.fullscreenFlag);
+    EXPECT_FALSE(geometry.topmost);
+    EXPECT_TRUE(geometry.highDpi);
     EXPECT_EQ(geometry.resizable, c.resizable);
     EXPECT_EQ(geometry.cursorShown, c.cursorShown);
     EXPECT_TRUE(geometry.shown);
-    EXPECT_EQ(game->view.viewportWidth, static_cast<float>(desktop.width - c.widthMargin));
-    EXPECT_EQ(game->view.viewportHeight, static_cast<float>(desktop.height - c.heightMargin));
+    EXPECT_EQ(game->view.viewportWidth, static_cast<float>(geometry.drawableWidth));
+    EXPECT_EQ(game->view.viewportHeight, static_cast<float>(geometry.drawableHeight));
+    EXPECT_EQ(game->desktop.displayCount, 1);
+    EXPECT_STRNE(game->desktop.displayNames[0], "");
     EXPECT_TRUE(theGlWindow->active);
     EXPECT_TRUE(theGlWindow->glReady);
     CloseWindow();
     EXPECT_EQ(theGlWindow->windowHandle, nullptr);
     EXPECT_EQ(theGlWindow->glContext, nullptr);
     EXPECT_TRUE(QueryWindowGeometry(nullptr).cursorShown) << "the cursor stays hidden";
+  }
+}
+
+// The window mode opens at the place the settings keep, moved onto the display where
+// it would stand off it. A window that stood where it was made notes nothing.
+TEST_F(WindowTest, TheWindowModeOpensAtItsKeptPlace) {
+  const struct {
+    ScreenArea kept, opened;
+  } cases[] = {
+      {{100, 50, 640, 480}, {100, 50, 640, 480}},
+      {{-300, 900, 640, 480}, {0, desktop.height - 480, 640, 480}},
+      {{10, 10, 5000, 400}, {0, 10, desktop.width, 400}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept.x);
+    game->settings.windowX = c.kept.x;
+    game->settings.windowY = c.kept.y;
+    game->settings.windowWidth = c.kept.width;
+    game->settings.windowHeight = c.kept.height;
+    Open(0);
+    WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
+    EXPECT_EQ(geometry.x, c.opened.x);
+    EXPECT_EQ(geometry.y, c.opened.y);
+    EXPECT_EQ(geometry.clientWidth, c.opened.width);
+    EXPECT_EQ(geometry.clientHeight, c.opened.height);
+    CloseWindow();
+    EXPECT_EQ(game->settings.windowX, c.kept.x);
+    EXPECT_EQ(game->settings.windowWidth, c.kept.width);
+    EXPECT_FALSE(theGlWindow->placeUnkept);
   }
 }
 
@@ -225,6 +267,67 @@ TEST_F(WindowTest, TwentyTicksASecondOnAnyDisplayFasterThanTheTicks) {
   Turns(1, clockMs, 5000);
   Turns(2, clockMs, 16);
   EXPECT_EQ(game->clock.ticks - before, 1u) << "a stall of 5 s";
+}
+
+// How many pixels of the back buffer are the question's title yellow.
+int YellowPixels(int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int yellow = 0;
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    if (pixels[i] > 150 && pixels[i + 1] > 150 && pixels[i + 2] < 60) ++yellow;
+  }
+  return yellow;
+}
+
+// The question is asked in the game's own window over its stars: Enter answers full
+// screen (its window closes for the full screen to be made), Esc a window (which the
+// game keeps). Either answer becomes the "start in" setting, and the game's clock and
+// random source are as they were before the question.
+TEST_F(WindowTest, TheStartUpQuestionAnswersInTheGamesWindowAndLeavesTheGameAsItWas) {
+  const struct {
+    const char* key;
+    QuestionAnswer answer;
+    int32_t startIn;
+  } cases[] = {
+      {"Return", QuestionAnswer::FullScreen, kStartInFullScreen},
+      {"Escape", QuestionAnswer::Window, kStartInWindow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    game->settings.startIn = kStartInAsk;
+    const uint32_t randomBefore = game->random.State();
+    const Clock clockBefore = game->clock;
+    ASSERT_TRUE(OpenStartQuestion());
+    EXPECT_FALSE(theGlWindow->fullscreen) << "asked in a window";
+    int64_t clockMs = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+      clockMs += 20;
+      SetManualClock(clockMs, 1000);
+      EXPECT_EQ(StartQuestionTurn(false), QuestionAnswer::Waiting);
+    }
+    DrawStartQuestion(*game);
+    WindowGeometry geometry = QueryWindowGeometry(theGlWindow->windowHandle);
+    EXPECT_GT(YellowPixels(geometry.drawableWidth, geometry.drawableHeight), 200)
+        << "no question drawn";
+    ASSERT_TRUE(InjectKeyEvent(theGlWindow->windowHandle, "A", true)) << "A answers nothing";
+    ASSERT_TRUE(InjectKeyEvent(theGlWindow->windowHandle, c.key, true));
+    QuestionAnswer answer = QuestionAnswer::Waiting;
+    for (int turn = 0; turn < kMostPumpTurns && answer == QuestionAnswer::Waiting; ++turn) {
+      answer = StartQuestionTurn(false);
+    }
+    ASSERT_EQ(answer, c.answer);
+    SettleStartQuestion(answer);
+    EXPECT_EQ(game->settings.startIn, c.startIn);
+    EXPECT_EQ(fullscreenRequest, c.answer == QuestionAnswer::FullScreen);
+    EXPECT_EQ(theGlWindow->windowHandle != nullptr, c.answer == QuestionAnswer::Window);
+    EXPECT_EQ(game->random.State(), randomBefore) << "the question's stars drew on the game's";
+    EXPECT_EQ(game->clock.now, clockBefore.now);
+    EXPECT_EQ(game->clock.fps, clockBefore.fps);
+    EXPECT_EQ(game->clock.framesSinceSample, clockBefore.framesSinceSample);
+    EXPECT_EQ(game->clock.fpsSampleTime, clockBefore.fpsSampleTime);
+  }
 }
 
 TEST_F(WindowTest, ResizeToHeightZeroKeepsAViewportOfHeightOne) {

@@ -110,7 +110,7 @@ bool OpenWindow(Window& w) {
   w.width = desktop.width;
   w.height = desktop.height;
   RequestGlPixelFormat(kColourBits, kDepthBits);
-  w.window = CreatePlatformWindow({"Vorplen side by side", w.width, w.height, false});
+  w.window = CreatePlatformWindow({"Vorplen side by side", {0, 0, w.width, w.height}, false});
   if (w.window == nullptr) return false;
   w.context = CreateGlContext(w.window);
   if (w.context == nullptr || !MakeGlContextCurrent(w.window, w.context)) return false;

@@ -608,6 +608,21 @@ const GameField kGameFields[] = {
     GameMember<&Game::options, &OptionsPage::refusedKey>("optionsRefusedKey"),
     {"padUsedLast", &WritePadUsedLast, &SetPadUsedLast},
     {"lastName", &WriteLastName, &SetLastName},
+    BoundedGameMember<&Game::settings, &Settings::display, kDisplayWithWindow, kMostDisplays>(
+        "display"),
+    BoundedGameMember<&Game::settings, &Settings::vsync, kVsyncOff, kVsyncCount - 1>("vsync"),
+    BoundedGameMember<&Game::settings, &Settings::windowX, -kFarthestWindowCorner,
+                      kFarthestWindowCorner>("windowPlaceX"),
+    BoundedGameMember<&Game::settings, &Settings::windowY, -kFarthestWindowCorner,
+                      kFarthestWindowCorner>("windowPlaceY"),
+    BoundedGameMember<&Game::settings, &Settings::windowWidth, kNoWindowPlace, kLargestWindowEdge>(
+        "windowPlaceWidth"),
+    BoundedGameMember<&Game::settings, &Settings::windowHeight, kNoWindowPlace, kLargestWindowEdge>(
+        "windowPlaceHeight"),
+    BoundedGameMember<&Game::desktop, &Desktop::displayCount, 0, kMostDisplays>("displayCount"),
+    BoundedGameMember<&Game::desktop, &Desktop::windowDisplay, 0, kMostDisplays - 1>(
+        "windowDisplay"),
+    GameMember<&Game::desktop, &Desktop::adaptiveVsync>("adaptiveVsync"),
 };
 const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
 
