@@ -13,18 +13,16 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 settle_seconds=3
 sample_seconds=10
 
-"$vorplen" &
+"$vorplen" --windowed &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
-box=
+window=
 for _ in $(seq 100); do
-  box=$(xwininfo -root -tree 2>/dev/null | grep -F ' "Start FullScreen?": ' | awk '{ print $1; exit }')
-  [[ -n "$box" ]] && break
+  window=$(xwininfo -root -tree 2>/dev/null | grep -F ' "Vorplen": ' | awk '{ print $1; exit }')
+  [[ -n "$window" ]] && break
   sleep 0.2
 done
-[[ -n "$box" ]] || { echo "no start-up question" >&2; exit 1; }
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Escape  # a window
+[[ -n "$window" ]] || { echo "no window" >&2; exit 1; }
 sleep "$settle_seconds"
 
 # Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.

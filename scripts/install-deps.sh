@@ -22,8 +22,8 @@ set -euo pipefail
 
 # The packages that build and play the game, for each system. The build tools and the
 # game's own libraries; libvorbis decodes the sounds; Mesa's drivers draw; SDL's message
-# boxes (the start-up question, the error boxes) draw with the core X fonts, which a
-# minimal system lacks. The Debian names hold on Debian 12 and 13 and on Ubuntu 24.04.
+# boxes (the error boxes of a game that cannot start) draw with the core X fonts, which
+# a minimal system lacks. The Debian names hold on Debian 12 and 13 and on Ubuntu 24.04.
 debian_packages=(
   build-essential cmake pkgconf
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev
@@ -58,13 +58,17 @@ opensuse_packages=(
 # dependencies, cpack finds the executables with `file`, lintian checks the result.
 package_packages=(dpkg-dev file lintian)
 # GoogleTest, the virtual display and the tools the whole-program tests drive and
-# inspect windows with (and Xlib's headers, for the window manager's close they send);
-# the validators of the desktop entry, the AppStream data and the
-# manual page; clang, which builds the tree a second time for its warnings, and
-# clang-format, which checks the tree's formatting; and the package's tools.
+# inspect windows with (xwd takes a window's picture, and Xlib's headers build the
+# window manager's close they send); a small window manager (openbox) that keeps the
+# desktop's window states, as a player's does; Xorg's dummy driver and xrandr, for a
+# desktop of two displays, which Xvfb cannot make; the validators of the desktop entry,
+# the AppStream data and the manual page; clang, which builds the tree a second time
+# for its warnings, and clang-format, which checks the tree's formatting; and the
+# package's tools.
 test_packages=(
   libgtest-dev libgmock-dev googletest
-  xvfb xauth xdotool x11-utils libx11-dev python3
+  xvfb xauth xdotool x11-utils x11-apps libx11-dev python3
+  openbox xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   desktop-file-utils appstream man-db
   clang clang-format
   "${package_packages[@]}"

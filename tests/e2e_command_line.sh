@@ -21,22 +21,19 @@ cleanup() {
 trap cleanup EXIT
 make_frame_hints_readable
 
-# Waits up to 60 s for a shown window titled Vorplen of this size; fails at once if the
-# start-up question shows meanwhile.
+# Waits up to 60 s for a shown window titled Vorplen of this size; fails if the start-up
+# question stands in it a second later.
 wait_for_game_window() {
   local size=$1 id
-  for _ in $(seq 300); do
-    if [[ -n "$(window_named "Start FullScreen?")" ]]; then
+  if id=$(wait_for_window Vorplen "$size"); then
+    sleep 1
+    if question_shown "$id"; then
       echo question
       return 1
     fi
-    id=$(window_named Vorplen)
-    if [[ -n "$id" ]] && window_shown "$id" "$size"; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.2
-  done
+    echo "$id"
+    return 0
+  fi
   return 1
 }
 
@@ -87,10 +84,11 @@ expect_icon() {
     fail "'$2' window has no 64 x 64 icon: $(head -c 200 "$work/icon.txt")"
 }
 
+# Centred, room left for a frame.
 expect_windowed() {
   local where
   where=$(placement "$1")
-  [[ "$where" == "0 0 1272 960" ]] || fail "'$2' placement is '$where', not '0 0 1272 960'"
+  [[ "$where" == "4 32 1272 960" ]] || fail "'$2' placement is '$where', not '4 32 1272 960'"
   xprop -id "$1" _MOTIF_WM_HINTS | grep -q "= 0x2, 0x0, 0x1" || fail "'$2' window has no frame"
   expect_icon "$@"
 }
@@ -99,8 +97,8 @@ expect_fullscreen() {
   local where
   where=$(placement "$1")
   [[ "$where" == "0 0 1280 1024" ]] || fail "'$2' placement is '$where', not '0 0 1280 1024'"
-  xprop -id "$1" _MOTIF_WM_HINTS | grep -q "= 0x2, 0x0, 0x0" || fail "'$2' window has a frame"
-  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "'$2' window is not topmost"
+  # The desktop's states need a window manager: e2e_window.sh has one.
+  [[ "$(window_states "$1")" == *_NET_WM_STATE_ABOVE* ]] && fail "'$2' window stands above all"
   expect_icon "$@"
 }
 
@@ -156,8 +154,7 @@ for words in "--bogus" "level2"; do
   grep -q "^vorplen: .*'$words'" "$work/err" || fail "'$words' is not named on standard error"
   [[ -s "$work/out" ]] && fail "'$words' wrote on standard output"
 done
-[[ -z "$(window_named Vorplen)$(window_named "Start FullScreen?")" ]] ||
-  fail "a window was left open"
+[[ -z "$(window_named Vorplen)" ]] || fail "a window was left open"
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures check(s) failed" >&2

@@ -16,7 +16,7 @@ no_display_code=3
 no_window_code=4
 script_no_window_code=1
 no_display="no display: set DISPLAY or WAYLAND_DISPLAY"
-no_window="Error Creating OpenGL Window"
+no_window="cannot open a window"
 # A program that should end at once is killed after this long.
 prompt_s=5
 
@@ -47,6 +47,18 @@ check_script_without_gl() {
   grep -qF "$no_window" <<<"$err" || fail "$where: vorplen-script's stderr lacks the error: $err"
 }
 
+# The game's error box: a dialog titled Vorplen (not the game's window, which a failed
+# context may leave for a moment).
+error_box() {
+  local id
+  for id in $(xwininfo -root -tree 2>/dev/null | grep -F ' "Vorplen": ' | awk '{ print $1 }'); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
+      echo "$id"
+      return
+    fi
+  done
+}
+
 # vorplen on the same display: its error box is shown; answered, the game exits with
 # the no-window code.
 check_game_without_gl() {
@@ -54,7 +66,7 @@ check_game_without_gl() {
   "$vorplen" --windowed </dev/null >/dev/null 2>"$work/err" &
   pid=$!
   for _ in $(seq 150); do
-    box=$(xwininfo -root -tree 2>/dev/null | grep -F ' "Error": ' | awk '{ print $1; exit }')
+    box=$(error_box)
     [[ -n "$box" ]] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.2
@@ -77,7 +89,7 @@ check_game_without_gl() {
   status=$?
   pid=
   [[ $status -eq $no_window_code ]] || fail "$where: vorplen exited $status, not $no_window_code"
-  grep -qF "Error: $no_window" "$work/err" || fail "$where: vorplen's stderr lacks the error: $(cat "$work/err")"
+  grep -qF "vorplen: $no_window" "$work/err" || fail "$where: vorplen's stderr lacks the error: $(cat "$work/err")"
 }
 
 # Both programs refuse a display that is not there.

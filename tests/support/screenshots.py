@@ -1,5 +1,6 @@
-"""Reading the driver's screenshots (8-bit RGB or RGBA PNG files) in the whole-program
-tests, and finding where the Hall of Gromble's rows are drawn on them."""
+"""Reading the driver's screenshots (8-bit RGB or RGBA PNG files), and a window's
+picture as xwd takes it, in the whole-program tests, and finding where the Hall of
+Gromble's rows are drawn on them."""
 import struct
 import zlib
 
@@ -47,10 +48,38 @@ def read_png(path):
     return width, height, channels, rows
 
 
+def read_xwd(path):
+    """A window's picture as `xwd -id WINDOW` writes it (24 or 32 bits a pixel, the
+    server's byte order), as read_png gives one: 3 channels, red first."""
+    data = open(path, "rb").read()
+    fields = struct.unpack(">25I", data[:100])
+    header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
+    bits_per_pixel, bytes_per_line, colours = fields[11], fields[12], fields[19]
+    masks = fields[14:17]
+    if bits_per_pixel != 32:
+        raise ValueError(f"{path}: {bits_per_pixel} bits a pixel, not 32")
+    order = "<" if byte_order == 0 else ">"
+    shifts = [(mask & -mask).bit_length() - 1 for mask in masks]
+    start = header_size + colours * 12
+    rows = []
+    for y in range(height):
+        first = start + y * bytes_per_line
+        pixels = struct.unpack(f"{order}{width}I", data[first:first + width * 4])
+        rows.append(bytes(channel for pixel in pixels
+                          for mask, shift in zip(masks, shifts)
+                          for channel in ((pixel & mask) >> shift,)))
+    return width, height, 3, rows
+
+
+def read_picture(path):
+    """A PNG screenshot or an xwd picture, by its name."""
+    return read_xwd(path) if path.endswith(".xwd") else read_png(path)
+
+
 def pixels_on_line(path, baseline_y, matches, left_x=-VIEW_UNITS / 2, right_x=VIEW_UNITS / 2):
     """How many pixels of a line of text, its baseline at baseline_y in the 800-unit
     view (and between left_x and right_x), the predicate matches(r, g, b) takes."""
-    width, height, channels, rows = read_png(path)
+    width, height, channels, rows = read_picture(path)
     scale = width / VIEW_UNITS
     baseline = height / 2 - baseline_y * scale
     first = max(0, int(width / 2 + left_x * scale))

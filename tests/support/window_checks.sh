@@ -1,18 +1,61 @@
 # What the whole-program window checks share, sourced by them: failures counted by
-# fail, windows found by title, keys pressed into a window, a game waited for.
-# The caller sets pid to the game it starts (or leaves it empty).
+# fail, a window manager, windows found by title, their states and pictures, keys
+# pressed into a window, a game waited for. The caller sets pid to the game it starts
+# (or leaves it empty).
 
 failures=0
 pid=
+window_manager=
 
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
 
-# The game must never outlive the check's display (nor hold the test's output open).
+# The game must never outlive the check's display (nor hold the test's output open),
+# nor must the window manager.
 kill_game() {
   if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  if [[ -n "$window_manager" ]] && kill -0 "$window_manager" 2>/dev/null; then
+    kill "$window_manager" 2>/dev/null
+    wait "$window_manager" 2>/dev/null
+  fi
+}
+
+# A window manager of the display's own, as every desktop has one: openbox, a small one
+# that keeps the desktop's window states (_NET_WM_STATE) as the larger ones do, and
+# frames the windows. Waits until it has taken the display.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  window_manager=$!
+  for _ in $(seq 150); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  fail "the window manager did not start"
+  return 1
+}
+
+# The window's states as the window manager keeps them: "_NET_WM_STATE_FULLSCREEN ...".
+window_states() {
+  xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE(ATOM) = //p'
+}
+
+# Whether the start-up question stands in the window: its yellow title above the
+# middle (the picture is taken with xwd, read by tests/support/screenshots.py).
+question_shown() {
+  local id=$1 picture
+  picture=$(mktemp --suffix=.xwd)
+  xwd -silent -id "$id" >"$picture" 2>/dev/null || { rm -f "$picture"; return 1; }
+  PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") python3 - "$picture" <<'PY'
+import sys
+from screenshots import pixels_on_line, yellow
+QUESTION_TITLE_Y = 60  # the title's baseline in the 800-unit view
+sys.exit(0 if pixels_on_line(sys.argv[1], QUESTION_TITLE_Y, yellow) > 200 else 1)
+PY
+  local shown=$?
+  rm -f "$picture"
+  return "$shown"
 }
 
 # With no window manager the frame hints are only written once their atom exists: a
