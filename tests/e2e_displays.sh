@@ -16,10 +16,11 @@ fi
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 source "$(dirname "$0")/support/window_checks.sh"
-trap kill_game EXIT
+trap 'end_checks; rm -f "$errors"' EXIT
 start_window_manager || exit 1
 settings=${XDG_CONFIG_HOME:-$HOME/.config}/vorplen/settings
 mkdir -p "$(dirname "$settings")"
+errors=$(mktemp)
 first=(0 0 1280 1024)
 second=(1280 0 1920 1080)
 
@@ -36,8 +37,14 @@ settings_of() {
 }
 
 start_game() {
-  "$vorplen" "$@" &
+  "$vorplen" "$@" 2>"$errors" &
   pid=$!
+}
+
+# What a check that found no window saw: the game's windows and what it said.
+seen() {
+  xwininfo -root -tree 2>/dev/null | grep -F '"Vorplen"' | tr -s ' ' | head -3
+  grep -v -e '^$' -e 'Suppress' -e '^ *count' -e 'libdbus' -e '^---' "$errors" | head -5
 }
 
 # The full-screen window covering the display of this area: "x y width height".
@@ -63,7 +70,7 @@ if id=$(wait_for_window Vorplen 1920x1080); then
   expect_covers "$id" "${second[*]}" "display 2 chosen"
   quit_game "$id" "display 2 chosen"
 else
-  fail "display 2 chosen: no window covers it"
+  fail "display 2 chosen: no window covers it: $(seen)"
   kill_game
 fi
 
@@ -85,11 +92,11 @@ if id=$(wait_for_window Vorplen 800x600); then
       fail "F1 back gave no window"
     fi
   else
-    fail "the window on display 2: F1 covers no display 2"
+    fail "the window on display 2: F1 covers no display 2: $(seen)"
   fi
   quit_game "$id" "the window on display 2"
 else
-  fail "the kept window gave no 800x600 window"
+  fail "the kept window gave no 800x600 window: $(seen)"
   kill_game
 fi
 
@@ -107,11 +114,11 @@ if id=$(wait_for_window Vorplen 1280x1024); then
     grep -qx "display = 2" "$settings" || fail "the options page did not keep display 2"
     press "$id" o  # off the page, where Esc quits
   else
-    fail "choosing display 2 on the options page did not move the full screen"
+    fail "choosing display 2 on the options page did not move the full screen: $(seen)"
   fi
   quit_game "$id" "display 2 chosen on the options page"
 else
-  fail "a first start gave no full screen on the primary display"
+  fail "a first start gave no full screen on the primary display: $(seen)"
   kill_game
 fi
 
@@ -123,7 +130,7 @@ if id=$(wait_for_window Vorplen 1920x1080); then
   expect_covers "$id" "${second[*]}" "the primary display away from the origin"
   quit_game "$id" "the primary display away from the origin"
 else
-  fail "with the second display primary, no window covers it"
+  fail "with the second display primary, no window covers it: $(seen)"
   kill_game
 fi
 make_primary DUMMY0

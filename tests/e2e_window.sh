@@ -14,7 +14,7 @@ fi
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 source "$(dirname "$0")/support/window_checks.sh"
-trap kill_game EXIT
+trap end_checks EXIT
 make_frame_hints_readable
 start_window_manager || exit 1
 settings=${XDG_CONFIG_HOME:-$HOME/.config}/vorplen/settings

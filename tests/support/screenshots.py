@@ -48,26 +48,43 @@ def read_png(path):
     return width, height, channels, rows
 
 
+class XwdRows:
+    """The rows of an xwd picture, each made into 3 channels (red first) when it is first
+    read: a check reads a few rows, and the rest are left as they are."""
+
+    def __init__(self, data, start, width, height, bytes_per_line, order, masks):
+        self.data, self.start, self.width, self.height = data, start, width, height
+        self.bytes_per_line, self.order = bytes_per_line, order
+        self.masks = masks
+        self.shifts = [(mask & -mask).bit_length() - 1 for mask in masks]
+        self.made = {}
+
+    def __len__(self):
+        return self.height
+
+    def __getitem__(self, y):
+        if y not in self.made:
+            first = self.start + y * self.bytes_per_line
+            pixels = struct.unpack(f"{self.order}{self.width}I",
+                                   self.data[first:first + self.width * 4])
+            pairs = list(zip(self.masks, self.shifts))
+            self.made[y] = bytes((pixel & mask) >> shift for pixel in pixels
+                                 for mask, shift in pairs)
+        return self.made[y]
+
+
 def read_xwd(path):
-    """A window's picture as `xwd -id WINDOW` writes it (24 or 32 bits a pixel, the
-    server's byte order), as read_png gives one: 3 channels, red first."""
+    """A window's picture as `xwd -id WINDOW` writes it (32 bits a pixel, the server's
+    byte order), as read_png gives one: 3 channels, red first."""
     data = open(path, "rb").read()
     fields = struct.unpack(">25I", data[:100])
     header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
     bits_per_pixel, bytes_per_line, colours = fields[11], fields[12], fields[19]
-    masks = fields[14:17]
     if bits_per_pixel != 32:
         raise ValueError(f"{path}: {bits_per_pixel} bits a pixel, not 32")
     order = "<" if byte_order == 0 else ">"
-    shifts = [(mask & -mask).bit_length() - 1 for mask in masks]
     start = header_size + colours * 12
-    rows = []
-    for y in range(height):
-        first = start + y * bytes_per_line
-        pixels = struct.unpack(f"{order}{width}I", data[first:first + width * 4])
-        rows.append(bytes(channel for pixel in pixels
-                          for mask, shift in zip(masks, shifts)
-                          for channel in ((pixel & mask) >> shift,)))
+    rows = XwdRows(data, start, width, height, bytes_per_line, order, fields[14:17])
     return width, height, 3, rows
 
 

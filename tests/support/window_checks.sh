@@ -12,10 +12,17 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The game must never outlive the check's display (nor hold the test's output open),
-# nor must the window manager.
+# The game must never outlive the check's display (nor hold the test's output open).
 kill_game() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+}
+
+# The end of a check: the game, and the window manager if one was started.
+end_checks() {
+  kill_game
   if [[ -n "$window_manager" ]] && kill -0 "$window_manager" 2>/dev/null; then
     kill "$window_manager" 2>/dev/null
     wait "$window_manager" 2>/dev/null
@@ -24,15 +31,22 @@ kill_game() {
 
 # A window manager of the display's own, as every desktop has one: openbox, a small one
 # that keeps the desktop's window states (_NET_WM_STATE) as the larger ones do, and
-# frames the windows. Waits until it has taken the display.
+# frames the windows. Waits (up to 60 s: on a new system its first look at the fonts is
+# slow) until it manages windows: it takes the display first, then loads its theme, then
+# lists the windows it manages.
 start_window_manager() {
   openbox --sm-disable >/dev/null 2>&1 &
   window_manager=$!
-  for _ in $(seq 150); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+  local root
+  for _ in $(seq 600); do
+    root=$(xprop -root _NET_SUPPORTING_WM_CHECK _OB_THEME _NET_CLIENT_LIST 2>/dev/null)
+    if grep -q "^_NET_SUPPORTING_WM_CHECK(WINDOW)" <<<"$root" &&
+      grep -q "^_OB_THEME(" <<<"$root" && grep -q "^_NET_CLIENT_LIST(" <<<"$root"; then
+      return 0
+    fi
     sleep 0.1
   done
-  fail "the window manager did not start"
+  fail "the window manager did not start: $root"
   return 1
 }
 
