@@ -60,7 +60,7 @@ play_with() {
   shift 2
   wait_for_no_game_window
   rm -f "$work/sound.raw"
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$vorplen" "$@" &
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" setsid "$vorplen" "$@" &
   pid=$!
   if ! id=$(wait_for_game_window "$size"); then
     if [[ "$id" == question ]]; then

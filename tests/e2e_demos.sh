@@ -145,7 +145,7 @@ grep -q '"mode":2' "$work/debug-true.live" || fail "with the debug keys Q does n
 # The real game, recorded while keys are pressed on its window, then quit with Esc: it
 # asks, a second Esc quits, and a score the Hall of Gromble takes has its name entry
 # first, which a third ends.
-"$vorplen" --windowed --record "$work/real.vps" &
+setsid "$vorplen" --windowed --record "$work/real.vps" &
 pid=$!
 if ! window=$(wait_for_window Vorplen); then
   fail "vorplen --record showed no window"
@@ -186,7 +186,7 @@ diff <(tail -n +3 "$work/real.vps") <(tail -n +5 "$work/again.vps") >"$work/agai
   fail "replayed, the real recording records differently: $(head -c 400 "$work/again.diff")"
 
 # Ended by SIGTERM, the game still finishes its recording: every line whole.
-"$vorplen" --windowed --record "$work/ended.vps" &
+setsid "$vorplen" --windowed --record "$work/ended.vps" &
 pid=$!
 for _ in $(seq 300); do
   xwininfo -root -tree 2>/dev/null | grep -qF ' "Vorplen": ' && break
@@ -196,7 +196,7 @@ sleep 1
 kill -TERM "$pid"
 wait "$pid"
 status=$?
-pid=
+kill_game
 [[ $status == 0 ]] || fail "vorplen --record ended by SIGTERM with $status"
 [[ $(tail -c 1 "$work/ended.vps" | od -An -c | tr -d ' ') == '\n' ]] ||
   fail "the recording ended by SIGTERM stops inside a line"

@@ -37,7 +37,7 @@ settings_of() {
 }
 
 start_game() {
-  "$vorplen" "$@" 2>"$errors" &
+  setsid "$vorplen" "$@" 2>"$errors" &
   pid=$!
 }
 

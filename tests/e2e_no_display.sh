@@ -63,7 +63,7 @@ error_box() {
 # the no-window code.
 check_game_without_gl() {
   local where=$1 box=
-  "$vorplen" --windowed </dev/null >/dev/null 2>"$work/err" &
+  setsid "$vorplen" --windowed </dev/null >/dev/null 2>"$work/err" &
   pid=$!
   for _ in $(seq 150); do
     box=$(error_box)
@@ -83,11 +83,11 @@ check_game_without_gl() {
   done
   if kill -0 "$pid" 2>/dev/null; then
     fail "$where: vorplen still runs after its error box was answered"
-    kill -9 "$pid"
+    kill -KILL "$pid"
   fi
   wait "$pid"
   status=$?
-  pid=
+  kill_game  # and the copy of it that showed the box, if it is still there
   [[ $status -eq $no_window_code ]] || fail "$where: vorplen exited $status, not $no_window_code"
   grep -qF "vorplen: $no_window" "$work/err" || fail "$where: vorplen's stderr lacks the error: $(cat "$work/err")"
 }

@@ -164,7 +164,7 @@ PY
 # ---- The real vorplen, without --debug: E and R bound on the options page, the debug
 # keys left (F, B, the brackets, the keypad's + and -) doing nothing, Esc and Q asking, P
 # playing on, the second Esc quitting.
-"$vorplen" --windowed --record "$work/real.vps" &
+setsid "$vorplen" --windowed --record "$work/real.vps" &
 pid=$!
 if window=$(wait_for_window Vorplen 1272x960); then
   sleep 1
@@ -192,7 +192,7 @@ grep -qx "set debugKeys false" "$work/real.vps" || fail "the recording keeps no 
 
 # ---- The real vorplen with --debug: F, [ and the keypad's - act, and Q ends the game at
 # once.
-"$vorplen" --windowed --debug --record "$work/debug.vps" &
+setsid "$vorplen" --windowed --debug --record "$work/debug.vps" &
 pid=$!
 if window=$(wait_for_window Vorplen 1272x960); then
   sleep 1

@@ -20,7 +20,7 @@ start_window_manager || exit 1
 settings=${XDG_CONFIG_HOME:-$HOME/.config}/vorplen/settings
 
 start_game() {
-  "$vorplen" "$@" &
+  setsid "$vorplen" "$@" &
   pid=$!
 }
 

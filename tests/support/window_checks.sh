@@ -12,12 +12,22 @@ fail() {
   failures=$((failures + 1))
 }
 
+# A game started in the background runs in a process group of its own, started as
+#   setsid "$vorplen" ... &
+#   pid=$!
+# (a script's background command leads no group, so setsid makes it the leader of a new
+# one in place, and $! names the group), and it ends with all it started: SDL shows a
+# message box from a forked copy of the game, which a kill of the game alone would leave
+# behind, holding the test's output open so that CTest waits on it for ever.
+end_game_group() {
+  kill -KILL -- "-$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
 # The game must never outlive the check's display (nor hold the test's output open).
 kill_game() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  fi
+  if [[ -n "$pid" ]]; then end_game_group "$pid"; fi
+  pid=
 }
 
 # The end of a check: the game, and the window manager if one was started.
@@ -127,12 +137,12 @@ wait_for_exit() {
     sleep 0.2
   done
   if kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid"
-    wait "$pid" 2>/dev/null
+    end_game_group "$pid"
     status="still running"
   else
     wait "$pid"
     status=$?
+    end_game_group "$pid"  # whatever the game left behind
   fi
   pid=
 }
