@@ -23,7 +23,7 @@ struct QuestionLine {
 };
 
 constexpr QuestionLine kQuestionLines[] = {
-    {60.0f, 0.5f, &kTitleYellow, "Play full screen?"},
+    {60.0f, 0.45f, &kTitleYellow, "Would You Like To Run In Fullscreen Mode?"},
     {0.0f, 0.32f, &kMagenta, "Enter for full screen,  Esc for a window"},
     {-60.0f, 0.24f, &kTeal, "Asked once: the options page (O) changes it"},
 };
