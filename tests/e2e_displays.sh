@@ -47,16 +47,6 @@ seen() {
   grep -v -e '^$' -e 'Suppress' -e '^ *count' -e 'libdbus' -e '^---' "$errors" | head -5
 }
 
-# The full-screen window covering the display of this area: "x y width height".
-expect_covers() {
-  local id=$1 area=$2 where states
-  where=$(placement "$id")
-  [[ "$where" == "$area" ]] || fail "$3: full screen covers '$where', not '$area'"
-  states=$(window_states "$id")
-  [[ "$states" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "$3: no fullscreen state: '$states'"
-  [[ "$states" == *_NET_WM_STATE_ABOVE* ]] && fail "$3: full screen stands above every window"
-}
-
 quit_game() {
   press "$1" Escape
   wait_for_exit

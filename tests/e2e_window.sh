@@ -43,15 +43,9 @@ expect_windowed() {
     fail "the windowed window cannot be resized"
 }
 
-# The desktop's own full screen over the whole display, which the window manager does
-# not keep above every other window.
+# The desktop's own full screen over the whole display.
 expect_fullscreen() {
-  local id=$1 where states
-  where=$(placement "$id")
-  [[ "$where" == "0 0 1280 1024" ]] || fail "full-screen placement is '$where', not '0 0 1280 1024'"
-  states=$(window_states "$id")
-  [[ "$states" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "full screen has no fullscreen state: '$states'"
-  [[ "$states" == *_NET_WM_STATE_ABOVE* ]] && fail "full screen stands above every window: '$states'"
+  expect_covers "$1" "0 0 1280 1024" "full screen"
 }
 
 expect_exit() {

@@ -65,6 +65,18 @@ window_states() {
   xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE(ATOM) = //p'
 }
 
+# The desktop's own full screen, covering the display of this area ("x y width height"),
+# which the window manager does not keep above every other window.
+#   expect_covers ID AREA WHAT
+expect_covers() {
+  local id=$1 area=$2 where states
+  where=$(placement "$id")
+  [[ "$where" == "$area" ]] || fail "$3: full screen covers '$where', not '$area'"
+  states=$(window_states "$id")
+  [[ "$states" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "$3: no fullscreen state: '$states'"
+  [[ "$states" == *_NET_WM_STATE_ABOVE* ]] && fail "$3: full screen stands above every window"
+}
+
 # Whether the start-up question stands in the window: its yellow title above the
 # middle (the picture is taken with xwd, read by tests/support/screenshots.py).
 question_shown() {
