@@ -53,8 +53,9 @@ quit_game() {
   [[ "$status" == 0 ]] || fail "$2: Esc ended the game with '$status'"
 }
 
-# The display the settings chose.
-settings_of "display = 2"
+# The display the settings chose, though the window was last on the other one.
+settings_of "display = 2" "window x = 100" "window y = 100" "window width = 800" \
+  "window height = 600"
 start_game --fullscreen
 if id=$(wait_for_window Vorplen 1920x1080); then
   expect_covers "$id" "${second[*]}" "display 2 chosen"
