@@ -151,7 +151,7 @@ if ! window=$(wait_for_window Vorplen); then
   fail "vorplen --record showed no window"
 else
   sleep 1
-  xdotool windowfocus --sync "$window" 2>/dev/null
+  timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null
   xdotool key --delay 80 p
   sleep 1
   xdotool keydown space keydown Right

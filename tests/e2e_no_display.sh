@@ -72,7 +72,7 @@ check_game_without_gl() {
     sleep 0.2
   done
   if [[ -n "$box" ]]; then
-    xdotool windowfocus --sync "$box" 2>/dev/null
+    timeout 10 xdotool windowfocus --sync "$box" 2>/dev/null
     xdotool key Return
   else
     fail "$where: vorplen showed no error box"

@@ -75,8 +75,9 @@ if id=$(wait_for_window Vorplen 1272x960) && wait_for_question "$id"; then
   else
     fail "F1 gave no full-screen window"
   fi
-  xdotool windowmove --sync "$id" 200 150
-  xdotool windowsize --sync "$id" 900 700
+  # --sync waits for the window manager to do it, without end where it never does.
+  timeout 10 xdotool windowmove --sync "$id" 200 150
+  timeout 10 xdotool windowsize --sync "$id" 900 700
   sleep 0.5
   left=$(placement "$id")
   [[ "$left" == *" 900 700" ]] || fail "the window was not resized: '$left'"

@@ -128,10 +128,12 @@ wait_for_window() {
   return 1
 }
 
+# Keys pressed into a window, once it has the keyboard (given up on after 10 s: xdotool's
+# --sync waits for as long as the focus does not come).
 press() {
   local id=$1
   shift
-  xdotool windowfocus --sync "$id" 2>/dev/null
+  timeout 10 xdotool windowfocus --sync "$id" 2>/dev/null
   xdotool key --delay 60 "$@"
 }
 
