@@ -73,8 +73,10 @@ def measure(way, attempt):
     exit code None when it was still starting a minute on."""
     scratch = os.path.join(work, f"tmp-{way}-{attempt}")
     os.makedirs(scratch, exist_ok=True)
+    # A process group of its own, killed whole: nothing the game starts outlives it.
     game = subprocess.Popen([vorplen, "--playdemo", demo], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=scratch))
+                            stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=scratch),
+                            start_new_session=True)
     window = None
     for _ in range(600):
         tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
@@ -87,7 +89,10 @@ def measure(way, attempt):
         time.sleep(0.1)
     if window is None:
         code = game.poll()
-        game.kill()
+        try:
+            os.killpg(game.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass  # the game and all it started are gone already
         _, err = game.communicate()
         return None, code, err
     time.sleep(2)

@@ -59,7 +59,7 @@ CASES
 
 # The real window, resized by the X server: the game takes 20000 x 300 as 16384 x 300
 # and 1 x 1 as it is, and so the recording says.
-"$vorplen" --windowed --record "$work/real.vps" >/dev/null 2>"$work/real.err" &
+setsid "$vorplen" --windowed --record "$work/real.vps" >/dev/null 2>"$work/real.err" &
 pid=$!
 if ! window=$(wait_for_window Vorplen); then
   fail "vorplen --record showed no window"
