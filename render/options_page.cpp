@@ -61,6 +61,11 @@ const char* OnOffWord(int32_t value) {
   return kSmoothMotionWords[value == kSmoothMotionOn ? kSmoothMotionOn : kSmoothMotionOff];
 }
 
+// The word of a setting's value, "?" for a value its words do not cover.
+const char* WordOf(int32_t value, const char* const* words, int32_t count) {
+  return value >= 0 && value < count ? words[value] : "?";
+}
+
 // "2 of 3: HDMI-1" for a chosen display; the window's, as "with the window (1 of 3:
 // eDP-1)"; a chosen display that is gone, as "3, not connected".
 void DescribeDisplay(const Game& game, char* value, size_t capacity) {
@@ -88,13 +93,11 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
       text.name = "volume";
       std::snprintf(text.value, sizeof text.value, "%d", static_cast<int>(game.settings.volume));
       break;
-    case kStartInLine: {
+    case kStartInLine:
       text.name = "start in";
-      int32_t startIn = game.settings.startIn;
-      bool known = startIn >= 0 && startIn < kStartInCount;
-      std::snprintf(text.value, sizeof text.value, "%s", known ? kStartInWords[startIn] : "?");
+      std::snprintf(text.value, sizeof text.value, "%s",
+                    WordOf(game.settings.startIn, kStartInWords, kStartInCount));
       break;
-    }
     case kSmoothMotionLine:
       text.name = "smooth motion";
       std::snprintf(text.value, sizeof text.value, "%s", OnOffWord(game.settings.smoothMotion));
@@ -107,13 +110,11 @@ LineText TextOf(const Game& game, const OptionsLine& line, bool waiting) {
       text.name = "display";
       DescribeDisplay(game, text.value, sizeof text.value);
       break;
-    case kVsyncLine: {
+    case kVsyncLine:
       text.name = "vsync";
-      int32_t vsync = game.settings.vsync;
-      bool known = vsync >= 0 && vsync < kVsyncCount;
-      std::snprintf(text.value, sizeof text.value, "%s", known ? kVsyncWords[vsync] : "?");
+      std::snprintf(text.value, sizeof text.value, "%s",
+                    WordOf(game.settings.vsync, kVsyncWords, kVsyncCount));
       break;
-    }
     case kControlLine:
       text.name = kControlRows[line.action].name;
       DescribeBinding(game.settings.padBindings[line.action], text.pad, sizeof text.pad);
