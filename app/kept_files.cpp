@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "storage/kept_saver.h"
+#include "storage/replay_files.h"
 #include "storage/score_keeper.h"
 #include "storage/settings_keeper.h"
 
@@ -19,6 +20,7 @@ StoragePlace settingsPlace = {};
 // The settings' report that they are kept nowhere waits for the scores' one: when
 // neither is kept because nothing is set, one line says so for both.
 KeepReport settingsInMemoryOnly = {};
+GameRecordingSource gameRecordingSource = nullptr;
 
 // Made at the first load and never taken down: a worker still at the disk when the
 // program ends goes with the process.
@@ -89,6 +91,22 @@ SaveNews TakeKeptHighScores(HighScoreEntry (&table)[kHighScoreRows]) {
   if (!Saver().TakeScores(current, outcome)) return SaveNews::None;
   CopyRows(current, table);
   return NewsOf(outcome);
+}
+
+void SetGameRecordingSource(GameRecordingSource source) {
+  gameRecordingSource = source;
+}
+
+uint64_t KeepGameRecording(const HighScoreEntry&) {
+  const char* bytes = nullptr;
+  size_t size = 0;
+  if (gameRecordingSource == nullptr || !scoresPlace.known || !gameRecordingSource(&bytes, &size) ||
+      size > kLongestReplayBytes) {
+    return kNoReplay;
+  }
+  uint64_t key = MakeReplayKey();
+  Saver().HandReplay(key, bytes, size);
+  return key;
 }
 
 void KeepSettings(const Settings& settings) {

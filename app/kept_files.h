@@ -4,6 +4,9 @@
 // which a worker thread makes while the game plays on. What a load or a save has to say
 // goes to stderr as one line.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "game/high_scores.h"
 #include "game/imports.h"
 #include "game/settings.h"
@@ -26,9 +29,18 @@ bool PathBesideSettings(const char* name, PathText& out);
 // as the settings do. With neither file kept anywhere, one line says so for both.
 void LoadKeptScores(HighScoreEntry (&table)[kHighScoreRows]);
 
+// Where the game just played was recorded (the replay's recorder, which the program's
+// entry sets): gives the bytes of the finished recording of the last game, once, or
+// false when it has none.
+using GameRecordingSource = bool (*)(const char** bytes, size_t* size);
+void SetGameRecordingSource(GameRecordingSource source);
+
 // The game's imports: a copy handed to the worker, and once a frame what became of it.
 void KeepHighScores(const HighScoreEntry (&table)[kHighScoreRows]);
 SaveNews TakeKeptHighScores(HighScoreEntry (&table)[kHighScoreRows]);
+// The recording of the game just played goes to the worker with a new key, which the
+// row keeps; kNoReplay when there is none or the table is kept nowhere.
+uint64_t KeepGameRecording(const HighScoreEntry& row);
 void KeepSettings(const Settings& settings);
 SaveNews TakeKeptSettings(Settings& settings);
 

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/high_scores.h"
 #include "replay/demos.h"
+#include "replay/hall_recording.h"
 #include "replay/recorder.h"
 #include "storage/score_commands.h"
 #include "storage/score_keeper.h"
@@ -70,5 +71,6 @@ int main(int argc, char** argv) {
   AllowSoundDevice(line.soundDevice);
   debugKeysRequest = line.debugKeys;
   if (line.recordPath != nullptr) return PlayRecorded(line);
+  RecordHallGames();
   return RunProgram(line.startAnswer);
 }

@@ -16,6 +16,7 @@ constexpr GameImports kRealImports = {
     LoadedSheetGeometry, SampleSpritePixels, ScrollBackground, RebuildBackgroundEffect,
     MoveBackground,      DrawAttract,        DrawPlayFrame,    DrawNameEntry,
     KeepHighScores,      TakeKeptHighScores, KeepSettings,     TakeKeptSettings,
+    KeepGameRecording,
 };
 
 }  // namespace

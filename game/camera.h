@@ -6,6 +6,10 @@
 #include <cstdint>
 
 constexpr int kDirectionCount = 32;
+// The width of the world the view shows at home: on the attract screen and in play.
+constexpr float kHomeViewWidth = 800.0f;
+// How long the view takes to come home: after start-up, after a game.
+constexpr float kReturnTweenSeconds = 3.0f;
 
 struct Direction {
   float sin;  // x component

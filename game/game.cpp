@@ -38,8 +38,6 @@ constexpr float kAttractTeapotY = -50.0f;
 
 constexpr uint32_t kGameOverTicks = 100;
 constexpr float kIntroRoll = 180.0f;
-constexpr float kHomeViewWidth = 800.0f;
-constexpr float kReturnTweenSeconds = 3.0f;
 constexpr int32_t kStartingLives = 3;
 
 // A pool with more used slots than this, over half of them dead, is compacted.

@@ -44,7 +44,8 @@ bool IsNameCharacter(int key) {
 }
 
 bool SameEntry(const HighScoreEntry& a, const HighScoreEntry& b) {
-  return a.score == b.score && std::strncmp(a.name, b.name, kNameCapacity) == 0;
+  return a.score == b.score && a.replay == b.replay &&
+         std::strncmp(a.name, b.name, kNameCapacity) == 0;
 }
 
 // The first row holding this entry, or kNoHighlightRow.
@@ -137,6 +138,7 @@ void BeginNameEntry(Game& game) {
     hall.rows[below] = hall.rows[below - 1];
   }
   hall.highlightRow = row;
+  hall.rows[row] = HighScoreEntry{};
   hall.rows[row].score = game.player.score;
 }
 
@@ -146,7 +148,10 @@ void BeginNameEntry(Game& game) {
 // came of quitting, the program ends.
 void EngraveName(Game& game) {
   if (ValidRow(game.hall.highlightRow)) {
-    StoreName(game.hall.rows[game.hall.highlightRow].name, game.nameEntry.Name());
+    HighScoreEntry& row = game.hall.rows[game.hall.highlightRow];
+    StoreName(row.name, game.nameEntry.Name());
+    row.replay = game.imports->keepGameRecording(row);
+    row.replayKept = row.replay != kNoReplay;
     game.imports->keepHighScores(game.hall.rows);
     const char* name = game.nameEntry.Name();
     if (name[0] != '\0' && !game.screen.demo &&

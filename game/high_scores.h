@@ -11,9 +11,16 @@ constexpr int kNameMaxLength = 32;
 // The status message when the table could not be kept on the disk.
 constexpr const char* kHallOfGrombleNotSaved = "Could not save the Hall of Gromble";
 
+// A row's replay: the recording of the game that earned it, kept in a file of its own
+// beside the table and named by the row's key.
+constexpr uint64_t kNoReplay = 0;
+
 struct HighScoreEntry {
   int32_t score;  // 0 marks an empty row
   char name[kNameCapacity];
+  uint64_t replay;  // the key of the row's recording, kNoReplay for a row without one
+  bool replayKept;  // its file was found whole (or is this copy's own, being saved): the
+                    // row can be watched; not part of what the row is
 };
 
 constexpr int32_t kNoHighlightRow = -1;

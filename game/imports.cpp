@@ -23,11 +23,14 @@ void NoSettingsToKeep(const Settings&) {}
 SaveNews NoSettingsNews(Settings&) {
   return SaveNews::None;
 }
+uint64_t NoRecording(const HighScoreEntry&) {
+  return kNoReplay;
+}
 
 constexpr GameImports kNullImports = {
-    NoClock,       NoSounds,     Silence,          NoVolume,       NoSheet,  NothingCaptured,
-    NoScroll,      NoBackground, NoBackground,     NoScreen,       NoScreen, NoScreen,
-    NothingToKeep, NoScoresNews, NoSettingsToKeep, NoSettingsNews,
+    NoClock,       NoSounds,     Silence,          NoVolume,       NoSheet,     NothingCaptured,
+    NoScroll,      NoBackground, NoBackground,     NoScreen,       NoScreen,    NoScreen,
+    NothingToKeep, NoScoresNews, NoSettingsToKeep, NoSettingsNews, NoRecording,
 };
 
 }  // namespace

@@ -80,6 +80,11 @@ struct GameImports {
   // news once a frame, as takeKeptHighScores brings the table's.
   void (*keepSettings)(const Settings& settings);
   SaveNews (*takeKeptSettings)(Settings& settings);
+  // A name was engraved in `row`: the recording of the game just played is kept with it
+  // (handed over at once, saved beside the table with the table's next save). Returns
+  // the key the row keeps it by, or kNoReplay when the game has no recording (it was
+  // not played on the real window, or it outgrew the recording's bound).
+  uint64_t (*keepGameRecording)(const HighScoreEntry& row);
 };
 
 // The table that does nothing: no clock, silence, no sheets, nothing captured, nothing

@@ -379,6 +379,70 @@ void BeginRecording(const Game& game, bool fullscreen) {
   shellWatch = &kRecorderWatch;
 }
 
+namespace {
+
+// How late after its tick is due each frame of a recording's opening comes.
+constexpr int64_t kPrologueLateMs = 1;
+
+void WriteClock(const char* command, int64_t ms) {
+  long long value = ms;
+  AppendFormatted("%s %lld.%03lld", command, value / kWholeMilliseconds,
+                  value % kWholeMilliseconds);
+}
+
+void WriteConnectedPads(const Game& game) {
+  for (int32_t pad = 0; pad < kPadSlotCount; ++pad) {
+    const PadSlot& slot = game.pad.Slot(pad);
+    if (!slot.connected) continue;
+    recorder.padUnknown[pad] = slot.defaultButtons;
+    AppendFormatted("pad plug%s", slot.defaultButtons ? " unknown" : "");
+  }
+}
+
+}  // namespace
+
+// A fresh game's first frame plays the intro. Its next frame ticks, and the frames
+// after it come a millisecond after each tick is due, so that each ticks on the
+// schedule: the attract page's ticks go up to where the game's stood, and the last of
+// them stands where the game's last tick stood, so the game that starts next has the
+// same tick schedule and count.
+int64_t GamePrologueFirstTickMs(const GameStart& start) {
+  int64_t ticks = start.attractTicks > 0 ? start.attractTicks : 1;
+  return start.lastTickMs - kTickMilliseconds * (ticks - 1);
+}
+
+void BeginGameRecording(const Game& game, const GameStart& start) {
+  if (recorder.place == Place::None || recorder.begun) return;
+  for (int key = 0; key < kKeyCodeLimit; ++key) ScriptKeyName(key, recorder.keyNames[key]);
+  AppendFormatted("# vorplen %s: a game of the Hall of Gromble (vorplen --playdemo FILE shows it)",
+                  kVorplenVersion);
+  AppendFormatted("recorded-by vorplen %s %016" PRIx64, kVorplenVersion, SimulationFingerprint());
+  AppendFormatted("fullscreen no");
+  WriteSettings(game.settings);
+  RecordPlayShape(game);
+  WriteConnectedPads(game);
+  AppendFormatted("frame");
+  int64_t firstTickMs = GamePrologueFirstTickMs(start);
+  WriteClock("now", firstTickMs);
+  AppendFormatted("frame");
+  recorder.clockMs = start.lastTickMs;
+  if (start.attractTicks > 1) {
+    WriteClock("now", firstTickMs + kTickMilliseconds + kPrologueLateMs);
+    AppendFormatted("frame");
+    if (start.attractTicks > 2) {
+      AppendFormatted("advance 0.%03lld %u", static_cast<long long>(kTickMilliseconds),
+                      start.attractTicks - 2);
+    }
+    recorder.clockMs = start.lastTickMs + kPrologueLateMs;
+  }
+  AppendFormatted("seed %u", start.randomState);
+  recorder.begun = true;
+}
+
+const ShellWatch& RecorderWatch() {
+  return kRecorderWatch;
+}
+
 void RecordScriptLine(const char* text) {
   if (!recorder.begun) return;
   WriteWaitingFrames();

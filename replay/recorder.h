@@ -14,8 +14,10 @@
 // outgrows its memory stops, and says so, with the game going on.
 
 #include <cstddef>
+#include <cstdint>
 
 class Game;
+struct ShellWatch;
 
 constexpr size_t kRecordingBufferBytes = 64 * 1024;
 constexpr int kRecordingComplaintSize = 320;
@@ -32,6 +34,25 @@ void OpenMemoryRecording(char* memory, size_t capacity);
 // on records what the shell does. Called once start-up is done and before the first
 // window.
 void BeginRecording(const Game& game, bool fullscreen);
+// Where a recording of one game begins, taken as the key or button that started it came
+// in: the random state then, and where the attract screen's ticks stood.
+struct GameStart {
+  uint32_t randomState;
+  int64_t lastTickMs;     // the game clock's last tick, in whole milliseconds
+  uint32_t attractTicks;  // the attract page's ticks
+};
+// The clock of the first of the frames that bring a fresh game to where a game began:
+// they tick on the tick schedule, one a tick, so that their last is the game's last.
+// A recording can begin only where this is later than a fresh game's first tick.
+int64_t GamePrologueFirstTickMs(const GameStart& start);
+// Writes the start of a recording of one game, begun in the middle of a run of the game:
+// the game's version and fingerprint, the settings, the view's shape and the gamepads
+// connected, then the frames that bring a game fresh from start-up to where this one's
+// clock and attract screen stood, and the random state. From then on the caller hands
+// over what the shell does through RecorderWatch() (the game's start first).
+void BeginGameRecording(const Game& game, const GameStart& start);
+// What the recorder notes of the shell, for a caller that watches the shell itself.
+const ShellWatch& RecorderWatch();
 // A script line that the recording carries as it is (a script's own commands).
 void RecordScriptLine(const char* text);
 // Whether a recording is open.

@@ -89,11 +89,25 @@ KeepReport LoadKept(Keeper<typename Kind::Record>& keeper, const StoragePlace& p
   return report;
 }
 
+// The files a kind keeps beside its own, written in its save under its lock: nothing,
+// for most kinds.
+struct NoFilesBeside {
+  // Before the record is written (its files go first, so the record never names one
+  // that is not there yet).
+  template <typename Record>
+  void BeforeRecord(const Keeper<Record>&, KeepReport&) {}
+  // Once it is written: `merged` as it stands on the disk now.
+  template <typename Record>
+  void AfterRecord(const Keeper<Record>&, Record&) {}
+};
+
 // Saves `current` merged with what the file holds now (another copy may have saved
 // since); on success `current` becomes the merged record. On failure `current` and the
-// file stay as they were, and the next save still carries every change.
-template <typename Kind>
-KeepReport SaveKept(Keeper<typename Kind::Record>& keeper, typename Kind::Record& current) {
+// file stay as they were, and the next save still carries every change. `beside` writes
+// and tidies the kind's files beside its own, under the same lock.
+template <typename Kind, typename Beside = NoFilesBeside>
+KeepReport SaveKept(Keeper<typename Kind::Record>& keeper, typename Kind::Record& current,
+                    Beside&& beside = Beside{}) {
   using Record = typename Kind::Record;
   const KeptFile& file = Kind::File();
   KeepReport report{};
@@ -113,8 +127,10 @@ KeepReport SaveKept(Keeper<typename Kind::Record>& keeper, typename Kind::Record
       SetAsideDamaged(session, reading.damage, reading.entries, report)) {
     Record merged = reading.record;
     Kind::Merge(merged, keeper.kept, current);
+    beside.BeforeRecord(keeper, report);
     ReplaceFailure failure = WriteRecord<Kind>(session, merged, report);
     if (failure.replaced) {
+      beside.AfterRecord(keeper, merged);
       current = merged;
       keeper.kept = merged;
     }

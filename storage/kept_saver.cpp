@@ -6,6 +6,8 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstring>
+#include <utility>
 
 #include "storage/score_merge.h"
 
@@ -15,11 +17,12 @@ namespace {
 // receives what `current` changed since `given` (the record the save was given).
 struct ScoresSaving {
   using Record = ScoreTable;
-  static KeepReport Load(Keeper<ScoreTable>& keeper, const StoragePlace& place, ScoreTable& table) {
-    return LoadScores(keeper, place, table.rows);
+  static KeepReport Load(Keeper<ScoreTable>& keeper, const StoragePlace& place, ScoreTable& table,
+                         FILE* complaints) {
+    return LoadScores(keeper, place, table.rows, complaints);
   }
-  static KeepReport Save(Keeper<ScoreTable>& keeper, ScoreTable& table) {
-    return SaveScores(keeper, table.rows);
+  static KeepReport Save(Keeper<ScoreTable>& keeper, ScoreTable& table, const ReplayBytes* replay) {
+    return SaveScores(keeper, table.rows, replay);
   }
   static void Merge(ScoreTable& saved, const ScoreTable& given, const ScoreTable& current) {
     MergeEngravings(saved, given, current);
@@ -28,10 +31,11 @@ struct ScoresSaving {
 
 struct SettingsSaving {
   using Record = Settings;
-  static KeepReport Load(Keeper<Settings>& keeper, const StoragePlace& place, Settings& settings) {
+  static KeepReport Load(Keeper<Settings>& keeper, const StoragePlace& place, Settings& settings,
+                         FILE*) {
     return LoadSettings(keeper, place, settings);
   }
-  static KeepReport Save(Keeper<Settings>& keeper, Settings& settings) {
+  static KeepReport Save(Keeper<Settings>& keeper, Settings& settings, const ReplayBytes*) {
     return SaveSettings(keeper, settings);
   }
   static void Merge(Settings& saved, const Settings& given, const Settings& current) {
@@ -51,7 +55,13 @@ typename Kind::Record BroughtUpToDate(const SaveSlot<typename Kind::Record>& slo
 
 }  // namespace
 
-KeptSaver::KeptSaver(FILE* reports) : reports_(reports) {}
+KeptSaver::KeptSaver(FILE* reports)
+    : reports_(reports),
+      handedReplay_(std::make_unique<ReplayBytes>()),
+      savingReplay_(std::make_unique<ReplayBytes>()) {
+  handedReplay_->key = kNoReplay;
+  savingReplay_->key = kNoReplay;
+}
 
 KeptSaver::~KeptSaver() {
   if (!worker_.joinable()) return;
@@ -90,9 +100,9 @@ void KeptSaver::Work() {
   std::unique_lock<std::mutex> hold(mutex_);
   for (;;) {
     if (MaySave(scores_)) {
-      SaveIn<ScoresSaving>(scores_, hold);
+      SaveIn<ScoresSaving>(scores_, hold, true);
     } else if (MaySave(settings_)) {
-      SaveIn<SettingsSaving>(settings_, hold);
+      SaveIn<SettingsSaving>(settings_, hold, false);
     } else if (stopping_) {
       return;
     } else {
@@ -103,16 +113,24 @@ void KeptSaver::Work() {
 
 // One save, with the mutex let go for the disk's part. An outcome the game will not
 // take any more (it is quitting) is folded into the record handed over since.
+// A replay handed over goes with the table's save (the settings' carries none).
 template <typename Kind>
-void KeptSaver::SaveIn(SaveSlot<typename Kind::Record>& slot, std::unique_lock<std::mutex>& hold) {
+void KeptSaver::SaveIn(SaveSlot<typename Kind::Record>& slot, std::unique_lock<std::mutex>& hold,
+                       bool withReplay) {
   if (slot.finished) slot.handed = BroughtUpToDate<Kind>(slot, slot.handed);
   slot.finished = false;
   slot.wanted = false;
   slot.saving = true;
   slot.taken = slot.handed;
   typename Kind::Record record = slot.taken;
+  const ReplayBytes* replay = nullptr;
+  if (withReplay && handedReplay_->key != kNoReplay) {
+    std::swap(handedReplay_, savingReplay_);
+    handedReplay_->key = kNoReplay;
+    replay = savingReplay_.get();
+  }
   hold.unlock();
-  KeepReport report = Kind::Save(slot.keeper, record);
+  KeepReport report = Kind::Save(slot.keeper, record, replay);
   PrintKeepReport(report, reports_);
   hold.lock();
   slot.result = record;
@@ -144,7 +162,7 @@ KeepReport KeptSaver::LoadInto(SaveSlot<typename Kind::Record>& slot, const Stor
     slot.wanted = false;
     slot.finished = false;
   }
-  KeepReport report = Kind::Load(slot.keeper, place, record);
+  KeepReport report = Kind::Load(slot.keeper, place, record, reports_);
   StartWorker();
   return report;
 }
@@ -167,6 +185,14 @@ void KeptSaver::Hand(SaveSlot<Record>& slot, const Record& record) {
 
 void KeptSaver::HandScores(const ScoreTable& table) {
   Hand(scores_, table);
+}
+
+void KeptSaver::HandReplay(uint64_t key, const char* bytes, size_t size) {
+  if (size > kLongestReplayBytes) return;
+  std::lock_guard<std::mutex> hold(mutex_);
+  handedReplay_->key = key;
+  handedReplay_->size = size;
+  std::memcpy(handedReplay_->bytes, bytes, size);
 }
 
 void KeptSaver::HandSettings(const Settings& settings) {

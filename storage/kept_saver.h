@@ -10,10 +10,12 @@
 // merged in memory, never over the disk's work: the game never waits on a disk. One
 // save of each kind is made at a time; a record handed over meanwhile waits, and is
 // brought up to date with that save's outcome when the game takes it, so that nothing is
-// merged twice. Nothing here allocates once the worker has started.
+// merged twice. A game's replay goes with the table's save that follows it. Nothing here
+// allocates once the worker has started.
 
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -51,6 +53,10 @@ class KeptSaver {
 
   // The game's side: hands a copy over to be saved, and returns at once.
   void HandScores(const ScoreTable& table);
+  // The replay of a row of the table handed over next: it is written beside the table,
+  // in that save. A replay handed over before the last one was saved takes its place; one
+  // larger than kLongestReplayBytes is not kept.
+  void HandReplay(uint64_t key, const char* bytes, size_t size);
   void HandSettings(const Settings& settings);
   // Once a frame: false when no save has finished since the last call. Otherwise the
   // record is brought up to date, the save's merged record with what the game changed
@@ -77,7 +83,8 @@ class KeptSaver {
   void StartWorker();
   void Work();
   template <typename Kind>
-  void SaveIn(SaveSlot<typename Kind::Record>& slot, std::unique_lock<std::mutex>& hold);
+  void SaveIn(SaveSlot<typename Kind::Record>& slot, std::unique_lock<std::mutex>& hold,
+              bool withReplay);
   template <typename Record>
   void Hand(SaveSlot<Record>& slot, const Record& record);
   template <typename Kind>
@@ -99,4 +106,8 @@ class KeptSaver {
   bool stopping_ = false;   // the worker ends once nothing is left
   SaveSlot<ScoreTable> scores_{};
   SaveSlot<Settings> settings_{};
+  // The replay handed over, and the one being written: made with the saver, swapped
+  // when a save begins.
+  std::unique_ptr<ReplayBytes> handedReplay_;
+  std::unique_ptr<ReplayBytes> savingReplay_;
 };

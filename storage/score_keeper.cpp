@@ -2,6 +2,8 @@
 
 #include "storage/score_keeper.h"
 
+#include <cstring>
+
 #include "storage/kept_flow.h"
 #include "storage/score_merge.h"
 
@@ -35,6 +37,26 @@ struct ScoresKind {
   }
 };
 
+// The replays beside the table: the one handed over goes first, and those no row names
+// any more go once the table is written.
+struct ReplaysBeside {
+  const ReplayBytes* replay;
+
+  void BeforeRecord(const ScoreKeeper& keeper, KeepReport& report) {
+    if (replay == nullptr || replay->key == kNoReplay) return;
+    int error = WriteReplayFile(keeper.place.folder.text, *replay);
+    if (error != 0) {
+      AddToReport(report, "could not save the replay of the game just played: %s",
+                  std::strerror(error));
+    }
+  }
+
+  void AfterRecord(const ScoreKeeper& keeper, ScoreTable& merged) {
+    RemoveUnlistedReplays(keeper.place.folder.text, merged);
+    MarkKeptReplays(keeper.place.folder.text, merged, nullptr);
+  }
+};
+
 }  // namespace
 
 StoragePlace ScoresPlace() {
@@ -42,16 +64,18 @@ StoragePlace ScoresPlace() {
 }
 
 KeepReport LoadScores(ScoreKeeper& keeper, const StoragePlace& place,
-                      HighScoreEntry (&table)[kHighScoreRows]) {
+                      HighScoreEntry (&table)[kHighScoreRows], FILE* complaints) {
   ScoreTable current = TableOfRows(table);
   KeepReport report = LoadKept<ScoresKind>(keeper, place, current);
+  if (keeper.place.known) MarkKeptReplays(keeper.place.folder.text, current, complaints);
   CopyRows(current, table);
   return report;
 }
 
-KeepReport SaveScores(ScoreKeeper& keeper, HighScoreEntry (&table)[kHighScoreRows]) {
+KeepReport SaveScores(ScoreKeeper& keeper, HighScoreEntry (&table)[kHighScoreRows],
+                      const ReplayBytes* replay) {
   ScoreTable current = TableOfRows(table);
-  KeepReport report = SaveKept<ScoresKind>(keeper, current);
+  KeepReport report = SaveKept<ScoresKind>(keeper, current, ReplaysBeside{replay});
   CopyRows(current, table);
   return report;
 }

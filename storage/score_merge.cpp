@@ -5,7 +5,8 @@
 #include <cstring>
 
 bool SameRow(const HighScoreEntry& a, const HighScoreEntry& b) {
-  return a.score == b.score && std::strncmp(a.name, b.name, kNameCapacity) == 0;
+  return a.score == b.score && a.replay == b.replay &&
+         std::strncmp(a.name, b.name, kNameCapacity) == 0;
 }
 
 int32_t EngraveRow(ScoreTable& table, const HighScoreEntry& row) {

@@ -2,6 +2,7 @@
 
 #include "storage/scores_text.h"
 
+#include <cinttypes>
 #include <cstring>
 #include <limits>
 
@@ -19,6 +20,37 @@ const char* const kNameTooLong = "a name longer than 32 characters";
 const char* const kNameCharacters = "a name with characters name entry cannot type";
 const char* const kOutOfOrder = "a row out of order";
 const char* const kTooManyRows = "more rows than the Hall of Gromble holds";
+const char* const kBadReplayKey = "a replay that is not 16 hexadecimal digits (not all zero)";
+
+// After the name, a row with a replay names it: ` replay 0123456789abcdef`.
+constexpr const char* kReplayWord = " replay ";
+constexpr size_t kReplayWordLength = 8;
+constexpr size_t kReplayKeyDigits = 16;
+constexpr int kHexBase = 16;
+constexpr int kHexLetterValue = 10;
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + kHexLetterValue;
+  return -1;
+}
+
+// Reads " replay KEY", the whole rest of the line; null or the reason it is not one.
+const char* ReadReplayKey(const char* text, size_t length, uint64_t& key) {
+  if (length != kReplayWordLength + kReplayKeyDigits ||
+      std::memcmp(text, kReplayWord, kReplayWordLength) != 0) {
+    return kNotARow;
+  }
+  uint64_t value = 0;
+  for (size_t i = kReplayWordLength; i < length; ++i) {
+    int digit = HexValue(text[i]);
+    if (digit < 0) return kBadReplayKey;
+    value = value * kHexBase + static_cast<uint64_t>(digit);
+  }
+  if (value == kNoReplay) return kBadReplayKey;
+  key = value;
+  return nullptr;
+}
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -44,17 +76,22 @@ const char* ReadScore(TextSpan line, size_t& at, int32_t& score) {
   return nullptr;
 }
 
-// Reads one row line into `row`; null or the reason it is not a row.
+// Reads one row line into `row`; null or the reason it is not a row. A name holds no
+// quote, so the first quote after it ends it.
 const char* ReadRow(TextSpan line, HighScoreEntry& row) {
   size_t at = 0;
   const char* reason = ReadScore(line, at, row.score);
   if (reason != nullptr) return reason;
-  if (line.length - at < 3 || line.text[at] != ' ' || line.text[at + 1] != kQuote ||
-      line.text[line.length - 1] != kQuote) {
-    return kNotARow;
-  }
+  if (line.length - at < 3 || line.text[at] != ' ' || line.text[at + 1] != kQuote) return kNotARow;
   const char* name = line.text + at + 2;
-  size_t length = line.length - at - 3;
+  const void* close = std::memchr(name, kQuote, line.length - at - 2);
+  if (close == nullptr) return kNotARow;
+  size_t length = static_cast<size_t>(static_cast<const char*>(close) - name);
+  size_t after = at + 2 + length + 1;
+  if (after < line.length) {
+    reason = ReadReplayKey(line.text + after, line.length - after, row.replay);
+    if (reason != nullptr) return reason;
+  }
   if (length > static_cast<size_t>(kNameMaxLength)) return kNameTooLong;
   if (!IsKeptName(name, length)) return kNameCharacters;
   std::memcpy(row.name, name, length);
@@ -114,8 +151,13 @@ size_t WriteScoresText(const ScoreTable& table, char* out, size_t capacity) {
     size_t length = strnlen(entry.name, kNameCapacity);
     bool inOrder = row == 0 || table.rows[row - 1].score >= entry.score;
     if (ended || entry.score < 0 || !inOrder || !IsKeptName(entry.name, length)) return 0;
-    AppendLine(writer, "%d \"%.*s\"", static_cast<int>(entry.score), static_cast<int>(length),
-               entry.name);
+    if (entry.replay == kNoReplay) {
+      AppendLine(writer, "%d \"%.*s\"", static_cast<int>(entry.score), static_cast<int>(length),
+                 entry.name);
+    } else {
+      AppendLine(writer, "%d \"%.*s\"%s%016" PRIx64, static_cast<int>(entry.score),
+                 static_cast<int>(length), entry.name, kReplayWord, entry.replay);
+    }
   }
   return FinishKeptText(writer) ? writer.size : 0;
 }

@@ -3,11 +3,14 @@
 //
 //   vorplen scores 1
 //   777770 "wexo"
-//   4800 "wexo"
+//   4800 "wexo" replay 3f09c2a17b5d8e64
 //   end
 //
 // one row a line, best first, each a score (1 to 2147483647, no leading zero) and a
-// name in double quotes (at most 32 letters, digits and spaces). Empty rows are not
+// name in double quotes (at most 32 letters, digits and spaces), and for a row whose
+// game was recorded the key of its replay file (16 lower-case hexadecimal digits, not
+// all zero: storage/replay_files.h). A file written before replays were kept reads as
+// it always did: its rows have none. Empty rows are not
 // written. Reading never trusts the file: each line that is not such a row is noted
 // as damage and skipped, and the rows that were read are put back in table order.
 
