@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "replay/demo_timing.h"
+#include "replay/hall_replays.h"
 #include "replay/recorded_lines.h"
 #include "replay/script_runner.h"
 #include "replay/script_text.h"
@@ -237,8 +238,12 @@ int PlayDemoText(const char* demo, const DemoText& text, ScriptUse use) {
 
 int RunDemo(const char* demo, ScriptUse use) {
   DemoText text = {};
-  bool ownDemo = FindOwnDemo(demo, &text);
-  if (!ownDemo && !ReadDemoFile(demo, &text)) return kDemoExitFailed;
+  PathText hallPath{};
+  HallDemoLookup hall = FindHallDemo(demo, hallPath);
+  if (hall == HallDemoLookup::Refused) return kDemoExitFailed;
+  bool ownDemo = hall == HallDemoLookup::NotHall && FindOwnDemo(demo, &text);
+  const char* file = hall == HallDemoLookup::Found ? hallPath.text : demo;
+  if (!ownDemo && !ReadDemoFile(file, &text)) return kDemoExitFailed;
   int exitCode = kDemoExitFailed;
   if (IsRecording(demo, text, ownDemo)) exitCode = PlayDemoText(demo, text, use);
   delete[] text.owned;

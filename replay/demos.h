@@ -13,7 +13,8 @@ constexpr int kDemoExitFailed = 1;
 
 // Shows the demo at its own pace (ScriptUse::ShownDemo) or runs it as fast as the frames
 // draw and prints the timedemo's line, and nothing else (ScriptUse::TimedDemo). `demo`
-// names one of the game's own demos ("calm", "busy") or is the path of a file. Returns
+// names one of the game's own demos ("calm", "busy"), a row of the Hall of Gromble
+// ("hall:N": its replay, replay/hall_replays.h) or is the path of a file. Returns
 // the exit code: 0 once the demo has played (or the watcher ended it: Esc, the window's
 // close, SIGTERM, SIGINT or SIGHUP), kDemoExitFailed with the reason on stderr when it
 // cannot be read, is no recording (its line named), has no frames, was recorded by

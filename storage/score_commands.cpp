@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "storage/file_lock.h"
+#include "storage/replay_files.h"
 #include "storage/score_keeper.h"
 #include "storage/set_aside.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kExitDone = 0;
 constexpr int kExitFileStays = 1;
 constexpr int kScoreColumnWidth = 7;
+// After the name of a row that can be watched.
+constexpr const char* kReplayMark = "  (replay)";
 
 }  // namespace
 
@@ -22,11 +25,12 @@ int PrintHallOfGromble(const StoragePlace& place, const HighScoreEntry (&default
   HighScoreEntry table[kHighScoreRows];
   for (int row = 0; row < kHighScoreRows; ++row) table[row] = defaults[row];
   ScoreKeeper keeper;
-  PrintKeepReport(LoadScores(keeper, place, table), err);
+  PrintKeepReport(LoadScores(keeper, place, table, err), err);
   for (int row = 0; row < kHighScoreRows; ++row) {
     if (table[row].score == 0) continue;
-    std::fprintf(out, "%2d  %*d  %.*s\n", row + 1, kScoreColumnWidth,
-                 static_cast<int>(table[row].score), kNameMaxLength, table[row].name);
+    std::fprintf(out, "%2d  %*d  %.*s%s\n", row + 1, kScoreColumnWidth,
+                 static_cast<int>(table[row].score), kNameMaxLength, table[row].name,
+                 table[row].replayKept ? kReplayMark : "");
   }
   return kExitDone;
 }
@@ -46,9 +50,17 @@ int ResetHallOfGromble(const StoragePlace& place, FILE* out, FILE* err) {
   }
   FileLock lock{-1};
   if (FolderExists(place.folder.text)) TakeFileLock(lockPath.text, false, lock);
-  PathText aside{};
+  PathText aside{}, replayAside{};
   int error = SetAside(file.text, kResetSuffix, aside);
+  int replays = error == 0 || error == ENOENT
+                    ? SetAsideReplays(place.folder.text, kResetSuffix, replayAside)
+                    : 0;
+  int replayError = replays < 0 ? errno : 0;
   ReleaseFileLock(lock);
+  if (replayError != 0) {
+    std::fprintf(err, "vorplen: could not set the replays of the Hall of Gromble aside: %s\n",
+                 std::strerror(replayError));
+  }
   if (error == ENOENT || error == ENOTDIR) {
     std::fprintf(out, "Nothing to reset: no Hall of Gromble is saved in %s\n", place.folder.text);
     return kExitDone;
@@ -58,6 +70,13 @@ int ResetHallOfGromble(const StoragePlace& place, FILE* out, FILE* err) {
                  file.text, std::strerror(error));
     return kExitFileStays;
   }
-  std::fprintf(out, "The Hall of Gromble is reset; the old table is in %s\n", aside.text);
-  return kExitDone;
+  if (replays > 0) {
+    std::fprintf(out,
+                 "The Hall of Gromble is reset; the old table is in %s, its %d replay%s "
+                 "beside it (%s)\n",
+                 aside.text, replays, replays == 1 ? "" : "s", replayAside.text);
+  } else {
+    std::fprintf(out, "The Hall of Gromble is reset; the old table is in %s\n", aside.text);
+  }
+  return replayError != 0 ? kExitFileStays : kExitDone;
 }
