@@ -8,6 +8,7 @@
 #include "replay/demos.h"
 #include "replay/hall_recording.h"
 #include "replay/recorder.h"
+#include "replay/watched_replays.h"
 #include "storage/score_commands.h"
 #include "storage/score_keeper.h"
 
@@ -72,5 +73,6 @@ int main(int argc, char** argv) {
   debugKeysRequest = line.debugKeys;
   if (line.recordPath != nullptr) return PlayRecorded(line);
   RecordHallGames();
+  WatchReplaysInWindow();
   return RunProgram(line.startAnswer);
 }

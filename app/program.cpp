@@ -167,7 +167,9 @@ int RunProgram(StartAnswer answer, void (*started)()) {
       exitCode = kExitNoWindow;
       break;
     }
-    while (PumpTurn(true) != PumpStep::Ended) {}
+    while (PumpTurn(true) != PumpStep::Ended) {
+      if (afterPumpTurn != nullptr) afterPumpTurn();
+    }
     if (running) CloseWindow();  // rebuilt in the other mode
   }
   LeaveProgram();

@@ -1,6 +1,7 @@
 #include "app/real_imports.h"
 
 #include "app/kept_files.h"
+#include "app/replay_watch.h"
 #include "app/shell.h"
 #include "assets/sound_bank.h"
 #include "game/game.h"
@@ -16,7 +17,7 @@ constexpr GameImports kRealImports = {
     LoadedSheetGeometry, SampleSpritePixels, ScrollBackground, RebuildBackgroundEffect,
     MoveBackground,      DrawAttract,        DrawPlayFrame,    DrawNameEntry,
     KeepHighScores,      TakeKeptHighScores, KeepSettings,     TakeKeptSettings,
-    KeepGameRecording,
+    KeepGameRecording,   WatchReplay,
 };
 
 }  // namespace

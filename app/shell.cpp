@@ -18,6 +18,7 @@ bool playShapeFollowsWindow = true;
 bool vsyncRequest = true;
 bool debugKeysRequest = false;
 const ShellWatch* shellWatch = nullptr;
+void (*afterPumpTurn)() = nullptr;
 
 bool clockStarted = false;
 int64_t clockFrequency = 1;
@@ -105,6 +106,15 @@ void RunFrame() {
   AfterFirstFrame();
   PaceFrame(*theGlWindow);
   FollowDisplaySettings(theGlWindow);
+}
+
+void RunUnseenFrame() {
+  if (theGlWindow == nullptr || theGlWindow->game == nullptr || !theGlWindow->glReady) return;
+  Game& game = *theGlWindow->game;
+  UpdateClock(game);
+  if (shellWatch != nullptr && shellWatch->frameBegan != nullptr) shellWatch->frameBegan(game);
+  UpdateFrame(game);
+  if (shellWatch != nullptr && shellWatch->frameEnded != nullptr) shellWatch->frameEnded(game);
 }
 
 void ShowOnStatusLine(const char* message) {

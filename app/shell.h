@@ -81,6 +81,12 @@ void RequestFullscreenToggle();
 // One frame while the game's GL is ready: clock, game frame, swap, and the wait that
 // paces frames to the display.
 void RunFrame();
+// A frame that no one sees: the clock and the game's frame, without the swap or the
+// wait for the display (a watched replay's opening).
+void RunUnseenFrame();
+// Called after every turn of the program's pump, when set: the replay's watcher, which
+// shows there a replay the game asked for.
+extern void (*afterPumpTurn)();
 // Fixes the clock origin once; later calls change nothing.
 void InitClock();
 // Refreshes the game's now (whole milliseconds) and the frame-rate measurement: the

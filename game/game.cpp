@@ -119,10 +119,7 @@ void AttractFrame(Game& game) {
   if (!game.options.open && TickDue(game)) {
     StepTickSchedule(game.clock);
     game.clock.ticks += 1;
-    if (game.clock.ticks > kAttractPageTicks[game.screen.attractPage]) {
-      game.screen.attractPage = (game.screen.attractPage + 1) % kAttractPageCount;
-      game.clock.ticks = 0;
-    }
+    if (game.clock.ticks > kAttractPageTicks[game.screen.attractPage]) TurnAttractPage(game);
     NoteTickStart(game);
     for (int32_t i = 0; i < game.pool.slotsUsed; ++i) {
       if (game.pool.sprites[i].active) MoveAndAnimate(game, game.pool.sprites[i]);
@@ -279,6 +276,27 @@ void ResetToAttract(Game& game, int32_t page) {
   game.clock.pauseNote = PauseNote::Resume;
   game.options.open = false;
   game.screen.quitAfterNameEntry = false;
+}
+
+void TurnAttractPage(Game& game) {
+  game.clock.ticks = 0;
+  game.screen.attractPage = (game.screen.attractPage + 1) % kAttractPageCount;
+  if (game.screen.attractPage != kReplayPage) return;
+  const HighScoreEntry* best = nullptr;
+  for (const HighScoreEntry& row : game.hall.rows) {
+    if (row.score > 0 && row.replayKept) {
+      best = &row;
+      break;
+    }
+  }
+  if (!game.imports->watchReplay(best, ReplayWatch::AttractPage)) {
+    game.screen.attractPage = (kReplayPage + 1) % kAttractPageCount;
+  }
+}
+
+void EndReplayWatch(Game& game) {
+  if (game.screen.mode != GameMode::Attract || game.screen.attractPage != kReplayPage) return;
+  TurnAttractPage(game);
 }
 
 void StartGame(Game& game) {

@@ -35,6 +35,7 @@ enum class GameMode : int32_t {
 };
 
 constexpr int kMessageSize = 128;
+constexpr int kCaptionLines = 2;
 constexpr float kTickSeconds = 0.05f;
 constexpr int64_t kTickMilliseconds = 50;  // the tick interval on the whole-millisecond clock
 constexpr int64_t kMillisecondsPerSecond = 1000;  // the game clock's seconds are whole ms
@@ -42,7 +43,7 @@ constexpr int64_t kMillisecondsPerSecond = 1000;  // the game clock's seconds ar
 // Which screen the game is on.
 struct Screen {
   GameMode mode = GameMode::Attract;
-  int32_t attractPage = 0;          // 0..4: scores, key help, enemy table, credits, tagline
+  int32_t attractPage = 0;          // 0..5: scores, key help, enemy table, credits, tagline, replay
   bool introPending = true;         // the first frame still has to play the intro
   bool showDebug = false;           // key F: the debug lines of the HUD
   bool debugKeys = false;           // F, E, B, J, R, the brackets and the keypad's + and - act, and
@@ -53,6 +54,9 @@ struct Screen {
                                     // is engraved, the program ends
   bool quitRequested = false;       // the game asks the program to end: the shell takes it
   bool demo = false;                // a demo is shown: "Demo · Esc to stop" in a corner
+  // Over a replay being watched in the game's window: who played it, and how to stop it
+  // ("" = none). The shell sets it on the game it plays the replay in.
+  char caption[kCaptionLines][kMessageSize] = {};
 };
 
 // The player's ship and its game: score, spare ships and level.
@@ -126,6 +130,12 @@ void ResetToAttract(Game& game, int32_t page);
 // The camera comes home from a game: the roll brought within one turn, then the tween
 // back to the home view over three seconds (for name entry or the attract screen).
 void ReturnCameraHome(Game& game);
+// The attract screen turns to its next page (the N key, or the page's time is up). The
+// replay page asks the shell for the best row's replay, and is passed over where none
+// is shown.
+void TurnAttractPage(Game& game);
+// The shell's replay is over: the replay page turns to the next.
+void EndReplayWatch(Game& game);
 void StartGame(Game& game);
 void AddScore(Game& game, int32_t points);
 
@@ -212,6 +222,13 @@ void NameEntryPad(Game& game, int32_t input);
 // Each frame: a save of the table that finished brings it back merged with another
 // copy's rows; one that failed says so on the status line.
 void TakeKeptHighScores(Game& game);
+// The Hall of Gromble page: Up and Down choose among the rows with a replay, step +1
+// down the table and -1 up it; the first step chooses the top one.
+void ChooseHallRow(Game& game, int32_t step);
+// Enter, or the gamepad's A: the chosen row's replay is shown (the top one with a
+// replay when none was chosen).
+void WatchChosenRow(Game& game);
+void HallPagePad(Game& game, int32_t input);
 
 // ======== game/camera.cpp: view extents, camera, tweens, headings
 void UpdateViewExtents(Game& game);

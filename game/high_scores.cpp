@@ -195,6 +195,49 @@ bool NameEntryKey(Game& game, int key, bool down) {
   return false;
 }
 
+namespace {
+
+bool Watchable(const HighScoreEntry& row) {
+  return row.score > 0 && row.replayKept;
+}
+
+}  // namespace
+
+// The choice stays on the page while it is made: the page's time starts again. At
+// either end of the rows with a replay the choice stays where it is.
+void ChooseHallRow(Game& game, int32_t step) {
+  HallOfGromble& hall = game.hall;
+  game.clock.ticks = 0;
+  bool chosen = ValidRow(hall.chosenRow);
+  int32_t direction = chosen ? step : 1;
+  for (int32_t next = chosen ? hall.chosenRow + step : 0; ValidRow(next); next += direction) {
+    if (Watchable(hall.rows[next])) {
+      hall.chosenRow = next;
+      return;
+    }
+  }
+}
+
+void WatchChosenRow(Game& game) {
+  HallOfGromble& hall = game.hall;
+  if (!ValidRow(hall.chosenRow) || !Watchable(hall.rows[hall.chosenRow])) {
+    hall.chosenRow = kNoHighlightRow;
+    ChooseHallRow(game, 1);
+  }
+  if (!ValidRow(hall.chosenRow)) return;
+  game.imports->watchReplay(&hall.rows[hall.chosenRow], ReplayWatch::Chosen);
+}
+
+// The d-pad's up and down choose a row, A watches it.
+void HallPagePad(Game& game, int32_t input) {
+  switch (input) {
+    case kPadUp: ChooseHallRow(game, -1); break;
+    case kPadDown: ChooseHallRow(game, 1); break;
+    case kPadA: WatchChosenRow(game); break;
+    default: break;
+  }
+}
+
 // Up and down pick the character at the cursor, right or A types it, left or B
 // deletes the last one, Start engraves.
 void NameEntryPad(Game& game, int32_t input) {

@@ -30,6 +30,7 @@ struct HallOfGromble {
   HallOfGromble();
   HighScoreEntry rows[kHighScoreRows];
   int32_t highlightRow = kNoHighlightRow;  // the row just entered, or kNoHighlightRow
+  int32_t chosenRow = kNoHighlightRow;     // the row Up and Down chose to watch, or none
 };
 
 // The character the gamepad's d-pad has picked at the cursor, as an index into

@@ -26,11 +26,14 @@ SaveNews NoSettingsNews(Settings&) {
 uint64_t NoRecording(const HighScoreEntry&) {
   return kNoReplay;
 }
+bool NoReplayShown(const HighScoreEntry*, ReplayWatch) {
+  return false;
+}
 
 constexpr GameImports kNullImports = {
     NoClock,       NoSounds,     Silence,          NoVolume,       NoSheet,     NothingCaptured,
     NoScroll,      NoBackground, NoBackground,     NoScreen,       NoScreen,    NoScreen,
-    NothingToKeep, NoScoresNews, NoSettingsToKeep, NoSettingsNews, NoRecording,
+    NothingToKeep, NoScoresNews, NoSettingsToKeep, NoSettingsNews, NoRecording, NoReplayShown,
 };
 
 }  // namespace

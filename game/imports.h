@@ -33,6 +33,12 @@ enum class SaveNews : int32_t {
 constexpr int kShatterGridMax = 64;
 constexpr int kShatterBytesPerPixel = 4;
 
+// Why the game asks for a replay.
+enum class ReplayWatch : int32_t {
+  Chosen,       // the player chose the row on the Hall of Gromble page: Esc ends it
+  AttractPage,  // the attract screen's replay page: at most a minute, any key ends it
+};
+
 struct GameImports {
   // Fixes the origin of the game clock; later calls change nothing.
   void (*startClock)();
@@ -85,6 +91,11 @@ struct GameImports {
   // the key the row keeps it by, or kNoReplay when the game has no recording (it was
   // not played on the real window, or it outgrew the recording's bound).
   uint64_t (*keepGameRecording)(const HighScoreEntry& row);
+  // Shows the replay of `row` (null: the game's own calm demo) in the game's window once
+  // the frame or the key at hand is done; the game stands still meanwhile, and
+  // EndReplayWatch tells it when the replay is over. False when no replay is shown here
+  // (a scripted game, a test, a replay being watched): the game goes on as it was.
+  bool (*watchReplay)(const HighScoreEntry* row, ReplayWatch watch);
 };
 
 // The table that does nothing: no clock, silence, no sheets, nothing captured, nothing

@@ -79,8 +79,15 @@ bool AttractKey(Game& game, int key, bool down) {
   if (game.options.open) return OptionsKey(game, key, down);
   if (!down) return true;
   if (key == 'N') {
-    game.screen.attractPage = (game.screen.attractPage + 1) % kAttractPageCount;
-    game.clock.ticks = 0;
+    TurnAttractPage(game);
+    return true;
+  }
+  if (game.screen.attractPage == kHighScorePage && (key == kKeyUp || key == kKeyDown)) {
+    ChooseHallRow(game, key == kKeyDown ? 1 : -1);
+    return true;
+  }
+  if (game.screen.attractPage == kHighScorePage && key == kKeyEnter) {
+    WatchChosenRow(game);
     return true;
   }
   if (key == 'P') {

@@ -14,6 +14,7 @@
 
 #include <cstring>
 
+#include "game/attract_pages.h"
 #include "game/controls.h"
 #include "game/game.h"
 #include "game/keys.h"
@@ -62,6 +63,8 @@ void PadPressed(Game& game, int32_t input) {
         OptionsPad(game, input);
       } else if (input == kPadStart) {
         StartGame(game);
+      } else if (game.screen.attractPage == kHighScorePage) {
+        HallPagePad(game, input);
       }
       break;
     case GameMode::Play:

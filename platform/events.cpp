@@ -30,6 +30,7 @@ volatile sig_atomic_t hangUpPending = 0;
 bool hangUpHeard = false;
 bool systemFocusHeard = true;
 bool systemKeysHeard = true;
+bool anyKeyEndsWatch = false;
 // Marks the keys InjectKeyEvent posts (in the key's spare field), to tell them from
 // the keyboard's.
 constexpr Uint32 kInjectedKeyMark = 0x564b4559;
@@ -85,7 +86,10 @@ void InDrawablePixels(SDL_Window* window, int width, int height, PlatformEvent* 
 
 bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent* out) {
   switch (in.event) {
-    case SDL_WINDOWEVENT_CLOSE: out->kind = ClosedBySystem(); return true;
+    case SDL_WINDOWEVENT_CLOSE:
+      out->kind = ClosedBySystem();
+      out->key = kWatcherClosedWindow;
+      return true;
     case SDL_WINDOWEVENT_MINIMIZED: out->kind = PlatformEventKind::Minimised; return true;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -110,8 +114,9 @@ bool TranslateWindowEvent(void* window, const SDL_WindowEvent& in, PlatformEvent
 // Alt and everything pressed with Alt held are system keys: they never reach the game.
 bool TranslateKeyEvent(const SDL_KeyboardEvent& in, PlatformEvent* out) {
   if (!systemKeysHeard && in.keysym.unused != kInjectedKeyMark) {
-    if (in.type != SDL_KEYDOWN || in.keysym.sym != SDLK_ESCAPE) return false;
+    if (in.type != SDL_KEYDOWN || (in.keysym.sym != SDLK_ESCAPE && !anyKeyEndsWatch)) return false;
     out->kind = PlatformEventKind::WatcherQuit;
+    out->key = kWatcherPressedKey;
     return true;
   }
   if ((in.keysym.mod & KMOD_ALT) != 0) return false;
@@ -148,6 +153,7 @@ bool Translate(void* window, const SDL_Event& in, PlatformEvent* out) {
   Uint32 id = WindowId(window);
   if (in.type == SDL_QUIT) {
     out->kind = ClosedBySystem();
+    out->key = kWatcherClosedWindow;
     return true;
   }
   if (in.type == SDL_DISPLAYEVENT) {
@@ -297,6 +303,10 @@ void HearSystemFocus(bool heard) {
 
 void HearSystemKeys(bool heard) {
   systemKeysHeard = heard;
+}
+
+void AnyKeyEndsWatch(bool any) {
+  anyKeyEndsWatch = any;
 }
 
 bool StartEventQueue() {

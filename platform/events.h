@@ -69,6 +69,13 @@ void HearSystemFocus(bool heard);
 // window's close (the window manager's, or SDL's quit on a signal) then arrive as
 // WatcherQuit, which whoever plays the demo acts on, so the watcher can always end it.
 void HearSystemKeys(bool heard);
+// While the system's keys are not heard: whether any key pressed (not only Esc) ends
+// the demo being watched (an attract screen's replay, which any key ends).
+void AnyKeyEndsWatch(bool any);
+// A WatcherQuit's key: the window's close (the watcher wants the program to end), or a
+// key (Esc, or any key where AnyKeyEndsWatch) that ends only the demo.
+constexpr int kWatcherClosedWindow = 1;
+constexpr int kWatcherPressedKey = 0;
 
 // The queue alone, without the video system: for tests that run with no display.
 bool StartEventQueue();

@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "game/tuning.h"
+#include "render/caption.h"
 #include "render/graphics.h"
 #include "render/layout_log.h"
 #include "render/reserved_lines.h"
@@ -196,8 +197,13 @@ float QuestionBaseline(const Game& game) {
 
 void PrintCaption(const Game& game, TextPrinter& text, float x) {
   float y = game.view.hudHalfHeight - kCaptionBelowTop;
+  if (game.screen.caption[0][0] != '\0') {
+    PrintReplayCaption(game, text, x, y);
+    return;
+  }
   if (!game.screen.demo) {
     text.ReserveText(x, y, kLongestCaption);
+    text.ReserveText(x, y - kCaptionLineSpacing, kLongestCaptionSecondLine);
     return;
   }
   UseColors(text, kTeal, 1.0f);

@@ -11,6 +11,9 @@ constexpr float kCaptionInset = 16.0f;     // HUD units from the side edge to th
 constexpr float kCaptionBelowTop = 30.0f;  // from the top edge to its baseline
 constexpr const char* kDemoCaption = "Demo · Esc to stop";
 constexpr const char* kLongestCaption = kDemoCaption;
+// A replay's caption has a second line under the first ("Esc to stop").
+constexpr float kCaptionLineSpacing = 24.0f;
+constexpr const char* kLongestCaptionSecondLine = "Esc to stop";
 
 // The question: centred, this far above the centre message's baseline.
 constexpr float kQuestionRise = 36.0f;

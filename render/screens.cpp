@@ -92,6 +92,13 @@ constexpr float kRankX = -100.0f;
 constexpr float kScoreRightX = 8.0f;  // the scores stand right-aligned against it
 constexpr int kScoreDigitsSize = 16;
 constexpr float kNameX = 32.0f;
+// A row with a replay is marked left of its rank; the row chosen to watch, with its own.
+constexpr float kReplayMarkX = -130.0f;
+constexpr const char* kReplayMark = "*";
+constexpr const char* kChosenMark = ">";
+// Under the title, when a row has a replay: how to watch one.
+constexpr float kWatchHintY = 120.0f;
+constexpr const char* kWatchHint = "* a replay: Up, Down and Enter to watch";
 
 // The how-to-play line at the foot of every attract page: the keys of the attract
 // screen, one entry each, four spaces apart. It stands in the HUD view, so neither the
@@ -240,7 +247,7 @@ void PrintHowToPlay(const Game& game, const TextColors& colors) {
 // The title screens' caption at their top right: a demo's, or the room kept for one.
 void PrintTitleCaption(const Game& game) {
   if (graphics.textPrinter == nullptr) return;
-  if (!game.screen.demo && !LayoutLogKept()) return;
+  if (!game.screen.demo && game.screen.caption[0][0] == '\0' && !LayoutLogKept()) return;
   TextPrinter& text = *graphics.textPrinter;
   BeginHudView(game);
   text.SetTextSize(0.0f);
@@ -495,18 +502,26 @@ void DrawHighScores(const Game& game) {
   text.SetTextSize(kTitleTextSize);
   text.PrintText(kCentredX, kTitleY, "%s", "Hall of Gromble");
   text.SetTextSize(kRowTextSize);
+  bool anyReplay = false;
   for (int i = 0; i < kHighScoreRows; ++i) {
     float y = kFirstRowY - kRowSpacing * i;
     if (!(y > kLowestRowY)) break;
     const HighScoreEntry& entry = game.hall.rows[i];
     if (entry.score == 0) break;
-    UseColors(text, i == game.hall.highlightRow ? kJustEnteredPink : kMagenta, fade);
+    bool chosen = i == game.hall.chosenRow && entry.replayKept;
+    UseColors(text, i == game.hall.highlightRow || chosen ? kJustEnteredPink : kMagenta, fade);
+    if (entry.replayKept) text.PrintText(kReplayMarkX, y, "%s", chosen ? kChosenMark : kReplayMark);
+    anyReplay = anyReplay || entry.replayKept;
     text.PrintText(kRankX, y, "#%d", i + 1);
     char score[kScoreDigitsSize];
     std::snprintf(score, sizeof score, "%d", static_cast<int>(entry.score));
     float width = kRowTextSize * static_cast<float>(TextPrinter::TextWidth(score));
     text.PrintText(kScoreRightX - width, y, "%s", score);
     PrintHallName(game, text, y, entry.name);
+  }
+  if (anyReplay) {
+    UseColors(text, kMagenta, fade);
+    text.PrintText(kCentredX, kWatchHintY, "%s", kWatchHint);
   }
   text.SetTextSize(0.0f);
 }

@@ -213,28 +213,42 @@ void StopTiming(Game& game) {
 // ---- Playing it
 
 int PlayDemoText(const char* demo, const DemoText& text, ScriptUse use) {
-  FILE* in = fmemopen(const_cast<char*>(text.bytes), text.size, "r");
-  if (in == nullptr) {
-    fprintf(stderr, "vorplen: cannot read the demo %s: %s\n", NameOf(demo).text, strerror(errno));
-    return kDemoExitFailed;
-  }
   int exitCode = kScriptExitDone;
-  if (!StartScriptedGame(use, &exitCode)) {
-    fclose(in);
-    return exitCode;
-  }
+  if (!StartScriptedGame(use, &exitCode)) return exitCode;
   bool timed = use == ScriptUse::TimedDemo;
   if (timed) StartTiming(*theGame);
-  exitCode = RunScript(in, NameOf(demo).text, RunRecordedLine);
+  exitCode = RunDemoLines(demo, text.bytes, text.size);
   if (timed) StopTiming(*theGame);
   EndScriptedGame();
-  fclose(in);
   if (exitCode != kScriptExitDone) return kDemoExitFailed;
   if (timed) WriteTimedemoLine(stdout, NameOf(demo).text, SummariseDemoTiming(timing));
   return kScriptExitDone;
 }
 
 }  // namespace
+
+bool FindGameDemo(const char* name, const char** bytes, size_t* size) {
+  DemoText text = {};
+  if (!FindOwnDemo(name, &text)) return false;
+  *bytes = text.bytes;
+  *size = text.size;
+  return true;
+}
+
+bool CheckDemoText(const char* demo, const char* bytes, size_t size, bool ownDemo) {
+  return IsRecording(demo, DemoText{bytes, size, nullptr}, ownDemo);
+}
+
+int RunDemoLines(const char* demo, const char* bytes, size_t size) {
+  FILE* in = fmemopen(const_cast<char*>(bytes), size, "r");
+  if (in == nullptr) {
+    fprintf(stderr, "vorplen: cannot read the demo %s: %s\n", NameOf(demo).text, strerror(errno));
+    return kDemoExitFailed;
+  }
+  int exitCode = RunScript(in, NameOf(demo).text, RunRecordedLine);
+  fclose(in);
+  return exitCode;
+}
 
 int RunDemo(const char* demo, ScriptUse use) {
   DemoText text = {};
@@ -243,6 +257,7 @@ int RunDemo(const char* demo, ScriptUse use) {
   if (hall == HallDemoLookup::Refused) return kDemoExitFailed;
   bool ownDemo = hall == HallDemoLookup::NotHall && FindOwnDemo(demo, &text);
   const char* file = hall == HallDemoLookup::Found ? hallPath.text : demo;
+  if (hall == HallDemoLookup::Found) QuickenDemoOpening();
   if (!ownDemo && !ReadDemoFile(file, &text)) return kDemoExitFailed;
   int exitCode = kDemoExitFailed;
   if (IsRecording(demo, text, ownDemo)) exitCode = PlayDemoText(demo, text, use);

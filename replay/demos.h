@@ -6,6 +6,8 @@
 // by another game is not played. The game's own demos, built with it and checked by
 // its replays, are played as they are.
 
+#include <cstddef>
+
 #include "replay/scripted_game.h"
 
 // A demo that cannot be read or played.
@@ -20,3 +22,14 @@ constexpr int kDemoExitFailed = 1;
 // cannot be read, is no recording (its line named), has no frames, was recorded by
 // another game or a line of it cannot be done, or start-up's own code.
 int RunDemo(const char* demo, ScriptUse use);
+
+// ---- For a watch in the running game's window (replay/watched_replays.h)
+
+// The bytes of one of the game's own demos by its name; false when there is none.
+bool FindGameDemo(const char* name, const char** bytes, size_t* size);
+// Whether the text holds only the lines a recording holds, with frames (a file's first
+// line naming this game); the reason on stderr when not. `ownDemo`: one of the game's
+// own, played as it is.
+bool CheckDemoText(const char* demo, const char* bytes, size_t size, bool ownDemo);
+// Runs a checked demo's lines on the game being watched; the exit code.
+int RunDemoLines(const char* demo, const char* bytes, size_t size);

@@ -31,8 +31,22 @@ struct Session {
   int64_t realStart = 0;    //   which read this at the script clock's 0 (moved on by
                             //   every gap passed at once)
   bool (*checkWindow)() = nullptr;
+  // A watch in the running game's window:
+  bool inWindow = false;         // the window is the running game's: no answer remakes it
+  bool quickOpening = false;     // frames on the attract screen run at once, unseen
+  int64_t realDeadline = 0;      // real clock counts: the watch ends here (0: never)
+  bool closedByWatcher = false;  // the window's close ended it
 };
 Session session;
+
+// What a watch in the window set aside, to give back when it ends.
+struct SetAside {
+  Game* game = nullptr;
+  int64_t clockOrigin = 0;
+  int64_t clockFrequency = 1;
+  const ShellWatch* watch = nullptr;
+};
+SetAside setAside;
 
 // Real clock counts for milliseconds, without overflowing for any script clock.
 int64_t CountsFor(int64_t milliseconds, int64_t frequency) {
@@ -44,6 +58,11 @@ int64_t CountsFor(int64_t milliseconds, int64_t frequency) {
 bool OpenScriptWindow() {
   if (!OpenWindow()) return false;
   return session.checkWindow == nullptr || session.checkWindow();
+}
+
+// A frame of a watch's opening, before its game starts: no one waits for it or sees it.
+bool QuickFrame() {
+  return session.quickOpening && theGame->screen.mode == GameMode::Attract;
 }
 
 // A gap in a shown demo's clock longer than a few seconds (a recording stopped in a
@@ -63,6 +82,10 @@ void PassLongGap(int64_t frequency) {
 ScriptOutcome KeepPace() {
   int64_t frequency = ReadRealClockFrequency();
   if (!session.pacing || frequency <= 0) return ScriptOutcome::Continue;
+  if (QuickFrame()) {
+    session.realStart = ReadRealClockCounter() - CountsFor(session.clockMs, frequency);
+    return ScriptOutcome::Continue;
+  }
   PassLongGap(frequency);
   int64_t due = session.realStart + CountsFor(session.clockMs, frequency);
   int64_t slice = CountsFor(kEventReadMilliseconds, frequency);
@@ -120,6 +143,10 @@ void PaceScriptedGame() {
   session.pacing = true;
 }
 
+void QuickenDemoOpening() {
+  session.quickOpening = true;
+}
+
 void CheckEachScriptWindow(bool (*check)()) {
   session.checkWindow = check;
 }
@@ -140,7 +167,10 @@ ScriptOutcome DrainScriptEvents() {
     if (!session.windowOpen) return ScriptOutcome::Continue;
     PlatformEvent event;
     if (!PollWindowEvent(theGlWindow->windowHandle, &event)) return ScriptOutcome::Continue;
-    if (event.kind == PlatformEventKind::WatcherQuit) return ScriptOutcome::GameEnded;
+    if (event.kind == PlatformEventKind::WatcherQuit) {
+      session.closedByWatcher = event.key == kWatcherClosedWindow;
+      return ScriptOutcome::GameEnded;
+    }
     if (event.kind != PlatformEventKind::Quit) {
       HandleEvent(theGlWindow, event);
       continue;
@@ -178,9 +208,16 @@ ScriptOutcome RunScriptFrame() {
   ScriptOutcome outcome = DrainScriptEvents();
   if (outcome != ScriptOutcome::Continue) return outcome;
   if (session.use == ScriptUse::Script) SettleKeptFiles(kScriptSaveWaitMilliseconds);
+  if (session.realDeadline != 0 && ReadRealClockCounter() >= session.realDeadline) {
+    return ScriptOutcome::GameEnded;
+  }
   outcome = KeepPace();
   if (outcome != ScriptOutcome::Continue) return outcome;
-  if (theGlWindow->active) RunFrame();
+  if (theGlWindow->active && QuickFrame()) {
+    RunUnseenFrame();
+  } else if (theGlWindow->active) {
+    RunFrame();
+  }
   session.framesRun = true;
   session.lastFrameMs = session.clockMs;
   return ScriptOutcome::Continue;
@@ -248,6 +285,7 @@ ScriptOutcome AnswerStartQuestion(bool fullscreen, ScriptError& error) {
     Fail(error, "the start-up question is answered before the first frame");
     return ScriptOutcome::BadLine;
   }
+  if (session.inWindow) return ScriptOutcome::Continue;
   fullscreenRequest = fullscreen;
   if (!session.windowOpen || theGlWindow->fullscreen == fullscreenRequest) {
     return ScriptOutcome::Continue;
@@ -277,6 +315,50 @@ ScriptOutcome SetScriptFocus(bool gained) {
 ScriptOutcome CloseScriptWindow() {
   InjectWindowEvent(theGlWindow->windowHandle, PlatformEventKind::CloseRequested, 0, 0);
   return DrainScriptEvents();
+}
+
+void BeginWatchInWindow(Game& game, bool anyKeyEnds, int64_t limitMs) {
+  setAside = SetAside{theGlWindow->game, clockOrigin, clockFrequency, shellWatch};
+  session = Session{};
+  session.use = ScriptUse::ShownDemo;
+  session.windowOpen = true;
+  session.pacing = true;
+  session.inWindow = true;
+  session.quickOpening = true;
+  session.realStart = ReadRealClockCounter();
+  if (limitMs > 0) {
+    session.realDeadline = session.realStart + CountsFor(limitMs, ReadRealClockFrequency());
+  }
+  SetManualClock(0, kClockFrequency);
+  clockOrigin = 0;
+  clockFrequency = kClockFrequency;
+  HearSystemFocus(false);
+  HearSystemGamepads(false);
+  HearSystemKeys(false);
+  AnyKeyEndsWatch(anyKeyEnds);
+  playShapeFollowsWindow = false;
+  shellWatch = nullptr;
+  theGlWindow->game = &game;
+  theGame = &game;
+}
+
+bool EndWatchInWindow() {
+  bool closed = session.closedByWatcher;
+  theGlWindow->game = setAside.game;
+  theGame = setAside.game;
+  shellWatch = setAside.watch;
+  UseRealClock();
+  clockOrigin = setAside.clockOrigin;
+  clockFrequency = setAside.clockFrequency;
+  HearSystemKeys(true);
+  AnyKeyEndsWatch(false);
+  HearSystemFocus(true);
+  HearSystemGamepads(true);
+  playShapeFollowsWindow = true;
+  theGlWindow->active = true;
+  SetWindowPixels(theGlWindow, theGlWindow->pixelWidth, theGlWindow->pixelHeight);
+  session = Session{};
+  return closed;
 }
 
 // A demo ends as vorplen's play does, leaving the window and the devices to the end of

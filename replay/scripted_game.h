@@ -16,6 +16,8 @@
 
 #include "replay/script_text.h"
 
+class Game;
+
 // The exit codes of a scripted game.
 constexpr int kScriptExitDone = 0;
 constexpr int kScriptExitNoWindow = 1;  // no display, or the game's window cannot be made
@@ -50,6 +52,9 @@ ScriptUse ScriptedGameUse();
 // A script (not a demo) kept at its own pace as a shown demo is, gaps and all; before
 // StartScriptedGame. For vorplen-script --paced.
 void PaceScriptedGame();
+// The frames of a shown demo before its game starts (a Hall replay's opening) run at
+// once and unseen; before StartScriptedGame.
+void QuickenDemoOpening();
 // Called after every window the game opens (the first, or one rebuilt by F1), while its
 // context is current; false when the window cannot serve (the reason on stderr). For
 // vorplen-script --no-pixels.
@@ -97,6 +102,18 @@ ScriptOutcome ShapeScriptView(int width, int height);
 ScriptOutcome ShowScriptWindow(bool shown);
 ScriptOutcome SetScriptFocus(bool gained);
 ScriptOutcome CloseScriptWindow();
+
+// ---- A recording watched in the running game's own window (the Hall of Gromble's
+// replays, the attract screen's): `game` (made and set up by the caller) takes the
+// window's place for the watch, at the recording's own pace, hearing only the recording;
+// the start-up answer changes no window. The frames before its game starts (a Hall
+// replay's opening, which brings a fresh game to where the recorded one began) run at
+// once and unseen. The watch ends with the recording's lines, the watcher's Esc (or any
+// key, with anyKeyEnds), the window's close, or once `limitMs` of real time have gone
+// (0: no limit); afterwards the window is the running game's again, as it was.
+void BeginWatchInWindow(Game& game, bool anyKeyEnds, int64_t limitMs);
+// Whether the watch ended with the window's close: the program is to end.
+bool EndWatchInWindow();
 
 // Closes the window if one is open and shuts the game down; a recording is finished
 // (false when it could not all be written: the reason is on stderr).
