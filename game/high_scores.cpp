@@ -138,8 +138,9 @@ void BeginNameEntry(Game& game) {
     hall.rows[below] = hall.rows[below - 1];
   }
   hall.highlightRow = row;
-  hall.rows[row] = HighScoreEntry{};
   hall.rows[row].score = game.player.score;
+  hall.rows[row].replay = kNoReplay;
+  hall.rows[row].replayKept = false;
 }
 
 // The table goes to the disk right after the name is engraved, and a name (not an

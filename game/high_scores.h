@@ -18,9 +18,9 @@ constexpr uint64_t kNoReplay = 0;
 struct HighScoreEntry {
   int32_t score;  // 0 marks an empty row
   char name[kNameCapacity];
-  uint64_t replay;  // the key of the row's recording, kNoReplay for a row without one
-  bool replayKept;  // its file was found whole (or is this copy's own, being saved): the
-                    // row can be watched; not part of what the row is
+  uint64_t replay = kNoReplay;  // the key of the row's recording, kNoReplay for a row without one
+  bool replayKept = false;  // its file was found whole (or is this copy's own, being saved): the
+                            // row can be watched; not part of what the row is
 };
 
 constexpr int32_t kNoHighlightRow = -1;

@@ -114,7 +114,7 @@ constexpr float kHowToPlayRise = 14.0f;  // HUD units from the window's foot to 
 
 // The colours of each attract page's texts (the Hall of Gromble's title aside).
 constexpr const TextColors* kPageColors[kAttractPageCount] = {
-    &kMagenta, &kMagenta, &kMagenta, &kTeal, &kOlive,
+    &kMagenta, &kMagenta, &kMagenta, &kTeal, &kOlive, &kMagenta,
 };
 
 // The name entry.

@@ -153,7 +153,7 @@ frame many|3
 set noSuchField 1|3
 set score twelve|3
 set mode 3|3
-set attractPage 5|3
+set attractPage 6|3
 sprite 1000 x 0|3
 spawn Saucer 0 0 0|3
 spawn Kettle 0 0 0 0|3

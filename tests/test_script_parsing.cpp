@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "game/attract_pages.h"
 #include "replay/script_text.h"
 #include "tests/support/logic_fixture.h"
 #include "tools/script/game_fields.h"
@@ -104,8 +105,8 @@ TEST_F(ScriptFieldsTest, SetsFieldsAndRefusesWhatTheGameCannotHold) {
       {"mode", "4", true},
       {"mode", "NameEntry", true},
       {"mode", "3", false},
-      {"attractPage", "4", true},
-      {"attractPage", "5", false},
+      {"attractPage", "5", true},
+      {"attractPage", "6", false},
       {"spriteSlotsUsed", "1001", false},
       {"sparkCount", "10001", false},
       {"burstCount", "65", false},
@@ -176,7 +177,7 @@ TEST_F(ScriptFieldsTest, RefusesValuesThatWouldOverflowAsTheGamePlays) {
       {"sprite 1 x -3.4e38", "-3.4e38 is outside the world across: -5760..5760"},
       {"sprite 1 vy 1921", "1921 is outside a world's height a tick"},
       {"set cameraY inf", "'inf' is not a finite number"},
-      {"call ResetToAttract 5", "5 is outside the attract screen's pages"},
+      {"call ResetToAttract 6", "6 is outside the attract screen's pages"},
       {"set score 1000000000", nullptr},
       {"set level 1000000000", nullptr},
   };
@@ -244,7 +245,7 @@ TEST_F(ScriptFieldsTest, RandomInputIsReadSafely) {
     ParseSlot(text.c_str(), &number, error);
   }
   ASSERT_GE(game->screen.attractPage, 0);
-  ASSERT_LT(game->screen.attractPage, 5);
+  ASSERT_LT(game->screen.attractPage, kAttractPageCount);
   ASSERT_GE(game->pool.slotsUsed, 0);
   ASSERT_LE(game->pool.slotsUsed, kPoolSize);
   for (const Sprite& sprite : game->pool.sprites) {

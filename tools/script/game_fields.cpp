@@ -561,6 +561,8 @@ const GameField kGameFields[] = {
     GameMember<&Game::view, &View::hudHalfWidth, ValueKind::ViewExtent>("hudHalfWidth"),
     GameMember<&Game::view, &View::hudHalfHeight, ValueKind::ViewExtent>("hudHalfHeight"),
     GameMember<&Game::screen, &Screen::showDebug>("showDebug"),
+    BoundedGameMember<&Game::hall, &HallOfGromble::chosenRow, kNoHighlightRow, kHighScoreRows - 1>(
+        "chosenRow"),
     OnOffField<&Settings::smoothMotion>("smoothMotion"),
     GameMember<&Game::messages, &Messages::status>("statusMessage"),
     GameMember<&Game::messages, &Messages::center>("centerMessage"),

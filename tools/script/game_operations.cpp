@@ -219,6 +219,8 @@ const GameOperation kGameOperations[] = {
     // The frame driver
     Op<&UpdateFrame>("UpdateFrame"),
     Op<&ResetToAttract>("ResetToAttract", {ValueKind::AttractPage}),
+    Op<&TurnAttractPage>("TurnAttractPage"),
+    Op<&EndReplayWatch>("EndReplayWatch"),
     Op<&StartGame>("StartGame"),
     Op<&ReturnCameraHome>("ReturnCameraHome"),
     Op<&AddScore>("AddScore"),
@@ -251,6 +253,9 @@ const GameOperation kGameOperations[] = {
     Op<&EngraveName>("EngraveName"),
     Op<&NameEntryPad>("NameEntryPad"),
     Op<&TakeKeptHighScores>("TakeKeptHighScores"),
+    Op<&ChooseHallRow>("ChooseHallRow"),
+    Op<&WatchChosenRow>("WatchChosenRow"),
+    Op<&HallPagePad>("HallPagePad"),
     // Options, volume, pause and the gamepads
     Op<&OptionsKey>("OptionsKey"),
     Op<&OptionsPad>("OptionsPad"),
