@@ -223,11 +223,12 @@ void NameEntryPad(Game& game, int32_t input);
 // copy's rows; one that failed says so on the status line.
 void TakeKeptHighScores(Game& game);
 // The Hall of Gromble page: Up and Down choose among the rows with a replay, step +1
-// down the table and -1 up it; the first step chooses the top one.
-void ChooseHallRow(Game& game, int32_t step);
+// down the table and -1 up it (0 keeps the choice); the first step chooses the top one.
+// False when no row has a replay: nothing is chosen, and the key is not taken.
+bool ChooseHallRow(Game& game, int32_t step);
 // Enter, or the gamepad's A: the chosen row's replay is shown (the top one with a
-// replay when none was chosen).
-void WatchChosenRow(Game& game);
+// replay when none was chosen). False when no row has a replay.
+bool WatchChosenRow(Game& game);
 void HallPagePad(Game& game, int32_t input);
 
 // ======== game/camera.cpp: view extents, camera, tweens, headings

@@ -206,27 +206,26 @@ bool Watchable(const HighScoreEntry& row) {
 
 // The choice stays on the page while it is made: the page's time starts again. At
 // either end of the rows with a replay the choice stays where it is.
-void ChooseHallRow(Game& game, int32_t step) {
+bool ChooseHallRow(Game& game, int32_t step) {
   HallOfGromble& hall = game.hall;
-  game.clock.ticks = 0;
-  bool chosen = ValidRow(hall.chosenRow);
+  bool chosen = ValidRow(hall.chosenRow) && Watchable(hall.rows[hall.chosenRow]);
   int32_t direction = chosen ? step : 1;
   for (int32_t next = chosen ? hall.chosenRow + step : 0; ValidRow(next); next += direction) {
     if (Watchable(hall.rows[next])) {
       hall.chosenRow = next;
-      return;
+      chosen = true;
+      break;
     }
   }
+  if (chosen) game.clock.ticks = 0;
+  return chosen;
 }
 
-void WatchChosenRow(Game& game) {
+bool WatchChosenRow(Game& game) {
   HallOfGromble& hall = game.hall;
-  if (!ValidRow(hall.chosenRow) || !Watchable(hall.rows[hall.chosenRow])) {
-    hall.chosenRow = kNoHighlightRow;
-    ChooseHallRow(game, 1);
-  }
-  if (!ValidRow(hall.chosenRow)) return;
+  if (!ChooseHallRow(game, 0)) return false;
   game.imports->watchReplay(&hall.rows[hall.chosenRow], ReplayWatch::Chosen);
+  return true;
 }
 
 // The d-pad's up and down choose a row, A watches it.

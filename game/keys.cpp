@@ -83,13 +83,9 @@ bool AttractKey(Game& game, int key, bool down) {
     return true;
   }
   if (game.screen.attractPage == kHighScorePage && (key == kKeyUp || key == kKeyDown)) {
-    ChooseHallRow(game, key == kKeyDown ? 1 : -1);
-    return true;
+    return ChooseHallRow(game, key == kKeyDown ? 1 : -1);
   }
-  if (game.screen.attractPage == kHighScorePage && key == kKeyEnter) {
-    WatchChosenRow(game);
-    return true;
-  }
+  if (game.screen.attractPage == kHighScorePage && key == kKeyEnter) return WatchChosenRow(game);
   if (key == 'P') {
     StartGame(game);
     return true;
