@@ -138,7 +138,10 @@ void RecordHallGames() {
   SetGameRecordingSource(TakeHallRecording);
 }
 
+// A game engraved while it is still recorded (one the player quit in play) ends its
+// recording there.
 bool TakeHallRecording(const char** bytes, size_t* size) {
+  if (hall.take == HallTake::Recording) FinishTake();
   if (hall.take != HallTake::Finished) return false;
   hall.take = HallTake::Idle;
   *bytes = memory;

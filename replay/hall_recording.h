@@ -17,6 +17,7 @@
 // files when its name is engraved.
 void RecordHallGames();
 
-// The last game's finished recording, once: false when there is none (no game
-// finished since, or it outgrew the buffer, or it could not be recorded).
+// The last game's recording, once (a game still being recorded ends its recording
+// here): false when there is none (no game since, or it outgrew the buffer, or it
+// could not be recorded).
 bool TakeHallRecording(const char** bytes, size_t* size);
