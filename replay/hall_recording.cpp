@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "game/game.h"
 #include "platform/events.h"
+#include "replay/fingerprint.h"
 #include "replay/recorder.h"
 #include "storage/replay_files.h"
 
@@ -132,7 +133,10 @@ const ShellWatch kHallWatch = {
 
 }  // namespace
 
+// The fingerprint of the simulation is worked out (a short game of its own) here, at
+// start-up, not as the first game begins.
 void RecordHallGames() {
+  SimulationFingerprint();
   hall = HallRecorder{};
   shellWatch = &kHallWatch;
   SetGameRecordingSource(TakeHallRecording);

@@ -33,10 +33,12 @@
 #include "game/pad.h"
 #include "game/random.h"
 #include "render/graphics.h"
+#include "replay/hall_recording.h"
 #include "replay/recorded_lines.h"
 #include "replay/recorder.h"
 #include "replay/script_text.h"
 #include "replay/scripted_game.h"
+#include "storage/replay_files.h"
 #include "tests/kept_world.h"
 #include "tests/support/scratch_folder.h"
 
@@ -452,6 +454,74 @@ TEST(NoAllocation, AMemoryRecordingAllocatesNothingAndStopsAtItsBound) {
   char complaint[kRecordingComplaintSize];
   EXPECT_FALSE(FinishRecording(complaint));
   EXPECT_NE(std::string(complaint).find("outgrew"), std::string::npos) << complaint;
+  delete game;
+}
+
+// The Hall's recording of a game played on the real window: from the key that starts
+// it on the attract screen, through its frames and keys, to its end and the name that
+// keeps it with the table, nothing allocates; what it kept opens as a replay of the game
+// does and holds the keys of play.
+TEST(NoAllocation, TheHallsRecordingOfAGameAllocatesNothing) {
+  ScratchFolder scratch;
+  ChooseKeptPlaces(kept_world::PlaceIn(scratch.Join("data/vorplen")),
+                   kept_world::PlaceIn(scratch.Join("config/vorplen")));
+  GameImports imports = NullImports();
+  imports.keepHighScores = KeepHighScores;
+  imports.takeKeptHighScores = TakeKeptHighScores;
+  imports.keepGameRecording = KeepGameRecording;
+  auto* game = new Game();
+  game->imports = &imports;
+  InitOnce(*game);
+  LoadKeptScores(game->hall.rows);  // start-up: the worker starts here
+  theGame = game;
+  RecordHallGames();
+  int clockMs = 5000;
+  RunFrames(*game, 300, clockMs);  // the intro's tween is over: the start can be replayed
+  ASSERT_EQ(game->screen.mode, GameMode::Attract);
+  ASSERT_GT(game->clock.ticks, 0u);
+  allocations = 0;
+  counting = true;
+  PlatformEvent start = {PlatformEventKind::KeyDown, 'P', 0, 0};
+  shellWatch->eventArrived(start);
+  OnKey(*game, 'P', true);
+  const int keys[] = {kKeySpace, kKeyLeft, kKeyShift};
+  for (int frame = 0; frame < 2000; ++frame) {
+    PlatformEvent event = {frame % 2 == 0 ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp,
+                           keys[(frame / 2) % 3], 0, 0};
+    shellWatch->eventArrived(event);
+    OnKey(*game, event.key, event.kind == PlatformEventKind::KeyDown);
+    clockMs += 17;
+    game->clock.now = clockMs / 1000.0;
+    shellWatch->frameBegan(*game);
+    UpdateFrame(*game);
+  }
+  AddScore(*game, 500);
+  EndGame(*game);
+  while (game->screen.mode != GameMode::NameEntry && clockMs < 120000) {
+    clockMs += 17;
+    game->clock.now = clockMs / 1000.0;
+    shellWatch->frameBegan(*game);
+    UpdateFrame(*game);
+  }
+  const int nameKeys[] = {'A', 'C', 'E', kKeyEnter};
+  for (int key : nameKeys) OnKey(*game, key, true);
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  ASSERT_EQ(game->screen.mode, GameMode::Attract);
+  const HighScoreEntry& row = game->hall.rows[game->hall.highlightRow];
+  EXPECT_NE(row.replay, kNoReplay) << "the row keeps its game's recording";
+  ASSERT_TRUE(SettleKeptFiles(10000));
+  PathText path{};
+  ASSERT_TRUE(ReplayPath(scratch.Join("data/vorplen").c_str(), row.replay, path));
+  std::string kept = ReadWholeFile(path.text);
+  EXPECT_EQ(kept.rfind("# vorplen ", 0), 0u);
+  EXPECT_NE(kept.find("\nrecorded-by vorplen "), std::string::npos);
+  EXPECT_NE(kept.find("\nseed "), std::string::npos);
+  EXPECT_NE(kept.find("\nkey P down\nkey SPACE down\n"), std::string::npos);
+  EXPECT_NE(kept.find("key SHIFT up"), std::string::npos);
+  shellWatch = nullptr;
+  theGame = nullptr;
+  FinishKeptFiles();
   delete game;
 }
 
