@@ -11,6 +11,7 @@
 #include "game/keys.h"
 #include "game/volume.h"
 #include "platform/gamepad.h"
+#include "replay/carried_state.h"
 #include "replay/fingerprint.h"
 #include "replay/script_keys.h"
 #include "storage/settings_text.h"
@@ -87,6 +88,21 @@ ScriptOutcome DoSeed(const ScriptLine& line, bool act, ScriptError& error) {
   int64_t seed = 0;
   if (!ParseInteger(line.words[1], 0, kSeedHighest, &seed, error)) return ScriptOutcome::BadLine;
   if (act) theGame->random.Seed(static_cast<uint32_t>(seed));
+  return ScriptOutcome::Continue;
+}
+
+// A value the game started from inherits from the game before it.
+ScriptOutcome DoCarry(const ScriptLine& line, bool act, ScriptError& error) {
+  const CarriedValue* carried = FindCarriedValue(line.words[1]);
+  if (carried == nullptr) {
+    Fail(error, "a game carries no '%s' from the one before it", Shown(line.words[1]).text);
+    return ScriptOutcome::BadLine;
+  }
+  int64_t value = 0;
+  if (!ParseInteger(line.words[2], carried->lowest, carried->highest, &value, error)) {
+    return ScriptOutcome::BadLine;
+  }
+  if (act) carried->write(*theGame, value);
   return ScriptOutcome::Continue;
 }
 
@@ -278,6 +294,7 @@ constexpr int kAnyNumber = kScriptMaxWords - 1;
 constexpr RecordedRow kRecordedRows[] = {
     {kRecordedByCommand, 3, 3, false, RecordedStep::Maker, DoRecordedBy},
     {"seed", 1, 1, false, RecordedStep::Anything, DoSeed},
+    {"carry", 2, 2, false, RecordedStep::Anything, DoCarry},
     {"fullscreen", 1, 1, false, RecordedStep::Answer, DoFullscreen},
     {"set", 2, kAnyNumber, false, RecordedStep::Anything, DoSet},
     {"key", 2, 2, true, RecordedStep::Anything, DoKey},

@@ -7,6 +7,7 @@
 //
 //   recorded-by vorplen VERSION FINGERPRINT   the game that made it (first of all)
 //   seed N                                    the random state
+//   carry NAME N                              what a game inherits from the one before
 //   fullscreen yes|no                         the start-up answer, before the first frame
 //   set volume 0..7 | set smoothMotion|stereo true|false | set bindings CONTROL = KEYS
 //   | set padBindings CONTROL = INPUTS        the settings that are not a first start's

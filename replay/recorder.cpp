@@ -20,6 +20,7 @@
 #include "game/random.h"
 #include "platform/events.h"
 #include "platform/gamepad.h"
+#include "replay/carried_state.h"
 #include "replay/fingerprint.h"
 #include "replay/script_keys.h"
 #include "vorplen/version.h"
@@ -436,6 +437,9 @@ void BeginGameRecording(const Game& game, const GameStart& start) {
     recorder.clockMs = start.lastTickMs + kPrologueLateMs;
   }
   AppendFormatted("seed %u", start.randomState);
+  for (const CarriedValue& carried : kCarriedValues) {
+    AppendFormatted("carry %s %lld", carried.name, static_cast<long long>(carried.read(game)));
+  }
   recorder.begun = true;
 }
 

@@ -48,7 +48,8 @@ int64_t GamePrologueFirstTickMs(const GameStart& start);
 // Writes the start of a recording of one game, begun in the middle of a run of the game:
 // the game's version and fingerprint, the settings, the view's shape and the gamepads
 // connected, then the frames that bring a game fresh from start-up to where this one's
-// clock and attract screen stood, and the random state. From then on the caller hands
+// clock and attract screen stood, the random state and what the game inherited from the
+// one before it (replay/carried_state.h). From then on the caller hands
 // over what the shell does through RecorderWatch() (the game's start first).
 void BeginGameRecording(const Game& game, const GameStart& start);
 // What the recorder notes of the shell, for a caller that watches the shell itself.

@@ -348,6 +348,7 @@ constexpr int kAnyNumber = -1;
 constexpr Command kCommands[] = {
     {"recorded-by", 3, 3, false, false, AsRecorded},
     {"seed", 1, 1, false, true, AsRecorded},
+    {"carry", 2, 2, false, true, AsRecorded},
     {"fullscreen", 1, 1, false, true, DoFullscreen},
     {"keep", 1, 1, false, false, DoKeep},
     {"now", 1, 1, false, false, AsRecorded},
