@@ -418,8 +418,8 @@ void BeginGameRecording(const Game& game, const GameStart& start) {
   AppendFormatted("# vorplen %s: a game of the Hall of Gromble (vorplen --playdemo FILE shows it)",
                   kVorplenVersion);
   AppendFormatted("recorded-by vorplen %s %016" PRIx64, kVorplenVersion, SimulationFingerprint());
+  WriteSettings(game);
   AppendFormatted("fullscreen no");
-  WriteSettings(game.settings);
   RecordPlayShape(game);
   WriteConnectedPads(game);
   AppendFormatted("frame");

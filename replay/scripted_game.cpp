@@ -42,6 +42,7 @@ Session session;
 // What a watch in the window set aside, to give back when it ends.
 struct SetAside {
   Game* game = nullptr;
+  bool fullscreenRequest = false;
   int64_t clockOrigin = 0;
   int64_t clockFrequency = 1;
   const ShellWatch* watch = nullptr;
@@ -174,6 +175,12 @@ ScriptOutcome DrainScriptEvents() {
     if (event.kind != PlatformEventKind::Quit) {
       HandleEvent(theGlWindow, event);
       continue;
+    }
+    // In the running game's window the replay neither remakes the window (its F1) nor
+    // ends the program (its quit, its close): its own end only ends the watch.
+    if (session.inWindow) {
+      if (running) continue;
+      return ScriptOutcome::GameEnded;
     }
     CloseWindow();
     session.windowOpen = false;
@@ -317,8 +324,21 @@ ScriptOutcome CloseScriptWindow() {
   return DrainScriptEvents();
 }
 
+namespace {
+
+// A quit the replay posted (its quit, its close, its F1) and nothing read before the
+// watch ended is the replay's, not the running game's: it goes, with any other event
+// still waiting for the replay.
+void DropWaitingQuits() {
+  PlatformEvent event;
+  while (PollWindowEvent(theGlWindow->windowHandle, &event)) {}
+}
+
+}  // namespace
+
 void BeginWatchInWindow(Game& game, bool anyKeyEnds, int64_t limitMs) {
-  setAside = SetAside{theGlWindow->game, clockOrigin, clockFrequency, shellWatch};
+  setAside =
+      SetAside{theGlWindow->game, fullscreenRequest, clockOrigin, clockFrequency, shellWatch};
   session = Session{};
   session.use = ScriptUse::ShownDemo;
   session.windowOpen = true;
@@ -344,6 +364,9 @@ void BeginWatchInWindow(Game& game, bool anyKeyEnds, int64_t limitMs) {
 
 bool EndWatchInWindow() {
   bool closed = session.closedByWatcher;
+  running = true;
+  fullscreenRequest = setAside.fullscreenRequest;
+  DropWaitingQuits();
   theGlWindow->game = setAside.game;
   theGame = setAside.game;
   shellWatch = setAside.watch;

@@ -22,7 +22,8 @@ def xdo(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
 
 def start():
-    game = subprocess.Popen([vorplen, "--windowed", "--no-sound"],
+    # The debug keys: R and J call enemies in, Q ends the game.
+    game = subprocess.Popen([vorplen, "--windowed", "--no-sound", "--debug"],
                             stderr=open(os.path.join(work, "game.err"), "a"))
     for _ in range(200):
         window = xdo("search", "--name", "^Vorplen$")
@@ -59,6 +60,9 @@ for attempt in range(6):
     if replays():
         break
 xdo("key", "Escape")
+time.sleep(1)
+if game.poll() is None:
+    xdo("key", "Escape")
 game.wait(timeout=30)
 if not replays():
     sys.exit("FAIL: no game earned a row with a replay in six tries")
@@ -150,9 +154,13 @@ assert top_right_ink(window) > 150, "Enter on the row showed no game"
 watch = time.monotonic()
 while time.monotonic() - watch < 300 and top_right_ink(window) > 150:
     time.sleep(0.5)
+played = time.monotonic() - watch
+# The odometer dims as the game-over view pulls back; the game over lasts about 5 s.
+time.sleep(8)
 assert top_right_ink(window) < 100, "the row's replay never came back to the page"
 print(f"the replay page showed the game {seen:.0f} s after the tagline; the row's game played "
-      f"{time.monotonic() - watch:.0f} s to its end")
+      f"{played:.0f} s to its end")
+# Back on the page, Esc quits as it does there.
 xdo("key", "Escape")
 game.wait(timeout=30)
 assert game.returncode == 0, game.returncode
