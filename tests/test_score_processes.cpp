@@ -7,6 +7,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,6 +31,11 @@ constexpr int kChildSaveFailed = 3;
 constexpr int32_t kFirstRoundScore = 1000000;
 constexpr int32_t kRowsPerRound = kHighScoreRows;
 
+// Each round's best row is a game with a replay, saved with the round's table.
+uint64_t RoundReplayKey(int32_t round) {
+  return static_cast<uint64_t>(round) + 1;
+}
+
 ScoreTable RoundTable(int32_t round) {
   ScoreTable table{};
   for (int32_t row = 0; row < kHighScoreRows; ++row) {
@@ -36,7 +43,20 @@ ScoreTable RoundTable(int32_t round) {
     table.rows[row] =
         Row(kFirstRoundScore + round * kRowsPerRound + (kHighScoreRows - 1 - row), name.c_str());
   }
+  table.rows[0].replay = RoundReplayKey(round);
   return table;
+}
+
+// A replay of some size, so that kills fall in its writing too.
+constexpr size_t kRoundReplayBytes = 256 * 1024;
+std::unique_ptr<ReplayBytes> RoundReplay(int32_t round) {
+  auto replay = std::make_unique<ReplayBytes>();
+  std::string text = "# vorplen 0: a game of the Hall of Gromble\nrecorded-by vorplen 0 0\n";
+  while (text.size() < kRoundReplayBytes) text += "frame\n";
+  replay->key = RoundReplayKey(round);
+  replay->size = text.size();
+  std::memcpy(replay->bytes, text.data(), text.size());
+  return replay;
 }
 
 constexpr int32_t kNoRound = -1;       // a table no round saved: a mix, a damaged file
@@ -68,9 +88,11 @@ long SaveMicroseconds(const StoragePlace& place) {
   LoadScores(keeper, place, table.rows);
   timespec start;
   clock_gettime(CLOCK_MONOTONIC, &start);
+  std::unique_ptr<ReplayBytes> replay = RoundReplay(0);
   for (int save = 0; save < kSaves; ++save) {
     table = RoundTable(save);
-    SaveScores(keeper, table.rows);
+    replay->key = RoundReplayKey(save);
+    SaveScores(keeper, table.rows, replay.get());
   }
   return MicrosecondsSince(start) / kSaves + 1;
 }
@@ -84,16 +106,22 @@ long SaveMicroseconds(const StoragePlace& place) {
   int32_t onDisk = RoundOf(table);
   if (report.message[0] != '\0' || onDisk == kNoRound) _exit(kChildLoadFailed);
   int32_t round = onDisk == kBeforeRounds ? 0 : onDisk + 1;
+  std::unique_ptr<ReplayBytes> replay = RoundReplay(round);
   char byte = 'r';
   if (write(ready, &byte, 1) != 1) _exit(kChildLoadFailed);
   for (;; ++round) {
     table = RoundTable(round);
-    if (SaveScores(keeper, table.rows).outcome != KeepOutcome::Kept) _exit(kChildSaveFailed);
+    replay->key = RoundReplayKey(round);
+    if (SaveScores(keeper, table.rows, replay.get()).outcome != KeepOutcome::Kept) {
+      _exit(kChildSaveFailed);
+    }
   }
 }
 
 // Each child is killed at a random moment within its first three saves or so, so the
-// kills fall all over a save: writing, flushing, renaming, flushing the folder.
+// kills fall all over a save: writing the replay and the table, flushing, renaming,
+// flushing the folder, removing the replay that left. The table is always a whole one,
+// and its best row's replay, written before it, is always there and whole.
 TEST(ScoreProcesses, AKillAtAnyInstantOfASaveLeavesAWholeTable) {
   ScratchFolder scratch;
   StoragePlace place = PlaceIn(scratch.Join("vorplen"));
@@ -128,13 +156,20 @@ TEST(ScoreProcesses, AKillAtAnyInstantOfASaveLeavesAWholeTable) {
     ASSERT_STREQ(report.message, "") << "after kill " << kill;
     int32_t round = RoundOf(table);
     ASSERT_NE(round, kNoRound) << "after kill " << kill << " the table is no round's whole table";
+    if (round >= 0) {
+      ASSERT_EQ(table.rows[0].replay, RoundReplayKey(round));
+      ASSERT_TRUE(table.rows[0].replayKept)
+          << "after kill " << kill << " round " << round << "'s replay is not whole";
+    }
     ASSERT_GE(round, lastRound) << "the table never goes back";
     lastRound = round;
   }
   RecordProperty("rounds", lastRound + 1);
   RecordProperty("save_microseconds", lifeMicroseconds / 3);
   for (const std::string& name : FolderNames(place.folder.text)) {
-    EXPECT_TRUE(name == "scores" || name == "scores.lock" || name == "scores.new") << name;
+    EXPECT_TRUE(name == "scores" || name == "scores.lock" || name == "scores.new" ||
+                name.rfind("replay-", 0) == 0)
+        << name;
   }
   EXPECT_GT(lastRound, kKills / 4) << "the children saved between the kills";
 }
