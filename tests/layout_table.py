@@ -66,6 +66,8 @@ MUST_SHOW = {
                                   ("text", "A to add, B to delete, Start to engrave")],
     "name entry, the widest name": [("text", WIDEST_NAME + "*"), ("text", "Enter to engrave")],
     "hall with the widest name": [("text", WIDEST_NAME), ("text", "Hall of Gromble")],
+    "hall with replays": [("text", WIDEST_NAME), ("text", "* a replay: Up, Down and Enter to watch"),
+                          ("text", "*"), ("text", ">")],
     "hall in a demo": [("text", "Demo · Esc to stop"), ("text", "Hall of Gromble")],
 }
 

@@ -3,7 +3,8 @@ with the status line showing, the options page, play with a seven-digit score, b
 message lines and the shield up (at the home zoom, with the debug lines and zoomed
 in), the pause and the two questions it asks (Esc's and Q's), play in a demo with its
 caption, the game-over view, name entry with a 32-character name (by the keyboard and by
-the gamepad) and with the widest one, and the Hall of Gromble that keeps it, in a demo. At each stop the script calls `at(screen)` for the lines to run there (a
+the gamepad) and with the widest one, and the Hall of Gromble that keeps it, with every row marked for its replay, and in a
+demo. At each stop the script calls `at(screen)` for the lines to run there (a
 `layout`, a `screenshot`, a resize and a frame, ...)."""
 
 # 32 characters, none of them a key that does more than type in name entry (B, E, F),
@@ -43,5 +44,7 @@ def tour(at, seed=7):
     lines += ["key BACKSPACE press"] * len(LONG_NAME) + [f"type {WIDEST_NAME}"]
     lines += at("name entry, the widest name")
     lines += ["key ENTER press", "set attractPage 0"] + at("hall with the widest name")
+    lines += ["set replayMarks 1023", "key DOWN press", "key DOWN press"]
+    lines += at("hall with replays") + ["set replayMarks 0"]
     lines += ["set demo true"] + at("hall in a demo")
     return lines

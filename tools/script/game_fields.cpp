@@ -448,6 +448,27 @@ bool SetLastName(Game& game, const char* text, ScriptError& error) {
   return true;
 }
 
+// The rows of the Hall of Gromble marked as having a replay, one bit a row from row 0:
+// what the page marks and Up and Down choose among (a script has no replay files).
+constexpr int64_t kEveryHallRow = (int64_t{1} << kHighScoreRows) - 1;
+
+void WriteReplayMarks(JsonWriter& json, const Game& game) {
+  int64_t marks = 0;
+  for (int row = 0; row < kHighScoreRows; ++row) {
+    if (game.hall.rows[row].replayKept) marks |= int64_t{1} << row;
+  }
+  json.Integer(marks);
+}
+
+bool SetReplayMarks(Game& game, const char* text, ScriptError& error) {
+  int64_t marks = 0;
+  if (!ParseInteger(text, 0, kEveryHallRow, &marks, error)) return false;
+  for (int row = 0; row < kHighScoreRows; ++row) {
+    game.hall.rows[row].replayKept = (marks & (int64_t{1} << row)) != 0;
+  }
+  return true;
+}
+
 // Each control's keys by name: {"turn left": ["Left"], ..., "shield": ["Ctrl", "Up"]}.
 void WriteBindings(JsonWriter& json, const Game& game) {
   json.BeginObject();
@@ -625,6 +646,7 @@ const GameField kGameFields[] = {
     BoundedGameMember<&Game::desktop, &Desktop::windowDisplay, 0, kMostDisplays - 1>(
         "windowDisplay"),
     GameMember<&Game::desktop, &Desktop::adaptiveVsync>("adaptiveVsync"),
+    {"replayMarks", &WriteReplayMarks, &SetReplayMarks},
 };
 const int kGameFieldCount = static_cast<int>(sizeof kGameFields / sizeof kGameFields[0]);
 
