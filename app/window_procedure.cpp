@@ -64,6 +64,9 @@ void SetKeyListener(KeyListener listener) {
 
 void HandleEvent(GlWindow* window, const PlatformEvent& event) {
   if (window == nullptr || window->game == nullptr) return;
+  // Once the game has asked to quit, what is still queued behind that (the key's release
+  // of the Esc that quit) reaches neither the game nor a recording: a replay ends there.
+  if (!running) return;
   if (shellWatch != nullptr && shellWatch->eventArrived != nullptr) shellWatch->eventArrived(event);
   switch (event.kind) {
     case PlatformEventKind::KeyDown: OnKeyDown(window, event.key); break;

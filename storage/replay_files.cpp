@@ -115,7 +115,7 @@ bool ReplayPath(const char* folder, uint64_t key, PathText& out) {
 ReplayFileState CheckReplayFile(const char* path) {
   int fd = open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return errno == ENOENT ? ReplayFileState::Missing : ReplayFileState::Damaged;
-  struct stat status {};
+  struct stat status = {};
   char head[kHeadBytes];
   char last = '\0';
   bool whole = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
