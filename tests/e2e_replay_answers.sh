@@ -121,6 +121,11 @@ for way in ["escape", "close", "TERM", "INT", "HUP"]:
         if took is None and code is None and attempt < ATTEMPTS:
             print(f"{name}: still starting a minute on, on a busy machine: shown again")
             continue
+        # The X server of a loaded machine turns a connection away once in a while; that
+        # start says nothing of how a replay answers.
+        if took is None and b"no display" in err and attempt < ATTEMPTS:
+            print(f"{name}: the display turned the game away: shown again")
+            continue
         if took is None:
             print(f"FAIL: {name}: no window (exit {code}): {err[-300:]}", file=sys.stderr)
             failures += 1
