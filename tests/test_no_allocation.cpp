@@ -484,6 +484,9 @@ TEST(NoAllocation, TheHallsRecordingOfAGameAllocatesNothing) {
   PlatformEvent start = {PlatformEventKind::KeyDown, 'P', 0, 0};
   shellWatch->eventArrived(start);
   OnKey(*game, 'P', true);
+  // Ships to spare: the game must still be in play when it is ended below, whatever its
+  // random draws do to the ship meanwhile.
+  game->player.lives = 50;
   const int keys[] = {kKeySpace, kKeyLeft, kKeyShift};
   for (int frame = 0; frame < 2000; ++frame) {
     PlatformEvent event = {frame % 2 == 0 ? PlatformEventKind::KeyDown : PlatformEventKind::KeyUp,
@@ -503,11 +506,14 @@ TEST(NoAllocation, TheHallsRecordingOfAGameAllocatesNothing) {
     shellWatch->frameBegan(*game);
     UpdateFrame(*game);
   }
+  ASSERT_EQ(game->screen.mode, GameMode::NameEntry);
   const int nameKeys[] = {'A', 'C', 'E', kKeyEnter};
   for (int key : nameKeys) OnKey(*game, key, true);
   counting = false;
   EXPECT_EQ(allocations, 0);
   ASSERT_EQ(game->screen.mode, GameMode::Attract);
+  ASSERT_GE(game->hall.highlightRow, 0);
+  ASSERT_LT(game->hall.highlightRow, kHighScoreRows);
   const HighScoreEntry& row = game->hall.rows[game->hall.highlightRow];
   EXPECT_NE(row.replay, kNoReplay) << "the row keeps its game's recording";
   ASSERT_TRUE(SettleKeptFiles(10000));
