@@ -9,6 +9,7 @@
 #include "app/replay_watch.h"
 #include "app/shell.h"
 #include "game/game.h"
+#include "game/imports.h"
 #include "replay/demos.h"
 #include "replay/scripted_game.h"
 #include "storage/replay_files.h"
@@ -34,35 +35,20 @@ Request request;
 Game* watchGame = nullptr;
 char replayText[kLongestReplayBytes + 1];
 
-// A replay keeps nothing, sets no volume of the player's and asks for no replay.
-void NoStart() {}
-void NoVolume(float) {}
-void NothingKept(const HighScoreEntry (&)[kHighScoreRows]) {}
-SaveNews NoScores(HighScoreEntry (&)[kHighScoreRows]) {
-  return SaveNews::None;
-}
-void NoSettingsKept(const Settings&) {}
-SaveNews NoSettings(Settings&) {
-  return SaveNews::None;
-}
-uint64_t NoRecording(const HighScoreEntry&) {
-  return kNoReplay;
-}
-bool NoReplay(const HighScoreEntry*, ReplayWatch) {
-  return false;
-}
-
+// A replay keeps nothing, sets no volume of the player's and asks for no replay: the
+// game's own drawing and sound, with the null imports in those places.
 GameImports WatchImports() {
+  const GameImports& quiet = NullImports();
   GameImports imports = RealImports();
-  imports.startClock = NoStart;
-  imports.loadSounds = NoStart;
-  imports.setSoundVolume = NoVolume;
-  imports.keepHighScores = NothingKept;
-  imports.takeKeptHighScores = NoScores;
-  imports.keepSettings = NoSettingsKept;
-  imports.takeKeptSettings = NoSettings;
-  imports.keepGameRecording = NoRecording;
-  imports.watchReplay = NoReplay;
+  imports.startClock = quiet.startClock;
+  imports.loadSounds = quiet.loadSounds;
+  imports.setSoundVolume = quiet.setSoundVolume;
+  imports.keepHighScores = quiet.keepHighScores;
+  imports.takeKeptHighScores = quiet.takeKeptHighScores;
+  imports.keepSettings = quiet.keepSettings;
+  imports.takeKeptSettings = quiet.takeKeptSettings;
+  imports.keepGameRecording = quiet.keepGameRecording;
+  imports.watchReplay = quiet.watchReplay;
   return imports;
 }
 GameImports watchImports;
